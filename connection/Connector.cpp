@@ -1,0 +1,133 @@
+#include "connection/Connector.h"
+
+#include "seriallink/CommError.h"
+#include "seriallink/Modulo1.h"
+#include "shell/Prompts.h"
+
+namespace gf {
+
+namespace texts {
+const QString kNotFound = QStringLiteral("Datalogger non trovato, controllare la connessione");
+const QString kConnected = QStringLiteral("CONNECTED");
+const QString kResetDone = QStringLiteral(" KL460 Resettato");
+const QString kResetNotSent = QStringLiteral("Nessun datalogger ha risposto: reset non eseguito");
+const QString kResetQuestion = QStringLiteral("Vuoi veramente resettare il datalogger?\r\n"
+                                              "Perderai tutti i dati e tutte le impostazioni!");
+const QString kResetTitle = QStringLiteral("Attenzione");
+const QString kStepFound = QStringLiteral(" Rarazurorer Found");
+const QString kStepNotFound = QStringLiteral("Rarazurorer not found. Try to check if it is on and the connection");
+} // namespace texts
+
+Connector::Connector(Modulo1& mod, SettingsFile settings, MainView& view, Prompts& prompts)
+    : m_mod(mod), m_settings(std::move(settings)), m_view(view), m_prompts(prompts) {}
+
+QString Connector::scanningText(qint16 port) {
+    return QStringLiteral("Scansione in corso sulla port #") + (port >= 0 ? QStringLiteral(" ") : QString()) +
+           QString::number(port);
+}
+
+QByteArray Connector::withoutCrLf(QByteArray reply) {
+    return reply.replace("\r\n", "");
+}
+
+std::optional<QString> Connector::stepByStepErrorText(int number) {
+    switch (number) {
+    case 8002:
+        return QStringLiteral("The device is not in the system.");
+    case 8005:
+        return QStringLiteral("The device is already in use.");
+    case 8012:
+        return QStringLiteral(" Impossible to find the Rarazurorer.");
+    case 8010:
+        return QStringLiteral("The device is already in use.");
+    case 8006:
+        return QStringLiteral("The device is not in the system.");
+    default:
+        return std::nullopt;
+    }
+}
+
+bool Connector::identify() {
+    m_mod.FlushInput();
+    m_mod.WaitHundredths(200);
+    m_mod.SendCommand("V", "");
+    m_mod.IdReply = m_mod.ReadUntil('>');
+    if (withoutCrLf(m_mod.IdReply) != kIdentification)
+        return false;
+    m_view.setTitle(texts::kConnected);
+    return true;
+}
+
+bool Connector::connect() {
+    m_mod.FilePath = m_settings.path();
+    m_settings.ensureExists();
+    if (const auto saved = m_settings.readLast())
+        m_mod.SavedPort = *saved;
+
+    bool found = false;
+    for (int attempt = 0; attempt <= kLastPort && !m_mod.pump().quitting(); ++attempt) {
+        m_mod.CurrentPort = attempt == 0 ? m_mod.SavedPort : static_cast<qint16>(attempt);
+        m_view.setStatus(scanningText(m_mod.CurrentPort));
+        found = m_mod.ProbePort(m_mod.CurrentPort) == 1 && identify();
+        if (!found) {
+            m_mod.ClosePort();
+            continue;
+        }
+        m_settings.write(m_mod.CurrentPort);
+        break;
+    }
+    if (!found) {
+        m_view.setStatus(texts::kNotFound);
+        m_mod.ClosePort();
+        return false;
+    }
+    m_mod.WaitHundredths(10);
+    m_view.showDownloadWindow();
+    return true;
+}
+
+void Connector::reset() {
+    // After a connection the line is still open; the probe must reopen it to reach the logger.
+    m_mod.ClosePort();
+    const bool answered = m_mod.ProbePort(m_mod.CurrentPort) == 1;
+    MessageRequest question;
+    question.text = texts::kResetQuestion;
+    question.title = texts::kResetTitle;
+    question.buttons = MsgButtons::YesNo;
+    question.icon = MsgIcon::Critical;
+    question.defaultButton = 2;
+    if (m_prompts.message(question) == MsgAnswer::Yes) {
+        if (answered) {
+            m_mod.SendCommand("z", "777,");
+            m_view.setStatus(texts::kResetDone);
+            m_view.setStatusColor(kResetColor);
+        } else {
+            m_view.setStatus(texts::kResetNotSent);
+        }
+        m_mod.WaitHundredths(50);
+    }
+    m_mod.ClosePort();
+    connect();
+}
+
+void Connector::stepByStep() {
+    QString error;
+    if (!m_settings.write(m_mod.CurrentPort, &error))
+        return; // a file error matches no row of the error report: nothing is shown
+    // After a connection the line is still open on this port; probing it means opening it anew.
+    m_mod.ClosePort();
+    try {
+        if (m_mod.ProbePort(m_mod.CurrentPort) == 0) {
+            m_view.setStatus(texts::kStepNotFound);
+            m_mod.comm().setPortOpen(false);
+            return;
+        }
+        m_view.setStatus(texts::kStepFound);
+        m_view.setStatusColor(kFoundColor);
+    } catch (const CommError& e) {
+        if (const auto text = stepByStepErrorText(e.number()))
+            m_view.setStatus(*text);
+    }
+}
+
+} // namespace gf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace gf {
+
+struct FileNumberCheck {
+    // Empty when the number is accepted.
+    QString message;
+    // The number rounded half to even; meaningful when accepted.
+    qint16 rounded = 0;
+    bool accepted() const { return message.isEmpty(); }
+};
+
+// Accepts the whole numbers 1 to 32767 written in the locale's number format ("7", " 7 ", "07", "7.0"
+// with '.' as decimal separator); rejects group separators, so "1,000" never passes as 1000.
+FileNumberCheck checkFileNumber(const QString& text, const QLocale& locale = QLocale());
+
+// KL210_dd_mm_yy_file_NN.txt, the number with at least two digits.
+QString defaultFileName(qint16 fileNumber, const QDate& date);
+
+} // namespace gf

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "download/Downloader.h"
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace gf {
+
+class Beeper;
+class LineGuard;
+class Modulo1;
+class Prompts;
+
+// The download window: the operator types a recording's number, picks a file, and watches it arrive.
+class frmdownload final : public QWidget, public DownloadView {
+    Q_OBJECT
+public:
+    struct Seams {
+        Prompts& prompts;
+        Beeper& beeper;
+        std::function<QDate()> today;
+        // Unloads the main window, which ends the program.
+        std::function<void()> unloadMain;
+    };
+
+    frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* parent = nullptr);
+
+    void Command1_Click();
+
+    void appendLines(const QList<QByteArray>& lines) override;
+    void progress(const CaptureProgress& progress) override;
+
+    static QString progressText(const CaptureProgress& progress);
+    // Past this silence the progress line says how long nothing has come.
+    static constexpr Nanos kSilenceShownAfter = 3s;
+
+protected:
+    // Form_Unload: closing this window closes the port and ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void updateButton();
+
+    Modulo1& m_mod;
+    LineGuard& m_guard;
+    Seams m_seams;
+    bool m_downloading = false;
+
+    QLabel* m_Label1 = nullptr;
+    QLineEdit* m_txtFile = nullptr;
+    QPushButton* m_Command1 = nullptr;
+    QPlainTextEdit* m_txtData = nullptr;
+    QLabel* m_lblProgress = nullptr;
+};
+
+} // namespace gf

@@ -1,0 +1,75 @@
+#include "seriallink/PortMap.h"
+#include "seriallink/QtCommControl.h"
+#include "shell/Form2.h"
+#include "shell/Ini.h"
+#include "shell/Prompts.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <cstdio>
+
+namespace {
+
+const char kHelp[] = R"(usage: gaugefetch [--ports DEV1,DEV2,...] [--list-ports]
+
+Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
+program tries the port that worked last time, then ports 1 to 30, and opens the download window.
+
+Port numbers:
+  On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:
+  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
+  (only devices that exist), so a USB-serial adapter is port 1 without any configuration.
+
+Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list.
+  --list-ports           print which device each port number opens, and exit
+  --help                 this text
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption ports(QStringLiteral("ports"), QString(), QStringLiteral("list"));
+    const QCommandLineOption listPorts(QStringLiteral("list-ports"));
+    parser.addOptions({help, ports, listPorts});
+    if (!parser.parse(args)) {
+        std::fprintf(stderr, "gaugefetch: %s (see --help)\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    const gf::PortMap map = gf::PortMap::resolve(parser.value(ports));
+    if (parser.isSet(listPorts)) {
+        std::printf("%s\n", qPrintable(map.describe()));
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    gf::SteadyClock clock;
+    gf::QtEventPump pump;
+    gf::WidgetPrompts prompts;
+    gf::SystemBeeper beeper;
+    const gf::Services services{clock, pump, prompts, beeper, [] { return QDate::currentDate(); },
+                                QCoreApplication::applicationDirPath()};
+
+    gf::Ini ini;
+    gf::Form2 form2(services, std::make_unique<gf::QtCommControl>(map));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ini.Form_Load(form2, screen ? screen->geometry().size() : QSize(), clock, pump);
+    if (pump.quitting())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "seriallink/CommError.h"
+#include "seriallink/Timing.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace gf {
+
+// The serial-communications control of the main window: the program writes and reads these properties and
+// polls; it handles no events. Every operation may throw CommError.
+// Characters are bytes: one byte on the line is one character of text.
+class CommControl {
+public:
+    virtual ~CommControl() = default;
+
+    // Selects the port the next opening uses. Refused (AlreadyOpen) while the line is open.
+    virtual void setCommPort(qint16 port) = 0;
+    virtual qint16 commPort() const = 0;
+    // "baud,parity,data bits,stop bits", e.g. "9600,N,8,1".
+    virtual void setSettings(const QString& settings) = 0;
+    // A read of input() returns at most this many characters; 0 means all that are waiting.
+    virtual void setInputLen(int length) = 0;
+    virtual void setDTREnable(bool enable) = 0;
+    // Received characters waiting to be read, including those the operating system holds.
+    virtual int inBufferCount() = 0;
+    // Discards every waiting character; does nothing on a closed line.
+    virtual void clearInBuffer() = 0;
+    // Opening an open line fails (AlreadyOpen); closing a closed line does nothing.
+    virtual void setPortOpen(bool open) = 0;
+    virtual bool portOpen() const = 0;
+    // Queues the characters for sending, in order.
+    virtual void output(const QByteArray& data) = 0;
+    // Up to inputLen waiting characters, or nothing.
+    virtual QByteArray input() = 0;
+
+    // Not a property of the control: blocks, without using the processor, until characters arrive that were
+    // not there when it was called, or until `limit` has passed. Lets polling loops idle cheaply.
+    virtual void waitForNewInput(Nanos limit) = 0;
+};
+
+} // namespace gf

@@ -1,0 +1,230 @@
+#include "seriallink/QtCommControl.h"
+
+#include <QFile>
+#include <cstring>
+#include <chrono>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+namespace gf {
+
+std::optional<LineSettings> LineSettings::parse(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    LineSettings s;
+    bool ok = false;
+    s.baud = parts[0].trimmed().toInt(&ok);
+    if (!ok || s.baud <= 0)
+        return std::nullopt;
+    const QString parity = parts[1].trimmed().toUpper();
+    if (parity == QLatin1String("N"))
+        s.parity = QSerialPort::NoParity;
+    else if (parity == QLatin1String("E"))
+        s.parity = QSerialPort::EvenParity;
+    else if (parity == QLatin1String("O"))
+        s.parity = QSerialPort::OddParity;
+    else if (parity == QLatin1String("M"))
+        s.parity = QSerialPort::MarkParity;
+    else if (parity == QLatin1String("S"))
+        s.parity = QSerialPort::SpaceParity;
+    else
+        return std::nullopt;
+    const int bits = parts[2].trimmed().toInt(&ok);
+    if (!ok || bits < 5 || bits > 8)
+        return std::nullopt;
+    s.dataBits = static_cast<QSerialPort::DataBits>(bits);
+    const QString stop = parts[3].trimmed();
+    if (stop == QLatin1String("1"))
+        s.stopBits = QSerialPort::OneStop;
+    else if (stop == QLatin1String("1.5"))
+        s.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stop == QLatin1String("2"))
+        s.stopBits = QSerialPort::TwoStop;
+    else
+        return std::nullopt;
+    return s;
+}
+
+QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {}
+
+QtCommControl::~QtCommControl() {
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+void QtCommControl::setCommPort(qint16 port) {
+    if (m_port.isOpen())
+        throw CommError(CommFault::AlreadyOpen, QStringLiteral("Port already open"));
+    m_commPort = port;
+}
+
+void QtCommControl::setSettings(const QString& settings) {
+    const auto parsed = LineSettings::parse(settings);
+    if (!parsed)
+        throw CommError(CommFault::BadSettings, QStringLiteral("Invalid line settings: %1").arg(settings));
+    m_settings = *parsed;
+    if (m_port.isOpen())
+        applySettings();
+}
+
+void QtCommControl::setDTREnable(bool enable) {
+    m_dtr = enable;
+    // A pseudo-terminal has no DTR line; the logger needs none there.
+    if (m_port.isOpen() && !m_port.setDataTerminalReady(enable))
+        m_port.clearError();
+}
+
+void QtCommControl::applySettings() {
+    const bool ok = m_port.setBaudRate(m_settings.baud) && m_port.setParity(m_settings.parity) &&
+                    m_port.setDataBits(m_settings.dataBits) && m_port.setStopBits(m_settings.stopBits);
+    if (!ok) {
+        const QString why = m_port.errorString();
+        m_port.close();
+        throw CommError(CommFault::InvalidDevice, QStringLiteral("The line settings were refused: %1").arg(why));
+    }
+}
+
+void QtCommControl::setPortOpen(bool open) {
+    if (!open) {
+        if (m_port.isOpen())
+            m_port.close();
+        m_lost = false;
+        return;
+    }
+    if (m_port.isOpen())
+        throw CommError(CommFault::AlreadyOpen, QStringLiteral("Port already open"));
+    const auto device = m_map.deviceFor(m_commPort);
+    if (!device)
+        throw CommError(CommFault::InvalidPort, QStringLiteral("Invalid port number %1").arg(m_commPort));
+    m_lost = false;
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(*device);
+    if (::access(path.constData(), F_OK) != 0)
+        throw CommError(CommFault::InvalidPort, QStringLiteral("%1 does not exist").arg(*device));
+    // QSerialPort reports a port held by another program (its lock file) and a port the user may not open
+    // with the same error; the user needs different advice for each.
+    if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES)
+        throw CommError(CommFault::PermissionDenied, QStringLiteral("No permission to open %1").arg(*device));
+#endif
+    m_port.setPortName(*device);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        const QString why = QStringLiteral("%1: %2").arg(*device, m_port.errorString());
+        const auto error = m_port.error();
+        m_port.clearError();
+        switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            throw CommError(CommFault::InvalidPort, why);
+        case QSerialPort::PermissionError:
+            throw CommError(CommFault::Busy, why);
+        case QSerialPort::OpenError:
+            throw CommError(CommFault::AlreadyOpen, why);
+        case QSerialPort::UnsupportedOperationError:
+            throw CommError(CommFault::InvalidDevice, why);
+        default:
+            throw CommError(CommFault::InvalidDevice, why);
+        }
+    }
+    applySettings();
+    setDTREnable(m_dtr);
+}
+
+void QtCommControl::requireOpen() const {
+    if (m_lost)
+        throw CommError(CommFault::LineLost, QStringLiteral("The serial device was disconnected"));
+    if (!m_port.isOpen())
+        throw CommError(CommFault::NotOpen, QStringLiteral("Device not open"));
+}
+
+void QtCommControl::loseLine(const QString& why) {
+    // An adapter that is pulled keeps failing reads while the port still looks open: close it for good.
+    m_port.close();
+    m_lost = true;
+    throw CommError(CommFault::LineLost, QStringLiteral("The serial device was disconnected (%1)").arg(why));
+}
+
+int QtCommControl::pendingInSystem() {
+#ifdef Q_OS_UNIX
+    const int fd = static_cast<int>(m_port.handle());
+    int pending = 0;
+    if (::ioctl(fd, FIONREAD, &pending) != 0)
+        loseLine(QString::fromLocal8Bit(strerror(errno)));
+    if (pending > 0)
+        return pending;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        loseLine(QStringLiteral("hang-up"));
+    return 0;
+#else
+    return 0;
+#endif
+}
+
+void QtCommControl::pullPending() {
+    // QSerialPort only reads from the device when its event loop runs or a wait is called.
+    if (pendingInSystem() > 0) {
+        m_port.waitForReadyRead(0);
+        const auto error = m_port.error();
+        m_port.clearError();
+        if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
+            loseLine(QStringLiteral("read error"));
+    }
+}
+
+int QtCommControl::inBufferCount() {
+    requireOpen();
+    const int system = pendingInSystem();
+    return static_cast<int>(m_port.bytesAvailable()) + system;
+}
+
+void QtCommControl::clearInBuffer() {
+    if (!m_port.isOpen())
+        return;
+    m_port.clear(QSerialPort::Input);
+    m_port.clearError();
+}
+
+void QtCommControl::output(const QByteArray& data) {
+    requireOpen();
+    if (m_port.write(data) != data.size())
+        loseLine(m_port.errorString());
+    // Sent now, not at the next turn of the event loop: the waits between characters must pace the line.
+    m_port.flush();
+    if (m_port.bytesToWrite() > 0 && !m_port.waitForBytesWritten(2000))
+        loseLine(QStringLiteral("write timed out"));
+    if (m_port.error() == QSerialPort::ResourceError || m_port.error() == QSerialPort::WriteError)
+        loseLine(m_port.errorString());
+    m_port.clearError();
+}
+
+QByteArray QtCommControl::input() {
+    requireOpen();
+    if (m_inputLen <= 0 || m_port.bytesAvailable() < m_inputLen)
+        pullPending();
+    return m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll();
+}
+
+void QtCommControl::waitForNewInput(Nanos limit) {
+    if (!m_port.isOpen() || limit <= Nanos::zero())
+        return;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(limit).count();
+#ifdef Q_OS_UNIX
+    try {
+        pullPending();
+    } catch (const CommError&) {
+        return; // the next read reports it
+    }
+    pollfd p{static_cast<int>(m_port.handle()), POLLIN, 0};
+    ::poll(&p, 1, static_cast<int>(ms));
+#else
+    m_port.waitForReadyRead(static_cast<int>(ms));
+    m_port.clearError();
+#endif
+}
+
+} // namespace gf

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "seriallink/CommControl.h"
+#include "seriallink/PortMap.h"
+
+#include <QSerialPort>
+
+namespace gf {
+
+struct LineSettings {
+    qint32 baud = 9600;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+
+    // "9600,N,8,1" and the like; nullopt for a text the line cannot take.
+    static std::optional<LineSettings> parse(const QString& text);
+};
+
+// The serial control on a real device, through QSerialPort.
+class QtCommControl final : public CommControl {
+public:
+    explicit QtCommControl(PortMap map);
+    ~QtCommControl() override;
+
+    void setCommPort(qint16 port) override;
+    qint16 commPort() const override { return m_commPort; }
+    void setSettings(const QString& settings) override;
+    void setInputLen(int length) override { m_inputLen = length; }
+    void setDTREnable(bool enable) override;
+    int inBufferCount() override;
+    void clearInBuffer() override;
+    void setPortOpen(bool open) override;
+    bool portOpen() const override { return m_port.isOpen(); }
+    void output(const QByteArray& data) override;
+    QByteArray input() override;
+    void waitForNewInput(Nanos limit) override;
+
+    QString deviceName() const { return m_port.portName(); }
+
+private:
+    void requireOpen() const;
+    [[noreturn]] void loseLine(const QString& why);
+    void applySettings();
+    // Characters the operating system holds that QSerialPort has not pulled in yet; notices a hung-up line.
+    int pendingInSystem();
+    void pullPending();
+
+    PortMap m_map;
+    QSerialPort m_port;
+    qint16 m_commPort = 1;
+    LineSettings m_settings;
+    int m_inputLen = 0;
+    bool m_dtr = false;
+    bool m_lost = false;
+};
+
+} // namespace gf

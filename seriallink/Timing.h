@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+
+namespace gf {
+
+using Nanos = std::chrono::nanoseconds;
+using namespace std::chrono_literals;
+
+// A monotonic clock: every wait of the program is measured on it, so none can span midnight or a clock change.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Nanos now() const = 0;
+};
+
+class SteadyClock final : public Clock {
+public:
+    Nanos now() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
+};
+
+// How the long-running handlers give the windows a turn.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // Runs the pending window events, user input included: a click can start another handler here.
+    virtual void processEvents() = 0;
+    // Blocks for about `d` without using the processor. Windows may repaint, but no user input is handled
+    // meanwhile (it waits for the next processEvents). May return early: callers check their clock.
+    virtual void pause(Nanos d) = 0;
+    // The program is ending: loops leave as soon as they see it.
+    virtual bool quitting() const = 0;
+    virtual void quit() = 0;
+};
+
+// Blocks, running no user input, until more than `limit` (at least `limit` when inclusive) has passed on
+// `clock` since `start`, or the program is ending.
+void pauseUntil(const Clock& clock, EventPump& pump, Nanos start, Nanos limit, bool inclusive = false);
+
+// The real pump, on the Qt event loop.
+class QtEventPump final : public EventPump {
+public:
+    void processEvents() override;
+    void pause(Nanos d) override;
+    bool quitting() const override { return m_quitting; }
+    void quit() override;
+
+private:
+    bool m_quitting = false;
+};
+
+} // namespace gf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "seriallink/Timing.h"
+
+#include <QWidget>
+
+namespace gf {
+
+class Form2;
+
+// The splash window: small and empty, shown where the main window is about to appear.
+class Ini final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr Nanos kSplashTime = 1800ms;
+
+    explicit Ini(QWidget* parent = nullptr);
+
+    // The start-up sequence: the main window is loaded (centred) first, the splash placed on its corner
+    // and shown for more than kSplashTime, then the main window is shown and the splash hidden and disabled.
+    void Form_Load(Form2& form2, const QSize& screen, const Clock& clock, EventPump& pump);
+};
+
+} // namespace gf

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "seriallink/CommControl.h"
+#include "seriallink/Timing.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace gf {
+
+class Beeper;
+class Prompts;
+
+// The seams through which the windows reach the machine: real ones in the program, fakes in the tests.
+struct Services {
+    const Clock& clock;
+    EventPump& pump;
+    Prompts& prompts;
+    Beeper& beeper;
+    std::function<QDate()> today;
+    // The folder of the last-port file.
+    QString settingsFolder;
+};
+
+} // namespace gf

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+namespace gf {
+
+// Layout coordinates are twips, 1/1440 inch; on screen they follow the screen's logical DPI.
+constexpr int kTwipsPerInch = 1440;
+
+int twipsToPixels(int twips, qreal dpi);
+qreal pixelsToTwips(int pixels, qreal dpi);
+// Places a child widget at a rectangle given in twips, relative to its parent.
+void placeInTwips(QWidget* widget, int left, int top, int width, int height);
+QSize twipsSize(const QWidget* widget, int width, int height);
+
+// Colours of the layout are written &HBBGGRR.
+QColor bgrColor(quint32 bgr);
+void setBackground(QWidget* widget, quint32 bgr);
+
+// A font of the layout. Where the family is missing the nearest one of the same kind stands in,
+// with the same size and weight.
+QFont layoutFont(const QString& family, qreal pointSize, int weight);
+
+} // namespace gf
