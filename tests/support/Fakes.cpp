@@ -1,0 +1,145 @@
+#include "Fakes.h"
+
+namespace gf::test {
+
+kl460::LoggerModel& FakeComm::addLogger(qint16 port, kl460::LoggerModel::Options options) {
+    auto model = std::make_unique<kl460::LoggerModel>(std::move(options));
+    kl460::LoggerModel* raw = model.get();
+    m_models[port] = std::move(model);
+    Device device;
+    device.respond = [raw](char c) { return QByteArray::fromStdString(raw->feed(c).text); };
+    m_devices[port] = std::move(device);
+    return *raw;
+}
+
+void FakeComm::deliver(const QByteArray& bytes, Nanos after) {
+    Arrival arrival{m_clock.now() + after, bytes};
+    auto it = m_pending.begin();
+    while (it != m_pending.end() && it->at <= arrival.at)
+        ++it;
+    m_pending.insert(it, arrival);
+}
+
+void FakeComm::maybeFail(Op op) {
+    const auto it = m_failures.find(op);
+    if (it == m_failures.end())
+        return;
+    if (it->second.skip > 0) {
+        --it->second.skip;
+        return;
+    }
+    const CommFault fault = it->second.fault;
+    m_failures.erase(it);
+    throw CommError(fault, QStringLiteral("scripted failure"));
+}
+
+void FakeComm::requireOpen() {
+    if (m_lostAt && m_clock.now() >= *m_lostAt) {
+        m_open = false;
+        m_lostAt.reset();
+        throw CommError(CommFault::LineLost, QStringLiteral("line lost"));
+    }
+    if (!m_open)
+        throw CommError(CommFault::NotOpen, QStringLiteral("Device not open"));
+}
+
+void FakeComm::collect() {
+    while (!m_pending.empty() && m_pending.front().at <= m_clock.now()) {
+        m_buffer += m_pending.front().bytes;
+        m_pending.pop_front();
+    }
+}
+
+void FakeComm::setCommPort(qint16 port) {
+    maybeFail(Op::CommPort);
+    if (m_open)
+        throw CommError(CommFault::AlreadyOpen, QStringLiteral("Port already open"));
+    m_port = port;
+}
+
+void FakeComm::setSettings(const QString& text) {
+    maybeFail(Op::Settings);
+    settings = text;
+}
+
+int FakeComm::inBufferCount() {
+    maybeFail(Op::Count);
+    requireOpen();
+    collect();
+    return static_cast<int>(m_buffer.size());
+}
+
+void FakeComm::clearInBuffer() {
+    if (!m_open)
+        return;
+    collect();
+    m_buffer.clear();
+}
+
+void FakeComm::setPortOpen(bool open) {
+    maybeFail(open ? Op::Open : Op::Close);
+    if (!open) {
+        m_open = false;
+        m_pending.clear();
+        m_buffer.clear();
+        return;
+    }
+    if (m_open)
+        throw CommError(CommFault::AlreadyOpen, QStringLiteral("Port already open"));
+    const auto it = m_devices.find(m_port);
+    if (it == m_devices.end())
+        throw CommError(CommFault::InvalidPort, QStringLiteral("Invalid port number"));
+    if (it->second.openFault)
+        throw CommError(*it->second.openFault, QStringLiteral("scripted open failure"));
+    m_open = true;
+    opened.append(m_port);
+}
+
+void FakeComm::output(const QByteArray& data) {
+    maybeFail(Op::Output);
+    requireOpen();
+    sent.append({m_clock.now(), m_port, data});
+    Device& device = m_devices[m_port];
+    if (!device.respond)
+        return;
+    for (const char c : data) {
+        const QByteArray reply = device.respond(c);
+        if (reply.isEmpty())
+            continue;
+        if (device.charTime == Nanos::zero()) {
+            deliver(reply, device.latency);
+            continue;
+        }
+        for (qsizetype i = 0; i < reply.size(); ++i)
+            deliver(reply.mid(i, 1), device.latency + device.charTime * (i + 1));
+    }
+}
+
+QByteArray FakeComm::input() {
+    maybeFail(Op::Input);
+    requireOpen();
+    collect();
+    const qsizetype n = inputLen > 0 ? std::min<qsizetype>(inputLen, m_buffer.size()) : m_buffer.size();
+    const QByteArray out = m_buffer.left(n);
+    m_buffer.remove(0, n);
+    return out;
+}
+
+void FakeComm::waitForNewInput(Nanos limit) {
+    const Nanos now = m_clock.now();
+    Nanos until = now + limit;
+    if (!m_pending.empty() && m_pending.front().at < until)
+        until = std::max(now, m_pending.front().at);
+    if (m_lostAt && *m_lostAt < until)
+        until = std::max(now, *m_lostAt);
+    m_clock.advance(until - now);
+}
+
+QByteArray FakeComm::sentText() const {
+    QByteArray all;
+    for (const Sent& s : sent)
+        all += s.bytes;
+    return all;
+}
+
+} // namespace gf::test

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "LoggerModel.h"
+#include "seriallink/CommControl.h"
+#include "seriallink/Timing.h"
+#include "shell/Prompts.h"
+
+#include <QList>
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace gf::test {
+
+// Time that moves only when the code under test waits.
+class FakeClock final : public Clock {
+public:
+    Nanos now() const override { return m_now; }
+    void advance(Nanos d) { m_now += d; }
+
+private:
+    Nanos m_now = 1000s;
+};
+
+class FakePump final : public EventPump {
+public:
+    explicit FakePump(FakeClock& clock) : m_clock(clock) {}
+
+    void processEvents() override {
+        ++processed;
+        if (onProcessEvents)
+            onProcessEvents();
+    }
+    void pause(Nanos d) override {
+        ++pauses;
+        m_clock.advance(std::max(d, Nanos(1)));
+    }
+    bool quitting() const override { return m_quitting; }
+    void quit() override { m_quitting = true; }
+
+    int processed = 0;
+    int pauses = 0;
+    // Stands for a click or a close that the user makes while events are processed.
+    std::function<void()> onProcessEvents;
+
+private:
+    FakeClock& m_clock;
+    bool m_quitting = false;
+};
+
+// A scripted serial control. Each port number may have a device behind it that answers what it
+// receives; replies arrive after a latency, and any operation can be made to fail.
+class FakeComm final : public CommControl {
+public:
+    enum class Op { CommPort, Settings, Open, Close, Output, Input, Count };
+
+    struct Device {
+        // Answers one received character; the reply arrives `latency` later, `charTime` per character.
+        std::function<QByteArray(char)> respond;
+        Nanos latency = 2ms;
+        Nanos charTime = 0ns;
+        std::optional<CommFault> openFault;
+    };
+    struct Sent {
+        Nanos at;
+        qint16 port;
+        QByteArray bytes;
+    };
+
+    explicit FakeComm(FakeClock& clock) : m_clock(clock) {}
+
+    // A logger played by the shared model; the model stays owned here.
+    kl460::LoggerModel& addLogger(qint16 port, kl460::LoggerModel::Options options = {});
+    void addDevice(qint16 port, Device device) { m_devices[port] = std::move(device); }
+    // Characters that arrive `after` from now, whatever was sent.
+    void deliver(const QByteArray& bytes, Nanos after = 0ns);
+    // The next call of `op` fails with that fault (after `skip` successful calls).
+    void failOn(Op op, CommFault fault, int skip = 0) { m_failures[op] = {fault, skip}; }
+    // From `after` on, the line is gone: reads fail and the port closes.
+    void loseLineAfter(Nanos after) { m_lostAt = m_clock.now() + after; }
+
+    void setCommPort(qint16 port) override;
+    qint16 commPort() const override { return m_port; }
+    void setSettings(const QString& settings) override;
+    void setInputLen(int length) override { inputLen = length; }
+    void setDTREnable(bool enable) override { dtr = enable; }
+    int inBufferCount() override;
+    void clearInBuffer() override;
+    void setPortOpen(bool open) override;
+    bool portOpen() const override { return m_open; }
+    void output(const QByteArray& data) override;
+    QByteArray input() override;
+    void waitForNewInput(Nanos limit) override;
+
+    QByteArray sentText() const;
+    QByteArray buffered() const { return m_buffer; }
+
+    QList<Sent> sent;
+    QList<qint16> opened;
+    QString settings;
+    int inputLen = 0;
+    bool dtr = false;
+
+private:
+    void maybeFail(Op op);
+    void requireOpen();
+    void collect();
+
+    struct Arrival {
+        Nanos at;
+        QByteArray bytes;
+    };
+    struct Failure {
+        CommFault fault;
+        int skip;
+    };
+
+    FakeClock& m_clock;
+    std::map<qint16, Device> m_devices;
+    std::map<qint16, std::unique_ptr<kl460::LoggerModel>> m_models;
+    std::map<Op, Failure> m_failures;
+    std::deque<Arrival> m_pending;
+    QByteArray m_buffer;
+    qint16 m_port = 1;
+    bool m_open = false;
+    std::optional<Nanos> m_lostAt;
+};
+
+class FakePrompts final : public Prompts {
+public:
+    MsgAnswer message(const MessageRequest& request) override {
+        messages.append(request);
+        if (onMessage)
+            onMessage(request);
+        return answers.empty() ? MsgAnswer::Ok : answers.takeFirst();
+    }
+    std::optional<QString> saveFile(const SaveRequest& request) override {
+        saves.append(request);
+        return savePaths.empty() ? std::nullopt : savePaths.takeFirst();
+    }
+
+    QList<MessageRequest> messages;
+    QList<MsgAnswer> answers;
+    QList<SaveRequest> saves;
+    QList<std::optional<QString>> savePaths;
+    std::function<void(const MessageRequest&)> onMessage;
+};
+
+class FakeBeeper final : public Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+} // namespace gf::test

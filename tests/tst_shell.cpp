@@ -1,0 +1,190 @@
+#include "Rig.h"
+#include "shell/Ini.h"
+#include "shell/Twips.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace gf;
+using namespace gf::test;
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowLayout();
+    void controlsInTwips_data();
+    void controlsInTwips();
+    void focusReachesOnlyConnectButton();
+    void centring_data();
+    void centring();
+    void startUpOrderOnFakeClock();
+    void startUpInRealTime();
+    void closingMainWindowEndsProgram();
+};
+
+void TestShell::mainWindowLayout() {
+    Rig rig;
+    Form2& form = *rig.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Extensometer Data Download"));
+    QCOMPARE(form.minimumSize(), form.maximumSize()); // not resizable
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QCOMPARE(form.size(), twipsSize(&form, 6525, 4035));
+    form.show();
+
+    auto* command1 = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* label2 = form.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(command1 && label2);
+    QVERIFY(command1->isVisible());
+    QCOMPARE(command1->text(), QStringLiteral("CONNESSIONE"));
+    QCOMPARE(command1->font().pointSizeF(), 12.0);
+    QCOMPARE(command1->font().weight(), QFont::Bold);
+    QVERIFY(label2->isVisible());
+    QCOMPARE(label2->text(), QStringLiteral("Collegare il datalogger. Premere 'Connessione'. Il sistema eseguirà una "
+                                            "scansione per rilevare dipositivi KL215."));
+    QCOMPARE(label2->palette().color(QPalette::Window), QColor(192, 255, 192));
+    QVERIFY(label2->autoFillBackground());
+    QCOMPARE(label2->font().pointSizeF(), 10.5);
+
+    for (const char* hidden : {"Label1", "No_conn", "Command3", "GSM"}) {
+        QWidget* w = form.findChild<QWidget*>(QLatin1String(hidden));
+        QVERIFY2(w, hidden);
+        QVERIFY2(!w->isVisible(), hidden);
+    }
+    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QStringLiteral("Resetta KL460"));
+    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("No_conn"))->text(),
+             QStringLiteral("Connessione Passo Passo"));
+    QCOMPARE(form.findChild<QCheckBox*>(QStringLiteral("GSM"))->text(), QStringLiteral("Versione GSM"));
+}
+
+void TestShell::controlsInTwips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Frame1") << "Frame1" << QRect(0, 0, 6495, 3972);
+    QTest::newRow("Command1") << "Command1" << QRect(360, 360, 5892, 555);
+    QTest::newRow("Label1") << "Label1" << QRect(960, 3000, 612, 252);
+    QTest::newRow("Label2") << "Label2" << QRect(360, 1080, 5892, 2172);
+    QTest::newRow("No_conn") << "No_conn" << QRect(4080, 3480, 2055, 375);
+    QTest::newRow("Command3") << "Command3" << QRect(4200, 3480, 2175, 375);
+    QTest::newRow("GSM") << "GSM" << QRect(480, 600, 1692, 252);
+}
+
+void TestShell::controlsInTwips() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    Rig rig;
+    QWidget* w = rig.form->findChild<QWidget*>(name);
+    QVERIFY(w);
+    const qreal dpi = w->logicalDpiX();
+    QCOMPARE(w->geometry(), QRect(twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi),
+                                  twipsToPixels(twips.width(), dpi), twipsToPixels(twips.height(), dpi)));
+    if (name != QLatin1String("Frame1"))
+        QCOMPARE(w->parentWidget()->objectName(), QStringLiteral("Frame1"));
+}
+
+void TestShell::focusReachesOnlyConnectButton() {
+    Rig rig;
+    rig.form->show();
+    QApplication::setActiveWindow(rig.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(rig.form.get()));
+    auto* command1 = rig.form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    command1->setFocus();
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : rig.form.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), command1);
+    }
+}
+
+void TestShell::centring_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("large screen") << QSize(1920, 1080);
+    QTest::newRow("odd sizes") << QSize(1023, 767);
+    QTest::newRow("screen smaller than the window") << QSize(200, 100);
+}
+
+void TestShell::centring() {
+    QFETCH(QSize, screen);
+    Rig rig;
+    rig.form->Form_Load(screen);
+    const QSize outer = rig.form->outerSize();
+    const QPoint expected(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0f)),
+                          static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0f)));
+    // Negative on a small screen, and applied as it is.
+    QCOMPARE(rig.form->frameGeometry().topLeft(), expected);
+}
+
+void TestShell::startUpOrderOnFakeClock() {
+    Rig rig;
+    Ini ini;
+    const QSize screen(1280, 800);
+    const Nanos start = rig.clock.now();
+    // What the windows looked like when the splash appeared: the main window centred already but hidden,
+    // the splash on its corner.
+    struct ShowWatcher : QObject {
+        Form2* form = nullptr;
+        bool seen = false, formVisible = true;
+        QPoint formCorner, splashCorner;
+        QSize formOuter;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && !seen) {
+                seen = true;
+                formVisible = form->isVisible();
+                formCorner = form->geometry().topLeft();
+                formOuter = form->outerSize();
+                splashCorner = static_cast<QWidget*>(o)->geometry().topLeft();
+            }
+            return false;
+        }
+    } watcher;
+    watcher.form = rig.form.get();
+    ini.installEventFilter(&watcher);
+    bool inputDuringSplash = false;
+    rig.pump.onProcessEvents = [&] { inputDuringSplash = true; };
+
+    ini.Form_Load(*rig.form, screen, rig.clock, rig.pump);
+
+    QVERIFY(watcher.seen);
+    QVERIFY(!watcher.formVisible);
+    QCOMPARE(watcher.splashCorner, watcher.formCorner);
+    QVERIFY(!inputDuringSplash);
+    const QSize outer = watcher.formOuter;
+    QCOMPARE(watcher.formCorner, QPoint(static_cast<int>(std::lround((1280 - outer.width()) / 2.0f)),
+                                        static_cast<int>(std::lround((800 - outer.height()) / 2.0f))));
+    QVERIFY(rig.clock.now() - start > Ini::kSplashTime);
+    QVERIFY(rig.clock.now() - start < Ini::kSplashTime + 10ms);
+    QVERIFY(rig.pump.pauses > 0);
+    QCOMPARE(rig.pump.processed, 0);
+    QVERIFY(rig.form->isVisible());
+    QVERIFY(!ini.isVisible());
+    QVERIFY(!ini.isEnabled());
+    QCOMPARE(ini.windowTitle(), QStringLiteral(" "));
+}
+
+void TestShell::startUpInRealTime() {
+    SteadyClock clock;
+    QtEventPump pump;
+    Rig rig;
+    Ini ini;
+    QElapsedTimer timer;
+    timer.start();
+    ini.Form_Load(*rig.form, QSize(1280, 800), clock, pump);
+    const qint64 elapsed = timer.nsecsElapsed();
+    QVERIFY2(elapsed > 1'800'000'000, qPrintable(QString::number(elapsed)));
+    QVERIFY(rig.form->isVisible());
+    QVERIFY(!ini.isVisible());
+}
+
+void TestShell::closingMainWindowEndsProgram() {
+    Rig rig;
+    rig.form->show();
+    QVERIFY(!rig.pump.quitting());
+    rig.form->close();
+    QVERIFY(rig.pump.quitting());
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
