@@ -1,4 +1,229 @@
+#include "SimProcess.h"
+#include "seriallink/PortMap.h"
+#include "seriallink/QtCommControl.h"
+
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void none() { QSKIP("todo"); } };
-QTEST_MAIN(T)
+#include <functional>
+#include <unistd.h>
+
+using namespace gf;
+using namespace gf::test;
+
+namespace {
+
+// The number and cause of the failure of `op`; -1 when it does not fail.
+std::pair<int, CommFault> failureOf(const std::function<void()>& op) {
+    try {
+        op();
+    } catch (const CommError& e) {
+        return {e.number(), e.fault()};
+    }
+    return {-1, CommFault::Other};
+}
+
+void openOnSim(QtCommControl& comm) {
+    comm.setCommPort(1);
+    comm.setSettings(QStringLiteral("9600,N,8,1"));
+    comm.setInputLen(1);
+    comm.setDTREnable(true);
+    comm.setPortOpen(true);
+}
+
+} // namespace
+
+class TestQtComm : public QObject {
+    Q_OBJECT
+private slots:
+    void portOrder_data();
+    void portOrder();
+    void portNumbers_data();
+    void portNumbers();
+    void openFailures_data();
+    void openFailures();
+    void portHeldByAnotherProgram();
+    void portWithoutPermission();
+    void closedLine();
+    void dtrOnPseudoTerminalAndReopen();
+    void countsWhatTheSystemHolds();
+    void oneCharacterPerReadAsLatin1();
+    void adapterPulledClosesLine();
+};
+
+void TestQtComm::portOrder_data() {
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QStringList>("ordered");
+    QTest::newRow("adapters before built-in ports")
+        << QStringList{"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"} << QStringList{"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1"};
+    QTest::newRow("numeric, not alphabetical")
+        << QStringList{"/dev/ttyUSB10", "/dev/ttyUSB2", "/dev/ttyUSB1"}
+        << QStringList{"/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB10"};
+    QTest::newRow("families in order")
+        << QStringList{"/dev/ttyS4", "/dev/rfcomm0", "/dev/ttyAMA0", "/dev/ttyACM0", "/dev/ttyUSB3", "/dev/ttyXR0"}
+        << QStringList{"/dev/ttyUSB3", "/dev/ttyACM0", "/dev/ttyAMA0", "/dev/rfcomm0", "/dev/ttyS4", "/dev/ttyXR0"};
+    QTest::newRow("duplicates once") << QStringList{"/dev/ttyACM0", "/dev/ttyACM0"} << QStringList{"/dev/ttyACM0"};
+}
+
+void TestQtComm::portOrder() {
+    QFETCH(QStringList, found);
+    QFETCH(QStringList, ordered);
+    QCOMPARE(PortMap::orderDevices(found), ordered);
+}
+
+void TestQtComm::portNumbers_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("device"); // empty: no device
+    QTest::newRow("first") << "/dev/a,/dev/b" << 1 << "/dev/a";
+    QTest::newRow("second, blanks trimmed") << "/dev/a, /dev/b" << 2 << "/dev/b";
+    QTest::newRow("beyond the list") << "/dev/a,/dev/b" << 3 << "";
+    QTest::newRow("port 0") << "/dev/a" << 0 << "";
+    QTest::newRow("negative") << "/dev/a" << -1 << "";
+    QTest::newRow("empty entry keeps the numbering") << ",/dev/b" << 1 << "";
+    QTest::newRow("after an empty entry") << ",/dev/b" << 2 << "/dev/b";
+}
+
+void TestQtComm::portNumbers() {
+    QFETCH(QString, option);
+    QFETCH(int, port);
+    QFETCH(QString, device);
+    const auto found = PortMap::fromOption(option).deviceFor(static_cast<qint16>(port));
+    QCOMPARE(found.value_or(QString()), device);
+    QCOMPARE(PortMap::windowsStyle().deviceFor(7).value_or(QString()), QStringLiteral("COM7"));
+}
+
+void TestQtComm::openFailures_data() {
+    QTest::addColumn<QString>("device"); // "@file": a plain file in a temporary folder
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("number");
+    QTest::newRow("port number without a device") << "/dev/null" << 2 << 8002;
+    QTest::newRow("port 0") << "/dev/null" << 0 << 8002;
+    QTest::newRow("device path missing") << SimProcess::missingDevice() << 1 << 8002;
+    QTest::newRow("not a serial line") << "@file" << 1 << 8006;
+}
+
+void TestQtComm::openFailures() {
+    QFETCH(QString, device);
+    QFETCH(int, port);
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    if (device == QLatin1String("@file")) {
+        device = dir.filePath(QStringLiteral("plain"));
+        QFile f(device);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QtCommControl comm(PortMap::fromList({device}));
+    comm.setCommPort(static_cast<qint16>(port));
+    QCOMPARE(failureOf([&] { comm.setPortOpen(true); }).first, number);
+    QVERIFY(!comm.portOpen());
+}
+
+void TestQtComm::portHeldByAnotherProgram() {
+    SimProcess sim;
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QtCommControl holder(PortMap::fromList({sim.device()}));
+    openOnSim(holder);
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    comm.setCommPort(1);
+    QElapsedTimer timer;
+    timer.start();
+    const auto [number, fault] = failureOf([&] { comm.setPortOpen(true); });
+    QCOMPARE(number, 8010);
+    QCOMPARE(fault, CommFault::Busy);
+    QVERIFY(timer.elapsed() < 2000); // refused, not hung
+    // A second open of the same control is refused as "already open".
+    QCOMPARE(failureOf([&] { holder.setPortOpen(true); }).first, 8005);
+    QCOMPARE(failureOf([&] { holder.setCommPort(2); }).first, 8005);
+}
+
+void TestQtComm::portWithoutPermission() {
+    if (::geteuid() == 0)
+        QSKIP("root may open any device; run the tests as another user to check this case");
+    SimProcess sim;
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QVERIFY(QFile::setPermissions(sim.device(), QFileDevice::ReadOwner));
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    comm.setCommPort(1);
+    const auto [number, fault] = failureOf([&] { comm.setPortOpen(true); });
+    QCOMPARE(number, 8010);
+    QCOMPARE(fault, CommFault::PermissionDenied);
+}
+
+void TestQtComm::closedLine() {
+    QtCommControl comm(PortMap::fromList({"/dev/null"}));
+    QCOMPARE(failureOf([&] { comm.input(); }).first, 8012);
+    QCOMPARE(failureOf([&] { comm.output("x"); }).first, 8012);
+    QCOMPARE(failureOf([&] { comm.inBufferCount(); }).first, 8012);
+    QCOMPARE(failureOf([&] { comm.clearInBuffer(); }).first, -1);
+    QCOMPARE(failureOf([&] { comm.setPortOpen(false); }).first, -1);
+    QCOMPARE(failureOf([&] { comm.setSettings(QStringLiteral("9600,X,8,1")); }).first, 380);
+}
+
+void TestQtComm::dtrOnPseudoTerminalAndReopen() {
+    SimProcess sim;
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    openOnSim(comm); // a pseudo-terminal has no DTR: the open must not fail for it
+    QVERIFY(comm.portOpen());
+    comm.setPortOpen(false);
+    QVERIFY(!comm.portOpen());
+    openOnSim(comm);
+    QVERIFY(comm.portOpen());
+}
+
+void TestQtComm::countsWhatTheSystemHolds() {
+    SimProcess sim({"--unpaced"});
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    openOnSim(comm);
+    comm.output("V");
+    // No event loop runs here: the reply is only in the system's buffer.
+    QThread::msleep(300);
+    QCOMPARE(comm.inBufferCount(), 10); // CR LF KL215 CR LF >
+    comm.clearInBuffer();
+    QCOMPARE(comm.inBufferCount(), 0);
+}
+
+void TestQtComm::oneCharacterPerReadAsLatin1() {
+    SimProcess sim({"--unpaced", "--banner", "\\xb0C****>"});
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    openOnSim(comm);
+    comm.output("\r");
+    QByteArray got;
+    QElapsedTimer timer;
+    timer.start();
+    while (!got.endsWith('>') && timer.elapsed() < 3000) {
+        const QByteArray c = comm.input();
+        QVERIFY(c.size() <= 1);
+        got += c;
+        if (c.isEmpty())
+            comm.waitForNewInput(std::chrono::milliseconds(50));
+    }
+    QCOMPARE(got, QByteArray("\xb0" "C****>"));
+    QCOMPARE(QString::fromLatin1(got.left(1)), QString(QChar(0xB0)));
+}
+
+void TestQtComm::adapterPulledClosesLine() {
+    auto sim = std::make_unique<SimProcess>();
+    QVERIFY2(sim->started(), qPrintable(sim->error()));
+    QtCommControl comm(PortMap::fromList({sim->device()}));
+    openOnSim(comm);
+    sim.reset(); // the device goes away with its process
+    const auto [number, fault] = failureOf([&] { comm.input(); });
+    QCOMPARE(number, 8012);
+    QCOMPARE(fault, CommFault::LineLost);
+    QVERIFY(!comm.portOpen());
+    // Later operations fail like those on a closed line, at once, without a storm of errors.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 1000; ++i)
+        QCOMPARE(failureOf([&] { comm.input(); }).first, 8012);
+    comm.waitForNewInput(std::chrono::seconds(1));
+    QVERIFY(timer.elapsed() < 500);
+    comm.setPortOpen(false);
+}
+
+QTEST_MAIN(TestQtComm)
 #include "tst_qtcomm.moc"

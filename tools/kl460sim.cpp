@@ -1,6 +1,7 @@
 // kl460-sim: a KL460 extensometer logger on a pseudo-terminal, for the demo and the end-to-end tests.
 #include "LoggerModel.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -41,7 +42,7 @@ Options:
   Fault modes:
   --silent             never answer anything
   --id TEXT            answer "V" with TEXT instead of KL215
-  --banner TEXT        answer a carriage return with TEXT (C escapes \r \n allowed) instead of the banner
+  --banner TEXT        answer a carriage return with TEXT (escapes \r \n \xHH allowed) instead of the banner
   --split-replies MS   send replies (not recordings) two characters at a time, MS milliseconds apart
   --stall-after N      stop sending a recording after its first N lines (the line stays up)
   --hangup-after N     close the line after the first N lines of a recording, then exit
@@ -51,7 +52,11 @@ Options:
 std::string unescape(const char* text) {
     std::string out;
     for (const char* p = text; *p; ++p) {
-        if (*p == '\\' && p[1]) {
+        if (*p == '\\' && p[1] == 'x' && std::isxdigit(static_cast<unsigned char>(p[2])) &&
+            std::isxdigit(static_cast<unsigned char>(p[3]))) {
+            out += static_cast<char>(std::stoi(std::string(p + 2, 2), nullptr, 16));
+            p += 3;
+        } else if (*p == '\\' && p[1]) {
             ++p;
             out += *p == 'r' ? '\r' : *p == 'n' ? '\n' : *p;
         } else {
