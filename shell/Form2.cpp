@@ -123,6 +123,7 @@ void Form2::No_conn_Click() {
 
 void Form2::setStatus(const QString& text) {
     m_Label2->setText(text);
+    emit statusChanged(text);
 }
 
 void Form2::setStatusColor(quint32 bgr) {

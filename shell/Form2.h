@@ -45,6 +45,9 @@ public:
     void setTitle(const QString& title) override;
     void showDownloadWindow() override;
 
+signals:
+    void statusChanged(const QString& text);
+
 protected:
     // Closing the main window ends the program at once.
     void closeEvent(QCloseEvent* event) override;

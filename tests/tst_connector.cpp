@@ -1,4 +1,354 @@
+#include "Rig.h"
+#include "download/frmdownload.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void none() { QSKIP("todo"); } };
-QTEST_MAIN(T)
+
+using namespace gf;
+using namespace gf::test;
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Datalogger non trovato, controllare la connessione");
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A device that answers the probe like a logger and "V" with the given text.
+FakeComm::Device identifyingAs(const QByteArray& id) {
+    FakeComm::Device d;
+    d.respond = [id](char c) {
+        if (c == '\r')
+            return QByteArray("\r\n**** LOGGER ****\r\n>");
+        if (c == 'V')
+            return id + '>';
+        return QByteArray();
+    };
+    return d;
+}
+
+QString statusOf(Rig& rig) {
+    return rig.form->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+}
+
+QColor statusColour(Rig& rig) {
+    return rig.form->findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class TestConnector : public QObject {
+    Q_OBJECT
+private slots:
+    void scan_data();
+    void scan();
+    void identification_data();
+    void identification();
+    void scanningText_data();
+    void scanningText();
+    void nothingFound();
+    void connectAgainShowsTheSameWindow();
+    void scanLocksOutOtherOperations();
+    void reset_data();
+    void reset();
+    void stepByStep_data();
+    void stepByStep();
+    void stepByStepErrorReport_data();
+    void stepByStepErrorReport();
+};
+
+void TestConnector::scan_data() {
+    QTest::addColumn<QByteArray>("settings"); // "<none>": no file
+    QTest::addColumn<int>("loggerPort");
+    QTest::addColumn<int>("otherPort"); // a device with another identification; 0: none
+    QTest::addColumn<QList<qint16>>("tried");
+    QTest::addColumn<QByteArray>("settingsAfter");
+    QTest::newRow("no settings file, logger on 3")
+        << QByteArray("<none>") << 3 << 0 << QList<qint16>{0, 1, 2, 3} << QByteArray(" 3 \r\n");
+    QTest::newRow("saved port found at once") << QByteArray(" 7 \r\n") << 7 << 0 << QList<qint16>{7}
+                                              << QByteArray(" 7 \r\n");
+    QTest::newRow("last number wins") << QByteArray(" 3 \r\n 5 \r\n") << 5 << 0 << QList<qint16>{5}
+                                      << QByteArray(" 5 \r\n");
+    QTest::newRow("saved port wrong") << QByteArray(" 7 \r\n") << 4 << 0 << QList<qint16>{7, 1, 2, 3, 4}
+                                      << QByteArray(" 4 \r\n");
+    QTest::newRow("another device first") << QByteArray("<none>") << 2 << 1 << QList<qint16>{0, 1, 2}
+                                          << QByteArray(" 2 \r\n");
+    QTest::newRow("garbage in the file") << QByteArray("COM9 x\r\n") << 1 << 0 << QList<qint16>{0, 1}
+                                         << QByteArray(" 1 \r\n");
+    QTest::newRow("saved port outside 1 to 30") << QByteArray(" 45 \r\n") << 2 << 0 << QList<qint16>{45, 1, 2}
+                                                << QByteArray(" 2 \r\n");
+}
+
+void TestConnector::scan() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, loggerPort);
+    QFETCH(int, otherPort);
+    QFETCH(QList<qint16>, tried);
+    QFETCH(QByteArray, settingsAfter);
+    Rig rig;
+    if (settings != "<none>")
+        writeFile(rig.settingsPath(), settings);
+    rig.comm->addLogger(static_cast<qint16>(loggerPort));
+    if (otherPort)
+        rig.comm->addDevice(static_cast<qint16>(otherPort), identifyingAs("\r\nKL999\r\n"));
+    QSignalSpy status(rig.form.get(), &Form2::statusChanged);
+
+    rig.form->Command1_Click();
+
+    QCOMPARE(rig.comm->selected, tried);
+    QCOMPARE(readFile(rig.settingsPath()), settingsAfter);
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    QVERIFY(rig.comm->portOpen());
+    QCOMPARE(rig.comm->commPort(), static_cast<qint16>(loggerPort));
+    QCOMPARE(rig.mod().CurrentPort, static_cast<qint16>(loggerPort));
+    QCOMPARE(rig.mod().FilePath, QDir::toNativeSeparators(rig.settingsPath()));
+    QVERIFY(rig.form->downloadWindow() && rig.form->downloadWindow()->isVisible());
+    // One status line per attempt; the last one names the port found.
+    QCOMPARE(status.size(), tried.size());
+    QCOMPARE(statusOf(rig), Connector::scanningText(static_cast<qint16>(loggerPort)));
+    QCOMPARE(rig.comm->sentText().count('V'), otherPort ? 2 : 1);
+}
+
+void TestConnector::identification_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("between CR LF pairs") << QByteArray("\r\nKL215\r\n") << true;
+    QTest::newRow("bare") << QByteArray("KL215") << true;
+    QTest::newRow("blanks trimmed") << QByteArray("  KL215 ") << true;
+    QTest::newRow("several pairs") << QByteArray("\r\n\r\nKL215\r\n\r\n") << true;
+    QTest::newRow("lower case") << QByteArray("\r\nkl215\r\n") << false;
+    QTest::newRow("lone CR spoils it") << QByteArray("\rKL215\r\n") << false;
+    QTest::newRow("lone LF spoils it") << QByteArray("KL215\n") << false;
+    QTest::newRow("LF CR is no pair") << QByteArray("\n\rKL215") << false;
+    QTest::newRow("other model") << QByteArray("KL2150") << false;
+}
+
+void TestConnector::identification() {
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, accepted);
+    Rig rig;
+    writeFile(rig.settingsPath(), " 1 \r\n");
+    rig.comm->addDevice(1, identifyingAs(reply));
+    rig.form->Command1_Click();
+    QCOMPARE(rig.form->windowTitle() == QLatin1String("CONNECTED"), accepted);
+    QCOMPARE(rig.comm->portOpen(), accepted);
+    QCOMPARE(rig.mod().IdReply.isEmpty(), false);
+}
+
+void TestConnector::scanningText_data() {
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("3") << 3 << "Scansione in corso sulla port # 3";
+    QTest::newRow("0") << 0 << "Scansione in corso sulla port # 0";
+    QTest::newRow("-1: no blank") << -1 << "Scansione in corso sulla port #-1";
+    QTest::newRow("30") << 30 << "Scansione in corso sulla port # 30";
+}
+
+void TestConnector::scanningText() {
+    QFETCH(int, port);
+    QFETCH(QString, text);
+    QCOMPARE(Connector::scanningText(static_cast<qint16>(port)), text);
+}
+
+void TestConnector::nothingFound() {
+    Rig rig;
+    rig.comm->addDevice(5, identifyingAs("\r\nKL999\r\n"));
+    rig.form->Command1_Click();
+    QList<qint16> all{0};
+    for (qint16 p = 1; p <= 30; ++p)
+        all << p;
+    QCOMPARE(rig.comm->selected, all);
+    QCOMPARE(statusOf(rig), kNotFound);
+    QVERIFY(!rig.comm->portOpen());
+    QCOMPARE(rig.mod().CurrentPort, qint16(30));
+    QCOMPARE(readFile(rig.settingsPath()), QByteArray()); // created empty, never written
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("Extensometer Data Download"));
+    QVERIFY(!rig.form->downloadWindow());
+}
+
+void TestConnector::connectAgainShowsTheSameWindow() {
+    Rig rig;
+    kl460::LoggerModel& logger = rig.comm->addLogger(2);
+    rig.form->Command1_Click();
+    frmdownload* first = rig.form->downloadWindow();
+    QVERIFY(first);
+    first->hide();
+    rig.comm->selected.clear();
+    // The line is still open: attempt 0 cannot reopen it, the saved port's own turn finds the logger.
+    rig.form->Command1_Click();
+    QCOMPARE(rig.comm->selected, (QList<qint16>{2, 1, 2}));
+    QCOMPARE(rig.form->downloadWindow(), first);
+    QVERIFY(first->isVisible());
+
+    // A later scan that finds nothing leaves the title alone.
+    logger = kl460::LoggerModel(kl460::LoggerModel::Options{"KL215", "", true, -1, -1});
+    rig.form->Command1_Click();
+    QCOMPARE(statusOf(rig), kNotFound);
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    QCOMPARE(statusColour(rig), QColor(192, 255, 192));
+}
+
+void TestConnector::scanLocksOutOtherOperations() {
+    Rig rig;
+    rig.comm->addLogger(1);
+    auto* connect = rig.form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    bool enabledDuringScan = true;
+    int reentered = 0;
+    rig.pump.onProcessEvents = [&] {
+        enabledDuringScan = enabledDuringScan && connect->isEnabled();
+        if (reentered++ == 0) {
+            const auto before = rig.comm->selected.size();
+            rig.form->Command1_Click(); // a click that slipped through is refused
+            rig.form->No_conn_Click();
+            rig.form->Command3_Click();
+            QCOMPARE(rig.comm->selected.size(), before);
+        }
+    };
+    rig.form->Command1_Click();
+    QVERIFY(reentered > 0);
+    QVERIFY(!enabledDuringScan);
+    QVERIFY(connect->isEnabled());
+    QCOMPARE(rig.prompts.messages.size(), 0);
+}
+
+void TestConnector::reset_data() {
+    QTest::addColumn<bool>("connectedFirst");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("resetSent");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("yes, after a connection") << true << static_cast<int>(MsgAnswer::Yes) << true
+                                             << " KL460 Resettato";
+    QTest::newRow("no") << true << static_cast<int>(MsgAnswer::No) << false << "";
+    QTest::newRow("yes, but no logger answered")
+        << false << static_cast<int>(MsgAnswer::Yes) << false << "Nessun datalogger ha risposto: reset non eseguito";
+}
+
+void TestConnector::reset() {
+    QFETCH(bool, connectedFirst);
+    QFETCH(int, answer);
+    QFETCH(bool, resetSent);
+    QFETCH(QString, reported);
+    Rig rig;
+    kl460::LoggerModel& logger = rig.comm->addLogger(1);
+    if (connectedFirst)
+        rig.form->Command1_Click();
+    rig.comm->sent.clear();
+    rig.prompts.answers << static_cast<MsgAnswer>(answer);
+    QSignalSpy status(rig.form.get(), &Form2::statusChanged);
+
+    rig.form->Command3_Click();
+
+    QCOMPARE(rig.prompts.messages.size(), 1);
+    const MessageRequest& box = rig.prompts.messages[0];
+    QCOMPARE(box.text, QStringLiteral("Vuoi veramente resettare il datalogger?\r\nPerderai tutti i dati e tutte le "
+                                      "impostazioni!"));
+    QCOMPARE(box.title, QStringLiteral("Attenzione"));
+    QCOMPARE(box.buttons, MsgButtons::YesNo);
+    QCOMPARE(box.icon, MsgIcon::Critical);
+    QCOMPARE(box.defaultButton, 2);
+
+    QCOMPARE(logger.erased(), resetSent);
+    const QByteArray sent = rig.comm->sentText();
+    QCOMPARE(sent.contains("z777,"), resetSent);
+    QList<QString> texts;
+    for (const auto& args : status)
+        texts << args.at(0).toString();
+    QCOMPARE(texts.contains(QStringLiteral(" KL460 Resettato")), resetSent);
+    if (!reported.isEmpty()) {
+        QCOMPARE(texts.first(), reported);
+        // The report stays for half a second before the connect replaces it.
+        QVERIFY(texts.size() > 1);
+    }
+    if (resetSent) {
+        // Paced like every command: the letter, then each data character followed by more than 0.05 s.
+        int z = 0;
+        while (rig.comm->sent[z].bytes != "z")
+            ++z;
+        for (int i = z + 1; i < z + 4; ++i)
+            QVERIFY(rig.comm->sent[i + 1].at - rig.comm->sent[i].at > 50ms);
+        QCOMPARE(statusColour(rig), QColor(255, 0, 255));
+    }
+    // Whatever the answer, the connect operation runs and finds the logger again.
+    QCOMPARE(statusOf(rig), Connector::scanningText(1));
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    QVERIFY(rig.comm->portOpen());
+}
+
+void TestConnector::stepByStep_data() {
+    QTest::addColumn<int>("currentPort");
+    QTest::addColumn<bool>("lineOpen");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QByteArray>("settingsAfter");
+    QTest::newRow("before any connection")
+        << 0 << false << "Rarazurorer not found. Try to check if it is on and the connection" << false
+        << QByteArray(" 0 \r\n");
+    QTest::newRow("logger there, line closed") << 1 << false << " Rarazurorer Found" << true << QByteArray(" 1 \r\n");
+    QTest::newRow("logger there, line still open") << 1 << true << " Rarazurorer Found" << true
+                                                   << QByteArray(" 1 \r\n");
+    QTest::newRow("no logger there") << 2 << false
+                                     << "Rarazurorer not found. Try to check if it is on and the connection" << false
+                                     << QByteArray(" 2 \r\n");
+}
+
+void TestConnector::stepByStep() {
+    QFETCH(int, currentPort);
+    QFETCH(bool, lineOpen);
+    QFETCH(QString, status);
+    QFETCH(bool, open);
+    QFETCH(QByteArray, settingsAfter);
+    Rig rig;
+    rig.comm->addLogger(1);
+    rig.comm->addDevice(2, {});
+    rig.mod().CurrentPort = static_cast<qint16>(currentPort);
+    if (lineOpen) {
+        rig.comm->setCommPort(1);
+        rig.comm->setPortOpen(true);
+    }
+    rig.form->No_conn_Click();
+    QCOMPARE(statusOf(rig), status);
+    QCOMPARE(rig.comm->portOpen(), open);
+    QCOMPARE(readFile(rig.settingsPath()), settingsAfter);
+    QCOMPARE(statusColour(rig), open ? QColor(0, 192, 0) : QColor(192, 255, 192));
+    QVERIFY(rig.form->isHidden() == !rig.form->isVisible()); // the main window is not hidden for a find
+    QVERIFY(!rig.form->downloadWindow());
+}
+
+void TestConnector::stepByStepErrorReport_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("status");
+    const QString unchanged = QStringLiteral("Rarazurorer not found. Try to check if it is on and the connection");
+    QTest::newRow("8002") << static_cast<int>(CommFault::InvalidPort) << "The device is not in the system.";
+    QTest::newRow("8005") << static_cast<int>(CommFault::AlreadyOpen) << "The device is already in use.";
+    QTest::newRow("8012") << static_cast<int>(CommFault::NotOpen) << " Impossible to find the Rarazurorer.";
+    QTest::newRow("8010 busy") << static_cast<int>(CommFault::Busy) << "The device is already in use.";
+    QTest::newRow("8010 no permission") << static_cast<int>(CommFault::PermissionDenied)
+                                        << "The device is already in use.";
+    QTest::newRow("8006") << static_cast<int>(CommFault::InvalidDevice) << "The device is not in the system.";
+    QTest::newRow("other numbers change nothing") << static_cast<int>(CommFault::Other) << unchanged;
+}
+
+void TestConnector::stepByStepErrorReport() {
+    QFETCH(int, fault);
+    QFETCH(QString, status);
+    Rig rig;
+    rig.comm->addDevice(3, {}); // silent: the probe finds nothing, then the line is closed
+    rig.mod().CurrentPort = 3;
+    // The closing after "not found" fails; the one before probing does not.
+    rig.comm->failOn(FakeComm::Op::Close, static_cast<CommFault>(fault), 1);
+    rig.form->No_conn_Click();
+    QCOMPARE(statusOf(rig), status);
+}
+
+QTEST_MAIN(TestConnector)
 #include "tst_connector.moc"

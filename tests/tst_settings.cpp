@@ -1,4 +1,98 @@
+#include "connection/SettingsFile.h"
+
+#include <QTemporaryDir>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void none() { QSKIP("todo"); } };
-QTEST_MAIN(T)
+
+using namespace gf;
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void format_data();
+    void format();
+    void parse_data();
+    void parse();
+    void fileRoundTrip();
+    void missingFileIsCreatedEmpty();
+    void unwritableFolder();
+};
+
+void TestSettings::format_data() {
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("3") << 3 << QByteArray("\x20\x33\x20\x0d\x0a");
+    QTest::newRow("12") << 12 << QByteArray(" 12 \r\n");
+    QTest::newRow("0") << 0 << QByteArray(" 0 \r\n");
+    QTest::newRow("negative") << -1 << QByteArray("-1 \r\n");
+    QTest::newRow("most negative") << -32768 << QByteArray("-32768 \r\n");
+    QTest::newRow("largest") << 32767 << QByteArray(" 32767 \r\n");
+}
+
+void TestSettings::format() {
+    QFETCH(int, port);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(SettingsFile::format(static_cast<qint16>(port)), bytes);
+}
+
+void TestSettings::parse_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("as written") << QByteArray(" 7 \r\n") << QList<int>{7};
+    QTest::newRow("two lines: the last wins") << QByteArray(" 3 \r\n 5 \r\n") << QList<int>{3, 5};
+    QTest::newRow("empty") << QByteArray() << QList<int>{};
+    QTest::newRow("commas and blanks") << QByteArray("  4,9 ,  11\n") << QList<int>{4, 9, 11};
+    QTest::newRow("negative") << QByteArray("-1 \r\n") << QList<int>{-1};
+    QTest::newRow("no line end") << QByteArray("6") << QList<int>{6};
+    QTest::newRow("word skipped") << QByteArray("COM3 4") << QList<int>{4};
+    QTest::newRow("beyond 16 bits skipped") << QByteArray("40000 2 -40000") << QList<int>{2};
+    QTest::newRow("fraction skipped") << QByteArray("2.5 8") << QList<int>{8};
+    QTest::newRow("binary garbage") << QByteArray("\x01\xff\x00 5", 6) << QList<int>{5};
+}
+
+void TestSettings::parse() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, numbers);
+    QList<int> got;
+    for (const qint16 n : SettingsFile::parse(text))
+        got << n;
+    QCOMPARE(got, numbers);
+}
+
+void TestSettings::fileRoundTrip() {
+    QTemporaryDir dir;
+    SettingsFile settings(dir.path());
+    QCOMPARE(QDir::fromNativeSeparators(settings.path()), dir.filePath(QStringLiteral("kl230.ini")));
+    QVERIFY(settings.write(12));
+    QFile file(settings.path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(" 12 \r\n"));
+    file.close();
+    QCOMPARE(settings.readLast(), std::optional<qint16>(12));
+    QVERIFY(settings.write(4)); // replaces, never appends
+    QCOMPARE(settings.readLast(), std::optional<qint16>(4));
+    QCOMPARE(QFileInfo(settings.path()).size(), 5);
+}
+
+void TestSettings::missingFileIsCreatedEmpty() {
+    QTemporaryDir dir;
+    SettingsFile settings(dir.path());
+    QVERIFY(settings.ensureExists());
+    QVERIFY(QFileInfo::exists(settings.path()));
+    QCOMPARE(QFileInfo(settings.path()).size(), 0);
+    QCOMPARE(settings.readLast(), std::nullopt);
+    QVERIFY(settings.write(7));
+    QVERIFY(settings.ensureExists()); // an existing file is left alone
+    QCOMPARE(settings.readLast(), std::optional<qint16>(7));
+}
+
+void TestSettings::unwritableFolder() {
+    SettingsFile settings(QStringLiteral("/nonexistent-folder/for/sure"));
+    QString error;
+    QVERIFY(!settings.write(3, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!settings.ensureExists());
+    QCOMPARE(settings.readLast(), std::nullopt);
+}
+
+QTEST_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -52,6 +52,7 @@ void FakeComm::collect() {
 
 void FakeComm::setCommPort(qint16 port) {
     maybeFail(Op::CommPort);
+    selected.append(port);
     if (m_open)
         throw CommError(CommFault::AlreadyOpen, QStringLiteral("Port already open"));
     m_port = port;

@@ -97,6 +97,7 @@ public:
 
     QList<Sent> sent;
     QList<qint16> opened;
+    QList<qint16> selected; // every port number written, in order
     QString settings;
     int inputLen = 0;
     bool dtr = false;
