@@ -1,4 +1,382 @@
+#include "Rig.h"
+#include "download/FileNumber.h"
+#include "download/frmdownload.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void none() { QSKIP("todo"); } };
-QTEST_MAIN(T)
+
+using namespace gf;
+using namespace gf::test;
+
+namespace {
+
+// The main window connected to a logger on port 1 whose every recording is `recording`, and the download
+// window that the connection opened.
+struct Connected : Rig {
+    frmdownload* window = nullptr;
+    QByteArray recording;
+
+    explicit Connected(const QByteArray& rec, Nanos charTime = 0ns) : recording(rec) {
+        FakeComm::Device logger;
+        logger.respond = [this](char c) -> QByteArray {
+            switch (c) {
+            case '\r':
+                return "\r\n**** KL460 ****\r\n>";
+            case 'V':
+                return "\r\nKL215\r\n>";
+            case 'D':
+                return "\r\nFILE N.? >";
+            case ',':
+                return recording;
+            default:
+                return {};
+            }
+        };
+        comm->addDevice(1, logger);
+        QFile settings(settingsPath());
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(" 1 \r\n");
+        settings.close();
+        form->Command1_Click();
+        window = form->downloadWindow();
+        comm->sent.clear();
+        // Character pacing from here on: the banner came in one piece, as through a USB adapter.
+        logger.charTime = charTime;
+        comm->addDevice(1, logger);
+    }
+    QLineEdit* txtFile() const { return window->findChild<QLineEdit*>(QStringLiteral("txtFile")); }
+    QPushButton* button() const { return window->findChild<QPushButton*>(QStringLiteral("Command1")); }
+    QString box() const { return window->findChild<QPlainTextEdit*>(QStringLiteral("txtData"))->toPlainText(); }
+    QString dataPath() const { return folder.filePath(QStringLiteral("data.txt")); }
+
+    // Types the number, confirms `path` (the data file by default) in the save dialog and clicks.
+    void download(const QString& number, const QString& path = QString()) {
+        txtFile()->setText(number);
+        prompts.savePaths << (path.isEmpty() ? dataPath() : path);
+        window->Command1_Click();
+    }
+};
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestDownload : public QObject {
+    Q_OBJECT
+private slots:
+    void fileNumber_data();
+    void fileNumber();
+    void defaultName_data();
+    void defaultName();
+    void windowLayout();
+    void rejectedNumbers_data();
+    void rejectedNumbers();
+    void capture_data();
+    void capture();
+    void dialogueAndTiming();
+    void cancelledDialogSendsNothing();
+    void secondDownloadClearsTheBox();
+    void failures_data();
+    void failures();
+    void closingTheWindowMidCaptureKeepsTheLines();
+    void downloadLocksOutTheScan();
+    void progressText_data();
+    void progressText();
+};
+
+void TestDownload::fileNumber_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("rounded");
+    const QString missing = QStringLiteral("Insert file number");
+    const QString invalid = QStringLiteral("Insert a valid file number");
+    QTest::newRow("empty") << "C" << "" << missing << 0;
+    QTest::newRow("blanks only") << "C" << "   " << missing << 0;
+    QTest::newRow("letters") << "C" << "abc" << invalid << 0;
+    QTest::newRow("zero") << "C" << "0" << invalid << 0;
+    QTest::newRow("negative") << "C" << "-3" << invalid << 0;
+    QTest::newRow("0.4 rounds to 0") << "C" << "0.4" << invalid << 0;
+    QTest::newRow("2.5 rounds to 2, not whole") << "C" << "2.5" << invalid << 0;
+    QTest::newRow("1.5 rounds to 2, not whole") << "C" << "1.5" << invalid << 0;
+    QTest::newRow("1.0") << "C" << "1.0" << "" << 1;
+    QTest::newRow("blanks around") << "C" << " 7 " << "" << 7;
+    QTest::newRow("leading zero") << "C" << "07" << "" << 7;
+    QTest::newRow("three digits") << "C" << "123" << "" << 123;
+    QTest::newRow("largest") << "C" << "32767" << "" << 32767;
+    QTest::newRow("beyond 16 bits") << "C" << "40000" << invalid << 0;
+    QTest::newRow("rounds beyond 16 bits") << "C" << "32767.5" << invalid << 0;
+    QTest::newRow("group separator") << "C" << "1,000" << invalid << 0;
+    QTest::newRow("infinity") << "C" << "inf" << invalid << 0;
+    QTest::newRow("hexadecimal") << "C" << "0x10" << invalid << 0;
+    QTest::newRow("Italian decimal comma") << "it_IT" << "2,0" << "" << 2;
+    QTest::newRow("Italian group separator") << "it_IT" << "1.000" << invalid << 0;
+    QTest::newRow("Italian half") << "it_IT" << "2,5" << invalid << 0;
+}
+
+void TestDownload::fileNumber() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(int, rounded);
+    const FileNumberCheck check = checkFileNumber(text, QLocale(locale));
+    QCOMPARE(check.message, message);
+    if (check.accepted())
+        QCOMPARE(check.rounded, static_cast<qint16>(rounded));
+}
+
+void TestDownload::defaultName_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("3 on 6 December 2026") << 3 << QDate(2026, 12, 6) << "KL210_06_12_26_file_03.txt";
+    QTest::newRow("12") << 12 << QDate(2026, 12, 6) << "KL210_06_12_26_file_12.txt";
+    QTest::newRow("123") << 123 << QDate(2026, 12, 6) << "KL210_06_12_26_file_123.txt";
+    QTest::newRow("year 2000") << 1 << QDate(2000, 1, 31) << "KL210_31_01_00_file_01.txt";
+    QTest::newRow("year 2109") << 32767 << QDate(2109, 7, 4) << "KL210_04_07_09_file_32767.txt";
+}
+
+void TestDownload::defaultName() {
+    QFETCH(int, number);
+    QFETCH(QDate, date);
+    QFETCH(QString, name);
+    QCOMPARE(defaultFileName(static_cast<qint16>(number), date), name);
+}
+
+void TestDownload::windowLayout() {
+    Connected rig("");
+    frmdownload* w = rig.window;
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Data Download"));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(rig.box(), QStringLiteral("Waiting..."));
+    QVERIFY(rig.txtFile()->text().isEmpty());
+    QCOMPARE(rig.button()->text(), QStringLiteral("Download"));
+    auto* label = w->findChild<QLabel*>(QStringLiteral("Label1"));
+    QCOMPARE(label->text(), QStringLiteral("File Number"));
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 255, 192));
+    QVERIFY(rig.button()->isEnabled());
+}
+
+void TestDownload::rejectedNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << "Insert file number";
+    QTest::newRow("letters") << "abc" << "Insert a valid file number";
+    QTest::newRow("zero") << "0" << "Insert a valid file number";
+}
+
+void TestDownload::rejectedNumbers() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Connected rig("1\n>");
+    rig.window->findChild<QPlainTextEdit*>(QStringLiteral("txtData"))->setPlainText(QStringLiteral("old lines"));
+    rig.txtFile()->setText(text);
+    QTest::mouseClick(rig.button(), Qt::LeftButton);
+    QCOMPARE(rig.prompts.messages.size(), 1);
+    QCOMPARE(rig.prompts.messages[0].text, message);
+    QCOMPARE(rig.prompts.messages[0].title, QString());
+    QCOMPARE(rig.prompts.messages[0].buttons, MsgButtons::Ok);
+    QCOMPARE(rig.prompts.messages[0].icon, MsgIcon::None);
+    QVERIFY(rig.prompts.saves.isEmpty());
+    QVERIFY(rig.comm->sent.isEmpty());
+    QCOMPARE(rig.box(), QStringLiteral("old lines"));
+    QVERIFY(rig.button()->isEnabled());
+}
+
+void TestDownload::capture_data() {
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("two lines") << QByteArray("12.3\r\n4.5\r\n>") << QByteArray("12.3\r\n4.5\r\n")
+                               << "Waiting...\n12.3\n4.5";
+    QTest::newRow("LF LF: empty line") << QByteArray("a\n\nb\n>") << QByteArray("a\r\n\r\nb\r\n") << "Waiting...\na\n\nb";
+    QTest::newRow("LF CR LF: empty line") << QByteArray("a\r\n\r\nb\r\n>") << QByteArray("a\r\n\r\nb\r\n")
+                                          << "Waiting...\na\n\nb";
+    QTest::newRow("lone CR dropped") << QByteArray("a\rb\n>") << QByteArray("ab\r\n") << "Waiting...\nab";
+    QTest::newRow("last line without LF dropped") << QByteArray("a\nb>") << QByteArray("a\r\n") << "Waiting...\na";
+    QTest::newRow("prompt first: empty file") << QByteArray(">") << QByteArray() << "Waiting...";
+    QTest::newRow("prompt mid-line ends there") << QByteArray("a\nbc>d\n") << QByteArray("a\r\n")
+                                                << "Waiting...\na";
+    QTest::newRow("bytes above 127 kept") << QByteArray("\xb0" "C\n>") << QByteArray("\xb0" "C\r\n")
+                                          << QString::fromLatin1("Waiting...\n\xb0" "C");
+    std::string many;
+    for (const std::string& l : kl460::LoggerModel::sampleLines(5000, 4))
+        many += l + "\r\n";
+    QTest::newRow("5000 lines") << QByteArray::fromStdString(many + ">")
+                                << QByteArray::fromStdString(many) << QString();
+}
+
+void TestDownload::capture() {
+    QFETCH(QByteArray, recording);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, box);
+    // Paced like a 9600-baud line, one character at a time.
+    Connected rig(recording, std::chrono::microseconds(1042));
+    rig.download(QStringLiteral("3"));
+    QCOMPARE(readFile(rig.dataPath()), file);
+    if (!box.isNull())
+        QCOMPARE(rig.box(), box);
+    else
+        QCOMPARE(rig.box().count(QLatin1Char('\n')), file.count('\n'));
+    QCOMPARE(rig.beeper.beeps, 2);
+    QVERIFY(rig.prompts.messages.isEmpty());
+    QVERIFY(rig.button()->isEnabled());
+}
+
+void TestDownload::dialogueAndTiming() {
+    Connected rig("1\n>");
+    rig.txtFile()->setText(QStringLiteral(" 7 "));
+    rig.prompts.savePaths << rig.dataPath();
+    const Nanos start = rig.clock.now();
+    rig.window->Command1_Click();
+
+    QCOMPARE(rig.prompts.saves.size(), 1);
+    QCOMPARE(rig.prompts.saves[0].proposedName, QStringLiteral("KL210_06_12_26_file_07.txt"));
+    QCOMPARE(rig.prompts.saves[0].filter, QStringLiteral("Text File|*.txt"));
+    // "D" at once, the number exactly as typed and a comma, each data character paced.
+    const auto& sent = rig.comm->sent;
+    QCOMPARE(rig.comm->sentText(), QByteArray("D 7 ,"));
+    QCOMPARE(sent[0].at, start);
+    QVERIFY(sent[1].at - sent[0].at > 2s);
+    for (int i = 1; i + 1 < sent.size(); ++i)
+        QVERIFY(sent[i + 1].at - sent[i].at > 50ms);
+    QCOMPARE(readFile(rig.dataPath()), QByteArray("1\r\n"));
+    // The button comes back a second after the end.
+    QVERIFY(rig.clock.now() - sent.last().at > 50ms + 2s + 1s);
+}
+
+void TestDownload::cancelledDialogSendsNothing() {
+    Connected rig("1\n>");
+    rig.txtFile()->setText(QStringLiteral("4"));
+    rig.prompts.savePaths << std::nullopt;
+    rig.window->Command1_Click();
+    QVERIFY(rig.comm->sent.isEmpty());
+    QVERIFY(rig.button()->isEnabled());
+    QCOMPARE(rig.box(), QStringLiteral("Waiting..."));
+    QVERIFY(rig.prompts.messages.isEmpty());
+    QCOMPARE(rig.beeper.beeps, 0);
+}
+
+void TestDownload::secondDownloadClearsTheBox() {
+    Connected rig("first\n>");
+    rig.download(QStringLiteral("1"));
+    QCOMPARE(rig.box(), QStringLiteral("Waiting...\nfirst"));
+    rig.recording = "second\n>";
+    rig.download(QStringLiteral("2"));
+    QCOMPARE(rig.box(), QStringLiteral("Waiting...\nsecond"));
+    QCOMPARE(readFile(rig.dataPath()), QByteArray("second\r\n"));
+}
+
+void TestDownload::failures_data() {
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<QString>("path"); // "@data": the usual data file
+    QTest::addColumn<int>("loseLineAfterMs"); // -1: never
+    QTest::addColumn<bool>("anythingSent");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("messageHas");
+    QTest::newRow("file cannot be created") << QByteArray("1\n>") << "/nonexistent-folder/data.txt" << -1 << false
+                                            << QByteArray("<missing>") << "Nothing was requested";
+    QTest::newRow("disk full") << QByteArray("1\n2\n>") << "/dev/full" << -1 << true << QByteArray()
+                               << "The file is incomplete";
+    QTest::newRow("adapter pulled mid-recording") << QByteArray("1\n2\n") << "@data" << 4300 << true
+                                                  << QByteArray("1\r\n2\r\n") << "connection to the datalogger was lost";
+    QTest::newRow("logger goes silent") << QByteArray("1\n2\n3") << "@data" << -1 << true
+                                        << QByteArray("1\r\n2\r\n") << "sent nothing for 30 seconds";
+}
+
+void TestDownload::failures() {
+    QFETCH(QByteArray, recording);
+    QFETCH(QString, path);
+    QFETCH(int, loseLineAfterMs);
+    QFETCH(bool, anythingSent);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, messageHas);
+    Connected rig(recording);
+    if (path == QLatin1String("@data"))
+        path = rig.dataPath();
+    if (loseLineAfterMs >= 0)
+        rig.comm->loseLineAfter(std::chrono::milliseconds(loseLineAfterMs));
+    const Nanos start = rig.clock.now();
+    rig.download(QStringLiteral("5"), path);
+    QCOMPARE(!rig.comm->sent.isEmpty(), anythingSent);
+    if (path != QLatin1String("/dev/full"))
+        QCOMPARE(readFile(path), file);
+    QCOMPARE(rig.prompts.messages.size(), 1);
+    QVERIFY2(rig.prompts.messages[0].text.contains(messageHas), qPrintable(rig.prompts.messages[0].text));
+    QVERIFY(rig.prompts.messages[0].text.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(rig.beeper.beeps, 0);
+    QVERIFY(rig.button()->isEnabled());
+    // Bounded: nothing waits much longer than the silence limit.
+    QVERIFY(rig.clock.now() - start < 4s + Downloader::kCaptureSilenceLimit + 2s);
+}
+
+void TestDownload::closingTheWindowMidCaptureKeepsTheLines() {
+    Connected rig("1\n2\n3\n4\n5\n6\n7\n8\n9\n>", std::chrono::milliseconds(300));
+    int passes = 0;
+    rig.pump.onProcessEvents = [&] {
+        if (readFile(rig.dataPath()).count('\n') >= 2 && passes++ == 0)
+            rig.window->close();
+    };
+    rig.download(QStringLiteral("1"));
+    QVERIFY(rig.pump.quitting());
+    QVERIFY(!rig.comm->portOpen());
+    const QByteArray kept = readFile(rig.dataPath());
+    QVERIFY(kept.startsWith("1\r\n2\r\n"));
+    QVERIFY(!kept.contains("9"));
+    QCOMPARE(rig.beeper.beeps, 0);
+    QVERIFY(rig.prompts.messages.isEmpty());
+}
+
+void TestDownload::downloadLocksOutTheScan() {
+    Connected rig("1\n2\n>", std::chrono::milliseconds(5));
+    auto* connect = rig.form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    bool connectEnabled = false, downloadEnabled = false;
+    const auto selectedBefore = rig.comm->selected.size();
+    rig.pump.onProcessEvents = [&] {
+        connectEnabled = connectEnabled || connect->isEnabled();
+        downloadEnabled = downloadEnabled || rig.button()->isEnabled();
+        rig.form->Command1_Click(); // refused: the line is in use
+    };
+    rig.download(QStringLiteral("1"));
+    QVERIFY(!connectEnabled);
+    QVERIFY(!downloadEnabled);
+    QCOMPARE(rig.comm->selected.size(), selectedBefore);
+    QCOMPARE(readFile(rig.dataPath()), QByteArray("1\r\n2\r\n"));
+    QVERIFY(connect->isEnabled());
+    QVERIFY(rig.button()->isEnabled());
+}
+
+void TestDownload::progressText_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("elapsedMs");
+    QTest::addColumn<int>("silentMs");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("flowing") << 120 << 4200 << 4500 << 20 << "120 lines, 4200 bytes\n4 s";
+    QTest::newRow("just under the silence shown") << 3 << 90 << 9000 << 3000 << "3 lines, 90 bytes\n9 s";
+    QTest::newRow("silent") << 3 << 90 << 12000 << 8100 << "3 lines, 90 bytes\n12 s, nothing for 8 s";
+}
+
+void TestDownload::progressText() {
+    QFETCH(int, lines);
+    QFETCH(int, bytes);
+    QFETCH(int, elapsedMs);
+    QFETCH(int, silentMs);
+    QFETCH(QString, text);
+    CaptureProgress p;
+    p.lines = lines;
+    p.bytes = bytes;
+    p.elapsed = std::chrono::milliseconds(elapsedMs);
+    p.sinceLastChar = std::chrono::milliseconds(silentMs);
+    QCOMPARE(frmdownload::progressText(p), text);
+}
+
+QTEST_MAIN(TestDownload)
 #include "tst_download.moc"

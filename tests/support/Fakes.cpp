@@ -14,6 +14,10 @@ kl460::LoggerModel& FakeComm::addLogger(qint16 port, kl460::LoggerModel::Options
 
 void FakeComm::deliver(const QByteArray& bytes, Nanos after) {
     Arrival arrival{m_clock.now() + after, bytes};
+    if (m_pending.empty() || m_pending.back().at <= arrival.at) {
+        m_pending.push_back(arrival);
+        return;
+    }
     auto it = m_pending.begin();
     while (it != m_pending.end() && it->at <= arrival.at)
         ++it;
