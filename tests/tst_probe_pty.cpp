@@ -1,4 +1,95 @@
+#include "SimProcess.h"
+#include "seriallink/Modulo1.h"
+#include "seriallink/QtCommControl.h"
+
+#include <QElapsedTimer>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void none() { QSKIP("todo"); } };
-QTEST_MAIN(T)
+
+using namespace gf;
+using namespace gf::test;
+
+// The probe and the line routines on a real pseudo-terminal, against the logger simulator, in real time.
+class TestProbePty : public QObject {
+    Q_OBJECT
+private slots:
+    void probe_data();
+    void probe();
+    void probeWithoutDevice();
+    void readUntilSlowReply();
+    void exchangeAfterProbe();
+};
+
+void TestProbePty::probe_data() {
+    QTest::addColumn<QStringList>("simArgs");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("minMs");
+    QTest::addColumn<int>("maxMs");
+    QTest::newRow("logger found") << QStringList() << 1 << 4000 << 4600;
+    QTest::newRow("marker after other text") << QStringList{"--banner", "hello ****\\r\\n>"} << 1 << 4000 << 4600;
+    QTest::newRow("three characters") << QStringList{"--banner", "ab>"} << 0 << 8000 << 8600;
+    QTest::newRow("silent") << QStringList{"--silent"} << 0 << 8000 << 8600;
+}
+
+void TestProbePty::probe() {
+    QFETCH(QStringList, simArgs);
+    QFETCH(int, result);
+    QFETCH(int, minMs);
+    QFETCH(int, maxMs);
+    SimProcess sim(simArgs);
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    SteadyClock clock;
+    QtEventPump pump;
+    Modulo1 mod(comm, clock, pump);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(mod.ProbePort(1), static_cast<qint16>(result));
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(ms > minMs && ms < maxMs, qPrintable(QString::number(ms)));
+    QVERIFY(comm.portOpen());
+}
+
+void TestProbePty::probeWithoutDevice() {
+    QtCommControl comm(PortMap::fromList({SimProcess::missingDevice()}));
+    SteadyClock clock;
+    QtEventPump pump;
+    Modulo1 mod(comm, clock, pump);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(mod.ProbePort(1), qint16(0));
+    QCOMPARE(mod.ProbePort(2), qint16(0)); // no device mapped at all
+    QVERIFY(timer.elapsed() < 200);
+    QVERIFY(!comm.portOpen());
+}
+
+void TestProbePty::readUntilSlowReply() {
+    // Replies come two characters at a time, 300 ms apart: ReadUntil waits for the prompt.
+    SimProcess sim({"--split-replies", "300"});
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    SteadyClock clock;
+    QtEventPump pump;
+    Modulo1 mod(comm, clock, pump);
+    comm.setInputLen(1);
+    comm.setPortOpen(true);
+    mod.SendCommand("V", "");
+    QCOMPARE(mod.ReadUntil('>'), QByteArray("\r\nKL215\r\n"));
+}
+
+void TestProbePty::exchangeAfterProbe() {
+    SimProcess sim;
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    SteadyClock clock;
+    QtEventPump pump;
+    Modulo1 mod(comm, clock, pump);
+    QCOMPARE(mod.ProbePort(1), qint16(1));
+    mod.FlushInput();
+    mod.SendCommand("V", "");
+    QCOMPARE(mod.ReadUntil('>'), QByteArray("\r\nKL215\r\n"));
+    mod.ClosePort();
+    QVERIFY(!comm.portOpen());
+}
+
+QTEST_MAIN(TestProbePty)
 #include "tst_probe_pty.moc"
