@@ -1,4 +1,170 @@
+#include "Fakes.h"
+#include "SimProcess.h"
+#include "download/frmdownload.h"
+#include "seriallink/QtCommControl.h"
+#include "shell/Form2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void none() { QSKIP("todo"); } };
-QTEST_MAIN(T)
+
+using namespace gf;
+using namespace gf::test;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The recording as the data file must hold it.
+QByteArray expectedFile(long number) {
+    kl460::LoggerModel model;
+    model.loadBuiltInSamples();
+    QByteArray text = QByteArray::fromStdString(model.recordingText(number));
+    text.chop(1); // the prompt
+    return text;
+}
+
+// The real program logic on real pseudo-terminals: the main window with the QSerialPort control, a real
+// clock and event loop; only the dialogs and the beep are answered by fakes.
+struct Program {
+    SteadyClock clock;
+    QtEventPump pump;
+    FakePrompts prompts;
+    FakeBeeper beeper;
+    QTemporaryDir folder;
+    std::unique_ptr<Form2> form;
+
+    explicit Program(const QStringList& devices) {
+        Services services{clock, pump, prompts, beeper, [] { return QDate(2026, 12, 6); }, folder.path()};
+        form = std::make_unique<Form2>(services, std::make_unique<QtCommControl>(PortMap::fromList(devices)));
+        form->show();
+    }
+    QString settingsPath() const { return folder.filePath(QStringLiteral("kl230.ini")); }
+    QString dataPath() const { return folder.filePath(QStringLiteral("recording.txt")); }
+    bool connect() {
+        form->Command1_Click();
+        return form->downloadWindow() != nullptr;
+    }
+    void download(const QString& number, const QString& path) {
+        frmdownload* w = form->downloadWindow();
+        w->findChild<QLineEdit*>(QStringLiteral("txtFile"))->setText(number);
+        prompts.savePaths << path;
+        w->Command1_Click();
+    }
+    QString status() const { return form->findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+};
+
+// What the simulator received: one (seconds, byte) pair a line.
+QList<QPair<double, char>> simLog(const QString& path) {
+    QList<QPair<double, char>> entries;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return entries;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() >= 2)
+            entries.append({parts[0].toDouble(), static_cast<char>(parts[1].toInt(nullptr, 16))});
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeJobOnPortThree();
+    void savedPortWrongAndAnotherDeviceFirst();
+    void adapterPulledMidRecording();
+    void unwritableFileRequestsNothing();
+    void resetReachesTheLogger();
+};
+
+void TestEndToEnd::wholeJobOnPortThree() {
+    SimProcess sim;
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    Program program({SimProcess::missingDevice(), SimProcess::missingDevice(), sim.device()});
+    QVERIFY(program.connect());
+    QCOMPARE(program.form->windowTitle(), QStringLiteral("CONNECTED"));
+    QCOMPARE(readFile(program.settingsPath()), QByteArray("\x20\x33\x20\x0d\x0a"));
+
+    program.download(QStringLiteral("1"), program.dataPath());
+    QCOMPARE(readFile(program.dataPath()), expectedFile(1));
+    QCOMPARE(program.beeper.beeps, 2);
+    QVERIFY(program.prompts.messages.isEmpty());
+}
+
+void TestEndToEnd::savedPortWrongAndAnotherDeviceFirst() {
+    SimProcess other({"--id", "KL999"});
+    SimProcess logger;
+    QVERIFY(other.started() && logger.started());
+    Program program({other.device(), logger.device(), SimProcess::missingDevice()});
+    QFile settings(program.settingsPath());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(" 3 \r\n"); // the saved port has no device now
+    settings.close();
+    QVERIFY(program.connect());
+    QCOMPARE(readFile(program.settingsPath()), QByteArray(" 2 \r\n"));
+    QCOMPARE(program.status(), QStringLiteral("Scansione in corso sulla port # 2"));
+}
+
+void TestEndToEnd::adapterPulledMidRecording() {
+    SimProcess sim({"--hangup-after", "100"});
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    Program program({sim.device()});
+    QVERIFY(program.connect());
+    program.download(QStringLiteral("2"), program.dataPath());
+    const QByteArray file = readFile(program.dataPath());
+    QCOMPARE(file.count("\r\n"), 100);
+    QVERIFY(expectedFile(2).startsWith(file));
+    QCOMPARE(program.beeper.beeps, 0);
+    QCOMPARE(program.prompts.messages.size(), 1);
+    QVERIFY(program.prompts.messages[0].text.contains(QStringLiteral("connection to the datalogger was lost")));
+}
+
+void TestEndToEnd::unwritableFileRequestsNothing() {
+    QTemporaryDir logDir;
+    const QString log = logDir.filePath(QStringLiteral("sim.log"));
+    SimProcess sim({"--log", log});
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    Program program({sim.device()});
+    QVERIFY(program.connect());
+    program.download(QStringLiteral("1"), QStringLiteral("/nonexistent-folder/rec.txt"));
+    QCOMPARE(program.prompts.messages.size(), 1);
+    QVERIFY(program.prompts.messages[0].text.contains(QStringLiteral("/nonexistent-folder/rec.txt")));
+    QThread::msleep(200);
+    for (const auto& entry : simLog(log))
+        QVERIFY(entry.second != 'D');
+}
+
+void TestEndToEnd::resetReachesTheLogger() {
+    QTemporaryDir logDir;
+    const QString log = logDir.filePath(QStringLiteral("sim.log"));
+    SimProcess sim({"--log", log});
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    Program program({sim.device()});
+    QVERIFY(program.connect());
+    program.prompts.answers << MsgAnswer::Yes;
+    program.form->Command3_Click(); // the line is open from the connection, as usual
+    QCOMPARE(program.form->findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::Window),
+             QColor(255, 0, 255));
+
+    const auto entries = simLog(log);
+    QByteArray received;
+    for (const auto& e : entries)
+        received += e.second;
+    const qsizetype z = received.indexOf("z777,");
+    QVERIFY2(z >= 0, received.constData());
+    for (qsizetype i = z + 1; i < z + 4; ++i)
+        QVERIFY(entries[i + 1].first - entries[i].first > 0.05);
+    // The logger was erased: recording 1 is gone.
+    program.download(QStringLiteral("1"), program.dataPath());
+    QCOMPARE(readFile(program.dataPath()), QByteArray());
+}
+
+QTEST_MAIN(TestEndToEnd)
 #include "tst_endtoend.moc"
