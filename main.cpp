@@ -1,6 +1,7 @@
 #include "seriallink/PortMap.h"
 #include "seriallink/QtCommControl.h"
 #include "shell/Form2.h"
+#include "shell/Headless.h"
 #include "shell/Ini.h"
 #include "shell/Prompts.h"
 
@@ -11,10 +12,20 @@
 
 namespace {
 
-const char kHelp[] = R"(usage: gaugefetch [--ports DEV1,DEV2,...] [--list-ports]
+const char kHelp[] = R"(usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
 
 Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
 program tries the port that worked last time, then ports 1 to 30, and opens the download window.
+
+With --download the same connection and download run without any window (no display needed):
+recording N goes into FILE, progress and the outcome go to standard error, and the exit code says
+how it ended:
+  0  complete                          4  no datalogger found
+  2  wrong command line                5  the file cannot be written
+  3  not a valid recording number      6  interrupted: the connection was lost
+                                       7  interrupted: the datalogger went silent
 
 Port numbers:
   On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:
@@ -25,6 +36,8 @@ Options:
   --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
                          exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
                          with the same comma-separated list.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
   --list-ports           print which device each port number opens, and exit
   --help                 this text
 )";
@@ -39,7 +52,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption ports(QStringLiteral("ports"), QString(), QStringLiteral("list"));
     const QCommandLineOption listPorts(QStringLiteral("list-ports"));
-    parser.addOptions({help, ports, listPorts});
+    const QCommandLineOption download(QStringLiteral("download"), QString(), QStringLiteral("N"));
+    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({help, ports, listPorts, download, output});
     if (!parser.parse(args)) {
         std::fprintf(stderr, "gaugefetch: %s (see --help)\n", qPrintable(parser.errorText()));
         return 2;
@@ -54,6 +69,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (parser.isSet(download) || parser.isSet(output)) {
+        if (!parser.isSet(download) || parser.value(output).isEmpty()) {
+            std::fprintf(stderr, "gaugefetch: --download N and --output FILE go together (see --help)\n");
+            return static_cast<int>(gf::HeadlessExit::Usage);
+        }
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("GaugeFetch"));
+        const gf::HeadlessJob job{parser.value(download), parser.value(output), map,
+                                  gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
+        return static_cast<int>(gf::runHeadless(job, stderr));
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -63,7 +90,7 @@ int main(int argc, char** argv) {
     gf::WidgetPrompts prompts;
     gf::SystemBeeper beeper;
     const gf::Services services{clock, pump, prompts, beeper, [] { return QDate::currentDate(); },
-                                QCoreApplication::applicationDirPath()};
+                                gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
 
     gf::Ini ini;
     gf::Form2 form2(services, std::make_unique<gf::QtCommControl>(map));

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "seriallink/PortMap.h"
+
+#include <QString>
+#include <cstdio>
+
+namespace gf {
+
+// Exit codes of a download without windows.
+enum class HeadlessExit : int {
+    Complete = 0,
+    Failure = 1,
+    Usage = 2,
+    InvalidNumber = 3,
+    NoLogger = 4,
+    FileNotWritable = 5,
+    Interrupted = 6,
+    TimedOut = 7,
+};
+
+struct HeadlessJob {
+    QString fileNumber;
+    QString output;
+    PortMap ports;
+    QString settingsFolder;
+};
+
+// Connects and downloads one recording with the same logic as the windows, reporting on `log`
+// in plain lines. Needs a QCoreApplication, no display.
+HeadlessExit runHeadless(const HeadlessJob& job, FILE* log);
+
+// The folder of the last-port file: the program's own when it may be written there, else the user's
+// configuration folder (an installed program in a system folder).
+QString settingsFolderFor(const QString& programFolder);
+
+} // namespace gf
