@@ -63,7 +63,7 @@ DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumbe
         QByteArray chars;
         bool lost = false;
         try {
-            for (;;) {
+            while (chars.size() < kMaxCharsPerPass) {
                 const QByteArray c = comm.input();
                 if (c.isEmpty())
                     break;

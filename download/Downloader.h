@@ -57,6 +57,9 @@ class Downloader {
 public:
     // A logger that sends nothing for this long during a recording is taken as gone.
     static constexpr Nanos kCaptureSilenceLimit = 30s;
+    // A pass takes in at most this many characters before the windows get their turn again, so a fast
+    // line cannot freeze them.
+    static constexpr int kMaxCharsPerPass = 4096;
     // The progress display is refreshed at most this often.
     static constexpr Nanos kProgressInterval = 100ms;
 

@@ -1,5 +1,6 @@
 #include "download/frmdownload.h"
 
+#include "download/DataBox.h"
 #include "download/FileNumber.h"
 #include "seriallink/LineGuard.h"
 #include "seriallink/Modulo1.h"
@@ -9,9 +10,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace gf {
 
@@ -42,10 +41,9 @@ frmdownload::frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* p
     m_Command1->setObjectName(QStringLiteral("Command1"));
     placeInTwips(m_Command1, 360, 1080, 2175, 375);
 
-    m_txtData = new QPlainTextEdit(kWaiting, this);
+    m_txtData = new DataBox(this);
     m_txtData->setObjectName(QStringLiteral("txtData"));
-    m_txtData->setReadOnly(true);
-    m_txtData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtData->setPlainText(kWaiting);
     placeInTwips(m_txtData, 3000, 240, 3375, 1815);
 
     // Progress of the running download, in the free part of the left column.
@@ -108,8 +106,7 @@ void frmdownload::appendLines(const QList<QByteArray>& lines) {
     text.reserve(lines.size());
     for (const QByteArray& line : lines)
         text << QString::fromLatin1(line);
-    m_txtData->appendPlainText(text.join(QLatin1Char('\n')));
-    m_txtData->moveCursor(QTextCursor::End);
+    m_txtData->appendLines(text);
 }
 
 QString frmdownload::progressText(const CaptureProgress& p) {

@@ -8,12 +8,12 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace gf {
 
 class Beeper;
+class DataBox;
 class LineGuard;
 class Modulo1;
 class Prompts;
@@ -56,7 +56,7 @@ private:
     QLabel* m_Label1 = nullptr;
     QLineEdit* m_txtFile = nullptr;
     QPushButton* m_Command1 = nullptr;
-    QPlainTextEdit* m_txtData = nullptr;
+    DataBox* m_txtData = nullptr;
     QLabel* m_lblProgress = nullptr;
 };
 

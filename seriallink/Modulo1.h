@@ -16,7 +16,7 @@ public:
     // without a new character; a healthy logger answers within a fraction of a second.
     static constexpr Nanos kReadUntilSilenceLimit = 10s;
     // How long a polling loop idles, at most, before it gives the windows their next turn.
-    static constexpr Nanos kPollSlice = 10ms;
+    static constexpr Nanos kPollSlice = 20ms;
 
     static constexpr Nanos kProbeSettle = 3s;
     static constexpr Nanos kProbeReplyLimit = 5s;

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "download/DataBox.h"
 #include <QPushButton>
 #include <QtTest>
 
@@ -49,7 +49,7 @@ struct Connected : Rig {
     }
     QLineEdit* txtFile() const { return window->findChild<QLineEdit*>(QStringLiteral("txtFile")); }
     QPushButton* button() const { return window->findChild<QPushButton*>(QStringLiteral("Command1")); }
-    QString box() const { return window->findChild<QPlainTextEdit*>(QStringLiteral("txtData"))->toPlainText(); }
+    QString box() const { return window->findChild<DataBox*>(QStringLiteral("txtData"))->toPlainText(); }
     QString dataPath() const { return folder.filePath(QStringLiteral("data.txt")); }
 
     // Types the number, confirms `path` (the data file by default) in the save dialog and clicks.
@@ -176,7 +176,7 @@ void TestDownload::rejectedNumbers() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     Connected rig("1\n>");
-    rig.window->findChild<QPlainTextEdit*>(QStringLiteral("txtData"))->setPlainText(QStringLiteral("old lines"));
+    rig.window->findChild<DataBox*>(QStringLiteral("txtData"))->setPlainText(QStringLiteral("old lines"));
     rig.txtFile()->setText(text);
     QTest::mouseClick(rig.button(), Qt::LeftButton);
     QCOMPARE(rig.prompts.messages.size(), 1);

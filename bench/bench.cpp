@@ -1,0 +1,202 @@
+// Measures what the tests do not time: processor use while the program waits on the line, the capture's
+// throughput against the simulator at line speed and unpaced, and the data box's cost per line.
+#include "Fakes.h"
+#include "SimProcess.h"
+#include "download/frmdownload.h"
+#include "seriallink/QtCommControl.h"
+#include "shell/Form2.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include "download/DataBox.h"
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace gf;
+using namespace gf::test;
+
+namespace {
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Processor seconds per wall second over a piece of work.
+struct Meter {
+    QElapsedTimer wall;
+    double cpu0 = cpuSeconds();
+    Meter() { wall.start(); }
+    double seconds() const { return static_cast<double>(wall.nsecsElapsed()) / 1e9; }
+    double load() const { return (cpuSeconds() - cpu0) / seconds(); }
+};
+
+void row(const char* what, double value, const char* goal) {
+    std::printf("%-58s %12.4f   %s\n", what, value, goal);
+    std::fflush(stdout);
+}
+
+// Wraps a view to find the steady rate: from the end of the first pass (which takes in what piled up
+// during the fixed waits) to the prompt.
+struct RateView : DownloadView {
+    DownloadView* inner = nullptr;
+    QElapsedTimer clock;
+    qint64 firstAt = -1;
+    qint64 bytesAtFirst = 0;
+    CaptureProgress last;
+    void appendLines(const QList<QByteArray>& lines) override {
+        if (inner)
+            inner->appendLines(lines);
+    }
+    void progress(const CaptureProgress& p) override {
+        if (firstAt < 0 && p.bytes > 0) {
+            firstAt = clock.nsecsElapsed();
+            bytesAtFirst = p.bytes;
+        }
+        last = p;
+        if (inner)
+            inner->progress(p);
+    }
+    double rate() const {
+        const double s = static_cast<double>(clock.nsecsElapsed() - firstAt) / 1e9;
+        return static_cast<double>(last.bytes - bytesAtFirst) / s;
+    }
+};
+
+struct CaptureFigures {
+    double rate = 0;
+    double load = 0;
+    qint64 bytes = 0;
+};
+
+// One download of `recording` through the real serial control, into a file, shown in `view` if given.
+CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView* view) {
+    SimProcess sim(simArgs);
+    if (!sim.started())
+        qFatal("simulator: %s", qPrintable(sim.error()));
+    SteadyClock clock;
+    QtEventPump pump;
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    Modulo1 mod(comm, clock, pump);
+    if (mod.ProbePort(1) != 1)
+        qFatal("no logger on the simulator");
+    QTemporaryDir dir;
+    RateView rate;
+    rate.inner = view;
+    rate.clock.start();
+    Meter meter;
+    const DownloadOutcome outcome =
+        Downloader(mod, rate).run(dir.filePath(QStringLiteral("rec.txt")), QByteArray::number(recording));
+    if (outcome.status != DownloadStatus::Complete)
+        qFatal("download did not complete");
+    return {rate.rate(), meter.load(), outcome.progress.bytes};
+}
+
+// A plain read of the same recording on the same kind of line: the ceiling for the capture.
+double plainRead(long recording) {
+    SimProcess sim({"--unpaced"});
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    comm.setInputLen(0);
+    comm.setPortOpen(true);
+    comm.output("D");
+    QThread::msleep(200);
+    comm.clearInBuffer();
+    const QByteArray number = QByteArray::number(recording) + ',';
+    QElapsedTimer timer;
+    timer.start();
+    comm.output(number);
+    qint64 bytes = 0;
+    for (;;) {
+        const QByteArray got = comm.input();
+        bytes += got.size();
+        if (got.contains('>'))
+            break;
+        if (got.isEmpty())
+            comm.waitForNewInput(std::chrono::milliseconds(10));
+    }
+    return static_cast<double>(bytes) / (static_cast<double>(timer.nsecsElapsed()) / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::printf("%-58s %12s   %s\n", "measure", "value", "goal");
+
+    {
+        SimProcess sim;
+        SteadyClock clock;
+        QtEventPump pump;
+        QtCommControl comm(PortMap::fromList({sim.device()}));
+        Modulo1 mod(comm, clock, pump);
+        Meter meter;
+        mod.ProbePort(1);
+        row("probe: CPU s per wall s", meter.load(), "< 0.01");
+    }
+    {
+        SimProcess sim({"--silent"});
+        SteadyClock clock;
+        QtEventPump pump;
+        QtCommControl comm(PortMap::fromList({sim.device()}));
+        Modulo1 mod(comm, clock, pump);
+        comm.setInputLen(1);
+        comm.setPortOpen(true);
+        Meter meter;
+        mod.ReadUntil('>');
+        row("ReadUntil, 10 s without a reply: CPU s per wall s", meter.load(), "< 0.01");
+    }
+
+    // The download window's view, drawn off-screen.
+    FakeClock fakeClock;
+    FakePump fakePump(fakeClock);
+    FakePrompts prompts;
+    FakeBeeper beeper;
+    FakeComm fakeComm(fakeClock);
+    SteadyClock clock;
+    QtEventPump pump;
+    Modulo1 idle(fakeComm, clock, pump);
+    LineGuard guard;
+    frmdownload window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
+    window.show();
+
+    const CaptureFigures paced = capture({}, kl460::kMediumRecording, &window);
+    row("window, 9600 baud, 16-char chunks: characters/s over 960", paced.rate / 960.0, ">= 0.99");
+    row("window, 9600 baud: CPU s per wall s", paced.load, "< 0.05");
+    const CaptureFigures headless = capture({}, kl460::kMediumRecording, nullptr);
+    row("headless, 9600 baud: characters/s over 960", headless.rate / 960.0, ">= 0.99");
+    row("headless, 9600 baud: CPU s per wall s", headless.load, "< 0.05");
+
+    const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window);
+    row("window, unpaced (30000 lines): characters/s over 960", fast.rate / 960.0, ">= 100");
+    row("plain read of the same line, unpaced: characters/s over 960", plainRead(kl460::kLargeRecording) / 960.0,
+        "(ceiling)");
+
+    // Appending to the data box: cost of a line near line 50,000 over one near line 1,000.
+    auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
+    box->setPlainText(QStringLiteral("Waiting..."));
+    const auto lines = kl460::LoggerModel::sampleLines(50200, 5);
+    auto costAt = [&](size_t from) {
+        QElapsedTimer t;
+        t.start();
+        for (size_t i = from; i < from + 200; ++i)
+            window.appendLines({QByteArray::fromStdString(lines[i])});
+        QApplication::processEvents();
+        return static_cast<double>(t.nsecsElapsed());
+    };
+    for (size_t i = 0; i < 1000; ++i)
+        window.appendLines({QByteArray::fromStdString(lines[i])});
+    const double early = costAt(1000);
+    for (size_t i = 1200; i < 50000; ++i) {
+        window.appendLines({QByteArray::fromStdString(lines[i])});
+        if (i % 30 == 0)
+            QApplication::processEvents(); // a capture pass gives the windows their turn
+    }
+    const double late = costAt(50000);
+    row("data box: cost of line 50,000 over line 1,000", late / early, "< 1.3");
+    return 0;
+}
