@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace gf {
+
+class Prompts;
+class ProgramLauncher;
+class Registry;
+
+// The About box: title, version, icon and the maker's contact lines, and a button that starts the
+// platform's system-information tool.
+class Info final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kApplicationTitle = "GaugeFetch";
+
+    Info(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void cmdOK_Click();
+    void StartSysInfo();
+    // Reads one value into keyVal; false (and keyVal empty) when the key or value cannot be read.
+    // A value stored with no bytes at all cannot be trimmed and throws.
+    bool GetKeyValue(quint32 keyRoot, const QString& keyName, const QString& subKeyRef, QString& keyVal);
+
+    static QString versionText();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Prompts& m_prompts;
+    Registry& m_registry;
+    ProgramLauncher& m_launcher;
+
+    QPushButton* m_cmdOK = nullptr;
+    QLabel* m_picIcon = nullptr;
+    QPushButton* m_cmdSysInfo = nullptr;
+    QLabel* m_lblDescription = nullptr;
+    QLabel* m_lblDisclaimer = nullptr;
+    QLabel* m_lblTitle = nullptr;
+    QLabel* m_lblVersion = nullptr;
+};
+
+} // namespace gf

@@ -1,0 +1,226 @@
+#include "Fakes.h"
+#include "about/Info.h"
+#include "about/Registry.h"
+#include "shell/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <map>
+
+using namespace gf;
+using namespace gf::test;
+
+namespace {
+
+const QString kFirstKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+const QString kSecondKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+
+struct Stored {
+    quint32 type;
+    QByteArray bytes;
+};
+
+// Keys of HKEY_LOCAL_MACHINE with their values; records what is asked of it.
+class FakeRegistry final : public Registry {
+public:
+    std::map<QString, std::map<QString, Stored>> keys;
+    QList<quint32> accessAsked;
+    int opened = 0, closed = 0;
+
+    long openKey(quint32 root, const QString& path, quint32 access, quintptr* handle) override {
+        accessAsked << access;
+        *handle = 0;
+        if (root != kLocalMachine || !keys.count(path))
+            return 2;
+        m_open.push_back(path);
+        *handle = m_open.size();
+        ++opened;
+        return 0;
+    }
+    long queryValue(quintptr handle, const QString& name, quint32* type, QByteArray& buffer,
+                    quint32* size) override {
+        const auto& values = keys.at(m_open.at(handle - 1));
+        const auto it = values.find(name);
+        if (it == values.end())
+            return 2;
+        *type = it->second.type;
+        if (static_cast<quint32>(it->second.bytes.size()) > *size)
+            return 234; // more data
+        std::copy(it->second.bytes.begin(), it->second.bytes.end(), buffer.begin());
+        *size = static_cast<quint32>(it->second.bytes.size());
+        return 0;
+    }
+    void closeKey(quintptr) override { ++closed; }
+
+private:
+    std::vector<QString> m_open;
+};
+
+class FakeLauncher final : public ProgramLauncher {
+public:
+    QStringList files;     // paths that exist
+    QStringList started;   // programs started
+    bool isFile(const QString& path) override { return files.contains(path); }
+    bool start(const QString& path) override {
+        if (!files.contains(path))
+            return false;
+        started << path;
+        return true;
+    }
+};
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutAndLoad();
+    void engravedSeparator();
+    void okAndCloseBoxUnload();
+    void getKeyValue_data();
+    void getKeyValue();
+    void startSysInfo_data();
+    void startSysInfo();
+};
+
+void TestAbout::layoutAndLoad() {
+    FakePrompts prompts;
+    FakeRegistry registry;
+    FakeLauncher launcher;
+    Info info(prompts, registry, launcher);
+    QCOMPARE(info.windowTitle(), QStringLiteral("Informazioni su GaugeFetch"));
+    QCOMPARE(info.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versione 1.0.202"));
+    QCOMPARE(info.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("GaugeFetch"));
+    QCOMPARE(info.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(info.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
+    QCOMPARE(info.size(), twipsSize(&info, 5730, 3555));
+    QCOMPARE(info.minimumSize(), info.maximumSize());
+    auto* title = info.findChild<QLabel*>(QStringLiteral("lblTitle"));
+    QCOMPARE(title->font().pointSizeF(), 14.25);
+    QCOMPARE(title->font().weight(), QFont::Black);
+    auto* disclaimer = info.findChild<QLabel*>(QStringLiteral("lblDisclaimer"));
+    QCOMPARE(disclaimer->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    QVERIFY(!disclaimer->text().isEmpty());
+    QVERIFY(!info.findChild<QLabel*>(QStringLiteral("lblDescription"))->text().isEmpty());
+    const QPixmap icon = info.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap();
+    QCOMPARE(icon.size(), QSize(32, 32));
+}
+
+void TestAbout::engravedSeparator() {
+    FakePrompts prompts;
+    FakeRegistry registry;
+    FakeLauncher launcher;
+    Info info(prompts, registry, launcher);
+    info.show();
+    const QImage image = info.grab().toImage();
+    const qreal dpi = info.logicalDpiX();
+    const int x = twipsToPixels(2000, dpi);
+    QCOMPARE(QColor(image.pixel(x, twipsToPixels(2460, info.logicalDpiY()))), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(x, twipsToPixels(2520, info.logicalDpiY()))), QColor(128, 128, 128));
+}
+
+void TestAbout::okAndCloseBoxUnload() {
+    FakePrompts prompts;
+    FakeRegistry registry;
+    FakeLauncher launcher;
+    Info info(prompts, registry, launcher);
+    info.show();
+    QTest::mouseClick(info.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(!info.isVisible());
+    info.show();
+    info.close();
+    QVERIFY(!info.isVisible());
+}
+
+void TestAbout::getKeyValue_data() {
+    QTest::addColumn<bool>("keyThere");
+    QTest::addColumn<bool>("valueThere");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("value"); // the caller passes "before"
+    QTest::newRow("text with its terminating zero")
+        << true << true << 1 << QByteArray("C:\\Tools\\info.exe\0", 18) << true << "C:\\Tools\\info.exe";
+    QTest::newRow("text without it") << true << true << 1 << QByteArray("C:\\Tools") << true << "C:\\Tools";
+    QTest::newRow("missing key") << false << false << 1 << QByteArray() << false << "";
+    QTest::newRow("missing value") << true << false << 1 << QByteArray() << false << "";
+    QTest::newRow("number") << true << true << 4 << QByteArray("\x78\x56\x34\x12", 4) << true << "305419896";
+    QTest::newRow("other type leaves the value") << true << true << 3 << QByteArray("\x01\x02", 2) << true
+                                                 << "before";
+}
+
+void TestAbout::getKeyValue() {
+    QFETCH(bool, keyThere);
+    QFETCH(bool, valueThere);
+    QFETCH(int, type);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, result);
+    QFETCH(QString, value);
+    FakePrompts prompts;
+    FakeRegistry registry;
+    FakeLauncher launcher;
+    if (keyThere) {
+        registry.keys[kFirstKey];
+        if (valueThere)
+            registry.keys[kFirstKey][QStringLiteral("PATH")] = {static_cast<quint32>(type), bytes};
+    }
+    Info info(prompts, registry, launcher);
+    QString got = QStringLiteral("before");
+    QCOMPARE(info.GetKeyValue(Registry::kLocalMachine, kFirstKey, QStringLiteral("PATH"), got), result);
+    QCOMPARE(got, value);
+    QCOMPARE(registry.accessAsked, QList<quint32>{0x2003F});
+    QCOMPARE(registry.closed, 1); // closed also when the open failed
+}
+
+void TestAbout::startSysInfo_data() {
+    QTest::addColumn<QByteArray>("first");  // "-": no such value
+    QTest::addColumn<QByteArray>("second"); // "-": no such value
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("started"); // empty: nothing started, the message shows
+    QTest::newRow("first key names the tool") << QByteArray("C:\\Tools\\msinfo32.exe\0", 22) << QByteArray("-")
+                                              << QStringList{"C:\\Tools\\msinfo32.exe"} << "C:\\Tools\\msinfo32.exe";
+    QTest::newRow("first key names no program") << QByteArray("C:\\Gone\\msinfo32.exe") << QByteArray("-")
+                                                << QStringList{} << "";
+    QTest::newRow("second key folder with the tool")
+        << QByteArray("-") << QByteArray("C:\\Shared\0", 10) << QStringList{"C:\\Shared\\MSINFO32.EXE"}
+        << "C:\\Shared\\MSINFO32.EXE";
+    QTest::newRow("second key folder without the tool") << QByteArray("-") << QByteArray("C:\\Shared")
+                                                        << QStringList{"C:\\Shared"} << "";
+    QTest::newRow("neither key") << QByteArray("-") << QByteArray("-") << QStringList{} << "";
+    QTest::newRow("empty value") << QByteArray("") << QByteArray("-") << QStringList{} << "";
+}
+
+void TestAbout::startSysInfo() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QStringList, files);
+    QFETCH(QString, started);
+    FakePrompts prompts;
+    FakeRegistry registry;
+    FakeLauncher launcher;
+    launcher.files = files;
+    if (first != "-")
+        registry.keys[kFirstKey][QStringLiteral("PATH")] = {Registry::kTypeString, first};
+    if (second != "-")
+        registry.keys[kSecondKey][QStringLiteral("MSINFO")] = {Registry::kTypeString, second};
+    Info info(prompts, registry, launcher);
+    info.show();
+    QTest::mouseClick(info.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    if (started.isEmpty()) {
+        QVERIFY(launcher.started.isEmpty());
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages[0].text, QStringLiteral("Information not available at the moment."));
+        QCOMPARE(prompts.messages[0].title, QStringLiteral("GaugeFetch"));
+        QCOMPARE(prompts.messages[0].buttons, MsgButtons::Ok);
+        QCOMPARE(prompts.messages[0].icon, MsgIcon::None);
+        QVERIFY(info.isVisible()); // the About box stays open
+    } else {
+        QCOMPARE(launcher.started, QStringList{started});
+        QVERIFY(prompts.messages.isEmpty());
+    }
+    QCOMPARE(registry.closed, registry.accessAsked.size()); // every key handle is closed
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
