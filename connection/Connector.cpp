@@ -4,6 +4,8 @@
 #include "seriallink/Modulo1.h"
 #include "shell/Prompts.h"
 
+#include <QFileInfo>
+
 namespace gf {
 
 namespace texts {
@@ -47,6 +49,23 @@ std::optional<QString> Connector::stepByStepErrorText(int number) {
     }
 }
 
+QString Connector::accessHints(const QStringList& denied, const QString& deniedGroup, const QStringList& busy) {
+    QStringList lines;
+    if (!denied.isEmpty()) {
+        const QString devices = denied.join(QStringLiteral(", "));
+        lines << (deniedGroup.isEmpty()
+                      ? QStringLiteral("No permission to open %1: add your user to the group that owns it, then log "
+                                       "out and log in again.")
+                            .arg(devices)
+                      : QStringLiteral("No permission to open %1: add your user to the group %2 (sudo usermod -aG %2 "
+                                       "$USER), then log out and log in again.")
+                            .arg(devices, deniedGroup));
+    }
+    for (const QString& device : busy)
+        lines << QStringLiteral("%1 is in use by another program: close that program and try again.").arg(device);
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool Connector::identify() {
     m_mod.FlushInput();
     m_mod.WaitHundredths(200);
@@ -65,10 +84,16 @@ bool Connector::connect() {
         m_mod.SavedPort = *saved;
 
     bool found = false;
+    QStringList denied, busy;
     for (int attempt = 0; attempt <= kLastPort && !m_mod.pump().quitting(); ++attempt) {
         m_mod.CurrentPort = attempt == 0 ? m_mod.SavedPort : static_cast<qint16>(attempt);
         m_view.setStatus(scanningText(m_mod.CurrentPort));
         found = m_mod.ProbePort(m_mod.CurrentPort) == 1 && identify();
+        const QString device = m_mod.comm().deviceName(m_mod.CurrentPort);
+        if (m_mod.lastProbeFault() == CommFault::PermissionDenied && !denied.contains(device))
+            denied << device;
+        if (m_mod.lastProbeFault() == CommFault::Busy && !busy.contains(device))
+            busy << device;
         if (!found) {
             m_mod.ClosePort();
             continue;
@@ -77,7 +102,9 @@ bool Connector::connect() {
         break;
     }
     if (!found) {
-        m_view.setStatus(texts::kNotFound);
+        const QString hints =
+            accessHints(denied, denied.isEmpty() ? QString() : QFileInfo(denied.first()).group(), busy);
+        m_view.setStatus(hints.isEmpty() ? texts::kNotFound : texts::kNotFound + QLatin1Char('\n') + hints);
         m_mod.ClosePort();
         return false;
     }

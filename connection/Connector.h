@@ -41,6 +41,8 @@ public:
     static QByteArray withoutCrLf(QByteArray reply);
     // The status text for a serial error number of the step-by-step connection, if it has one.
     static std::optional<QString> stepByStepErrorText(int number);
+    // What to tell a user whose scan found no logger but met ports it could not open.
+    static QString accessHints(const QStringList& denied, const QString& deniedGroup, const QStringList& busy);
 
     const SettingsFile& settings() const { return m_settings; }
 

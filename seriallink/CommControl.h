@@ -35,6 +35,9 @@ public:
     // Up to inputLen waiting characters, or nothing.
     virtual QByteArray input() = 0;
 
+    // Not a property of the control: the device that a port number opens, or "" when there is none.
+    virtual QString deviceName(qint16 port) const = 0;
+
     // Not a property of the control: blocks, without using the processor, until characters arrive that were
     // not there when it was called, or until `limit` has passed. Lets polling loops idle cheaply.
     virtual void waitForNewInput(Nanos limit) = 0;

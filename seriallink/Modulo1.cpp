@@ -89,6 +89,7 @@ void Modulo1::ClosePort() {
 
 qint16 Modulo1::ProbePort(qint16 port) {
     qint16 result = 0;
+    m_lastProbeFault.reset();
     try {
         m_comm.setCommPort(port);
         m_comm.setSettings(QString::fromLatin1(kLineSettings));
@@ -122,7 +123,8 @@ qint16 Modulo1::ProbePort(qint16 port) {
         m_comm.clearInBuffer();
         pauseUntil(wakeUp, kProbeHold, true);
         return result;
-    } catch (const CommError&) {
+    } catch (const CommError& e) {
+        m_lastProbeFault = e.fault();
         ClosePort();
         return result;
     }

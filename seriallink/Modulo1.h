@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace gf {
 
@@ -47,6 +48,9 @@ public:
     // normal return, closed after a failure.
     qint16 ProbePort(qint16 port);
 
+    // Why the last probe failed before it could listen for the logger, if it did.
+    std::optional<CommFault> lastProbeFault() const { return m_lastProbeFault; }
+
     CommControl& comm() { return m_comm; }
     const Clock& clock() const { return m_clock; }
     EventPump& pump() { return m_pump; }
@@ -59,6 +63,7 @@ private:
     CommControl& m_comm;
     const Clock& m_clock;
     EventPump& m_pump;
+    std::optional<CommFault> m_lastProbeFault;
 };
 
 } // namespace gf

@@ -36,7 +36,7 @@ public:
     QByteArray input() override;
     void waitForNewInput(Nanos limit) override;
 
-    QString deviceName() const { return m_port.portName(); }
+    QString deviceName(qint16 port) const override { return m_map.deviceFor(port).value_or(QString()); }
 
 private:
     void requireOpen() const;

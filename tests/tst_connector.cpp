@@ -57,6 +57,9 @@ private slots:
     void scanningText_data();
     void scanningText();
     void nothingFound();
+    void accessHints_data();
+    void accessHints();
+    void accessHintNamesTheGroup();
     void connectAgainShowsTheSameWindow();
     void scanLocksOutOtherOperations();
     void reset_data();
@@ -174,6 +177,48 @@ void TestConnector::nothingFound() {
     QCOMPARE(readFile(rig.settingsPath()), QByteArray()); // created empty, never written
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("Extensometer Data Download"));
     QVERIFY(!rig.form->downloadWindow());
+}
+
+void TestConnector::accessHints_data() {
+    QTest::addColumn<QList<int>>("denied"); // ports the user may not open
+    QTest::addColumn<QList<int>>("busy");   // ports another program holds
+    QTest::addColumn<QString>("status");
+    QTest::newRow("none") << QList<int>{} << QList<int>{} << kNotFound;
+    QTest::newRow("no permission") << QList<int>{2, 4} << QList<int>{}
+                                   << kNotFound + "\nNo permission to open /dev/fake2, /dev/fake4: add your user to "
+                                                  "the group that owns it, then log out and log in again.";
+    QTest::newRow("busy") << QList<int>{} << QList<int>{3}
+                          << kNotFound + "\n/dev/fake3 is in use by another program: close that program and try "
+                                         "again.";
+    QTest::newRow("both") << QList<int>{1} << QList<int>{7}
+                          << kNotFound + "\nNo permission to open /dev/fake1: add your user to the group that owns "
+                                         "it, then log out and log in again.\n/dev/fake7 is in use by another "
+                                         "program: close that program and try again.";
+}
+
+void TestConnector::accessHints() {
+    QFETCH(QList<int>, denied);
+    QFETCH(QList<int>, busy);
+    QFETCH(QString, status);
+    Rig rig;
+    for (const int port : denied) {
+        FakeComm::Device d;
+        d.openFault = CommFault::PermissionDenied;
+        rig.comm->addDevice(static_cast<qint16>(port), d);
+    }
+    for (const int port : busy) {
+        FakeComm::Device d;
+        d.openFault = CommFault::Busy;
+        rig.comm->addDevice(static_cast<qint16>(port), d);
+    }
+    rig.form->Command1_Click();
+    QCOMPARE(statusOf(rig), status);
+}
+
+void TestConnector::accessHintNamesTheGroup() {
+    QCOMPARE(Connector::accessHints({"/dev/ttyUSB0"}, "dialout", {}),
+             QStringLiteral("No permission to open /dev/ttyUSB0: add your user to the group dialout (sudo usermod "
+                            "-aG dialout $USER), then log out and log in again."));
 }
 
 void TestConnector::connectAgainShowsTheSameWindow() {

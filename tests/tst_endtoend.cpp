@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace gf;
 using namespace gf::test;
@@ -82,6 +83,8 @@ private slots:
     void adapterPulledMidRecording();
     void unwritableFileRequestsNothing();
     void resetReachesTheLogger();
+    void busyPortIsNamed();
+    void deniedPortNamesItsGroup();
 };
 
 void TestEndToEnd::wholeJobOnPortThree() {
@@ -164,6 +167,33 @@ void TestEndToEnd::resetReachesTheLogger() {
     // The logger was erased: recording 1 is gone.
     program.download(QStringLiteral("1"), program.dataPath());
     QCOMPARE(readFile(program.dataPath()), QByteArray());
+}
+
+void TestEndToEnd::busyPortIsNamed() {
+    SimProcess sim;
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QtCommControl holder(PortMap::fromList({sim.device()}));
+    holder.setPortOpen(true); // another program has the logger's port
+    Program program({sim.device()});
+    QVERIFY(!program.connect());
+    QCOMPARE(program.status(), QStringLiteral("Datalogger non trovato, controllare la connessione\n%1 is in use by "
+                                              "another program: close that program and try again.")
+                                   .arg(sim.device()));
+}
+
+void TestEndToEnd::deniedPortNamesItsGroup() {
+    if (::geteuid() == 0)
+        QSKIP("root may open any device; run the tests as another user to check this case");
+    SimProcess sim;
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    QVERIFY(QFile::setPermissions(sim.device(), QFileDevice::Permissions()));
+    Program program({sim.device()});
+    QVERIFY(!program.connect());
+    const QString group = QFileInfo(sim.device()).group();
+    QVERIFY(!group.isEmpty());
+    QVERIFY2(program.status().contains(QStringLiteral("No permission to open %1: add your user to the group %2")
+                                           .arg(sim.device(), group)),
+             qPrintable(program.status()));
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -91,6 +91,9 @@ public:
     void output(const QByteArray& data) override;
     QByteArray input() override;
     void waitForNewInput(Nanos limit) override;
+    QString deviceName(qint16 port) const override {
+        return m_devices.count(port) ? QStringLiteral("/dev/fake%1").arg(port) : QString();
+    }
 
     QByteArray sentText() const;
     QByteArray buffered() const { return m_buffer; }
