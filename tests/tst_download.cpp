@@ -86,6 +86,7 @@ private slots:
     void failures();
     void closingTheWindowMidCaptureKeepsTheLines();
     void downloadLocksOutTheScan();
+    void progressLabelFollowsTheCapture();
     void progressText_data();
     void progressText();
 };
@@ -351,6 +352,24 @@ void TestDownload::downloadLocksOutTheScan() {
     QCOMPARE(readFile(rig.dataPath()), QByteArray("1\r\n2\r\n"));
     QVERIFY(connect->isEnabled());
     QVERIFY(rig.button()->isEnabled());
+}
+
+void TestDownload::progressLabelFollowsTheCapture() {
+    Connected rig("12.5\n12.6\n12.7\n12.8\n12.9\n>", std::chrono::milliseconds(100));
+    auto* label = rig.window->findChild<QLabel*>(QStringLiteral("lblProgress"));
+    QStringList seen;
+    rig.pump.onProcessEvents = [&] {
+        if (!label->text().isEmpty() && (seen.isEmpty() || seen.last() != label->text()))
+            seen << label->text();
+    };
+    rig.download(QStringLiteral("1"));
+    // It moved while the lines came in, and it ends on the totals.
+    QVERIFY2(seen.size() >= 2, qPrintable(seen.join(QLatin1Char('|'))));
+    QVERIFY(!seen.first().startsWith(QStringLiteral("5 lines")));
+    QVERIFY(label->text().startsWith(QStringLiteral("5 lines, 26 bytes\n")));
+    QVERIFY(label->isVisible());
+    const QRect button = rig.button()->geometry();
+    QVERIFY(label->geometry().top() >= button.bottom()); // below the button, clear of the layout's controls
 }
 
 void TestDownload::progressText_data() {

@@ -1,0 +1,128 @@
+#include "LoggerModel.h"
+#include "SimProcess.h"
+#include "shell/Headless.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace gf;
+using namespace gf::test;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray expectedFile(long number) {
+    kl460::LoggerModel model;
+    model.loadBuiltInSamples();
+    QByteArray text = QByteArray::fromStdString(model.recordingText(number));
+    text.chop(1);
+    return text;
+}
+
+// The program copied into a folder of its own, so that its last-port file is the test's alone.
+struct Copy {
+    QTemporaryDir dir;
+    QString exe = dir.filePath(QStringLiteral("gaugefetch"));
+    Copy() { QFile::copy(QStringLiteral(GAUGEFETCH_PATH), exe); }
+
+    // Runs it with no display, no platform plugin chosen and no standard input.
+    int run(const QStringList& args, QByteArray* err) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS"})
+            env.remove(QLatin1String(name));
+        p.setProcessEnvironment(env);
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(exe, args);
+        p.waitForFinished(120000);
+        *err = p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+};
+
+} // namespace
+
+class TestHeadless : public QObject {
+    Q_OBJECT
+private slots:
+    void exitCodes_data();
+    void exitCodes();
+    void settingsFolderFallsBack();
+};
+
+void TestHeadless::exitCodes_data() {
+    QTest::addColumn<QStringList>("simArgs"); // "none": no simulator
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("output"); // "@": a file in the program's folder; "": no --output
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("file"); // "<any>": not checked
+    QTest::addColumn<QString>("saysOnStderr");
+    QTest::newRow("complete") << QStringList() << "3" << "@" << 0 << expectedFile(3) << "complete: 144 lines";
+    QTest::newRow("usage") << QStringList{"none"} << "3" << "" << 2 << QByteArray("<missing>") << "go together";
+    QTest::newRow("invalid number") << QStringList{"none"} << "1,000" << "@" << 3 << QByteArray("<missing>")
+                                    << "Insert a valid file number";
+    QTest::newRow("no logger") << QStringList{"none"} << "3" << "@" << 4 << QByteArray("<missing>")
+                               << "Datalogger non trovato";
+    QTest::newRow("file not writable") << QStringList() << "3" << "/nonexistent-folder/rec.txt" << 5
+                                       << QByteArray("<any>") << "Cannot write the file";
+    QTest::newRow("interrupted") << QStringList{"--hangup-after", "50"} << "2" << "@" << 6
+                                 << QByteArray("<any>") << "connection to the datalogger was lost";
+    QTest::newRow("timed out") << QStringList{"--stall-after", "20"} << "2" << "@" << 7 << QByteArray("<any>")
+                               << "sent nothing for 30 seconds";
+}
+
+void TestHeadless::exitCodes() {
+    QFETCH(QStringList, simArgs);
+    QFETCH(QString, number);
+    QFETCH(QString, output);
+    QFETCH(int, code);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, saysOnStderr);
+    std::unique_ptr<SimProcess> sim;
+    QString device = SimProcess::missingDevice();
+    if (simArgs != QStringList{"none"}) {
+        sim = std::make_unique<SimProcess>(simArgs);
+        QVERIFY2(sim->started(), qPrintable(sim->error()));
+        device = sim->device();
+    }
+    Copy program;
+    if (output == QLatin1String("@"))
+        output = program.dir.filePath(QStringLiteral("rec.txt"));
+    QStringList args{"--ports", device, "--download", number};
+    if (!output.isEmpty())
+        args << "--output" << output;
+    QByteArray err;
+    QCOMPARE(program.run(args, &err), code);
+    QVERIFY2(err.contains(saysOnStderr.toUtf8()), err.constData());
+    const QByteArray written = output.isEmpty() ? QByteArray("<missing>") : readFile(output);
+    if (QTest::currentDataTag() == QLatin1String("interrupted") || QTest::currentDataTag() == QLatin1String("timed out")) {
+        // Every line received before the end is in the file, and nothing else.
+        const int lines = QTest::currentDataTag() == QLatin1String("interrupted") ? 50 : 20;
+        QCOMPARE(written.count("\r\n"), lines);
+        QVERIFY(expectedFile(2).startsWith(written));
+    } else if (file != "<any>") {
+        QCOMPARE(written, file);
+    }
+    if (code == 0)
+        QCOMPARE(readFile(program.dir.filePath(QStringLiteral("kl230.ini"))), QByteArray(" 1 \r\n"));
+}
+
+void TestHeadless::settingsFolderFallsBack() {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir writable;
+    QCOMPARE(settingsFolderFor(writable.path()), writable.path());
+    // A folder nobody may write into, not even root: the user's configuration folder takes its place.
+    const QString fallback = settingsFolderFor(QStringLiteral("/proc/1"));
+    QCOMPARE(fallback, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    QVERIFY(QFileInfo(fallback).isDir());
+    QVERIFY(QDir(writable.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
+}
+
+QTEST_GUILESS_MAIN(TestHeadless)
+#include "tst_headless.moc"
