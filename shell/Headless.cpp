@@ -45,7 +45,7 @@ public:
     void appendLines(const QList<QByteArray>&) override {}
     void progress(const CaptureProgress& p) override {
         // A line a second is enough to see it move.
-        if (p.elapsed - m_lastShown < 1s && p.lines != 0)
+        if (p.elapsed - m_lastShown < 1s)
             return;
         m_lastShown = p.elapsed;
         say(m_log, QStringLiteral("received %1 lines, %2 bytes").arg(p.lines).arg(p.bytes));
