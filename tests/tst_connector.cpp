@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "Rig.h"
 #include "download/frmdownload.h"
 
@@ -12,17 +13,6 @@ using namespace gf::test;
 namespace {
 
 const QString kNotFound = QStringLiteral("Datalogger non trovato, controllare la connessione");
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // A device that answers the probe like a logger and "V" with the given text.
 FakeComm::Device identifyingAs(const QByteArray& id) {
@@ -100,7 +90,7 @@ void TestConnector::scan() {
     QFETCH(QByteArray, settingsAfter);
     Rig rig;
     if (settings != "<none>")
-        writeFile(rig.settingsPath(), settings);
+        QVERIFY(writeFile(rig.settingsPath(), settings));
     rig.comm->addLogger(static_cast<qint16>(loggerPort));
     if (otherPort)
         rig.comm->addDevice(static_cast<qint16>(otherPort), identifyingAs("\r\nKL999\r\n"));
@@ -140,7 +130,7 @@ void TestConnector::identification() {
     QFETCH(QByteArray, reply);
     QFETCH(bool, accepted);
     Rig rig;
-    writeFile(rig.settingsPath(), " 1 \r\n");
+    QVERIFY(writeFile(rig.settingsPath(), " 1 \r\n"));
     rig.comm->addDevice(1, identifyingAs(reply));
     rig.form->Command1_Click();
     QCOMPARE(rig.form->windowTitle() == QLatin1String("CONNECTED"), accepted);

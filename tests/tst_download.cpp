@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "Rig.h"
 #include "download/FileNumber.h"
 #include "download/frmdownload.h"
@@ -36,10 +37,7 @@ struct Connected : Rig {
             }
         };
         comm->addDevice(1, logger);
-        QFile settings(settingsPath());
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(" 1 \r\n");
-        settings.close();
+        writeFile(settingsPath(), " 1 \r\n");
         form->Command1_Click();
         window = form->downloadWindow();
         comm->sent.clear();
@@ -59,11 +57,6 @@ struct Connected : Rig {
         window->Command1_Click();
     }
 };
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "Files.h"
 #include "SimProcess.h"
 #include "download/frmdownload.h"
 #include "seriallink/QtCommControl.h"
@@ -14,20 +15,6 @@ using namespace gf;
 using namespace gf::test;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// The recording as the data file must hold it.
-QByteArray expectedFile(long number) {
-    kl460::LoggerModel model;
-    model.loadBuiltInSamples();
-    QByteArray text = QByteArray::fromStdString(model.recordingText(number));
-    text.chop(1); // the prompt
-    return text;
-}
 
 // The real program logic on real pseudo-terminals: the main window with the QSerialPort control, a real
 // clock and event loop; only the dialogs and the beep are answered by fakes.
@@ -73,6 +60,13 @@ QList<QPair<double, char>> simLog(const QString& path) {
     return entries;
 }
 
+// A simulator that logs what it receives.
+struct LoggedSim {
+    QTemporaryDir dir;
+    QString log = dir.filePath(QStringLiteral("sim.log"));
+    SimProcess sim{{"--log", log}};
+};
+
 } // namespace
 
 class TestEndToEnd : public QObject {
@@ -96,7 +90,7 @@ void TestEndToEnd::wholeJobOnPortThree() {
     QCOMPARE(readFile(program.settingsPath()), QByteArray("\x20\x33\x20\x0d\x0a"));
 
     program.download(QStringLiteral("1"), program.dataPath());
-    QCOMPARE(readFile(program.dataPath()), expectedFile(1));
+    QCOMPARE(readFile(program.dataPath()), recordingFile(1));
     QCOMPARE(program.beeper.beeps, 2);
     QVERIFY(program.prompts.messages.isEmpty());
 }
@@ -106,10 +100,7 @@ void TestEndToEnd::savedPortWrongAndAnotherDeviceFirst() {
     SimProcess logger;
     QVERIFY(other.started() && logger.started());
     Program program({other.device(), logger.device(), SimProcess::missingDevice()});
-    QFile settings(program.settingsPath());
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write(" 3 \r\n"); // the saved port has no device now
-    settings.close();
+    QVERIFY(writeFile(program.settingsPath(), " 3 \r\n")); // the saved port has no device now
     QVERIFY(program.connect());
     QCOMPARE(readFile(program.settingsPath()), QByteArray(" 2 \r\n"));
     QCOMPARE(program.status(), QStringLiteral("Scansione in corso sulla port # 2"));
@@ -123,16 +114,16 @@ void TestEndToEnd::adapterPulledMidRecording() {
     program.download(QStringLiteral("2"), program.dataPath());
     const QByteArray file = readFile(program.dataPath());
     QCOMPARE(file.count("\r\n"), 100);
-    QVERIFY(expectedFile(2).startsWith(file));
+    QVERIFY(recordingFile(2).startsWith(file));
     QCOMPARE(program.beeper.beeps, 0);
     QCOMPARE(program.prompts.messages.size(), 1);
     QVERIFY(program.prompts.messages[0].text.contains(QStringLiteral("connection to the datalogger was lost")));
 }
 
 void TestEndToEnd::unwritableFileRequestsNothing() {
-    QTemporaryDir logDir;
-    const QString log = logDir.filePath(QStringLiteral("sim.log"));
-    SimProcess sim({"--log", log});
+    LoggedSim logged;
+    SimProcess& sim = logged.sim;
+    const QString& log = logged.log;
     QVERIFY2(sim.started(), qPrintable(sim.error()));
     Program program({sim.device()});
     QVERIFY(program.connect());
@@ -145,9 +136,9 @@ void TestEndToEnd::unwritableFileRequestsNothing() {
 }
 
 void TestEndToEnd::resetReachesTheLogger() {
-    QTemporaryDir logDir;
-    const QString log = logDir.filePath(QStringLiteral("sim.log"));
-    SimProcess sim({"--log", log});
+    LoggedSim logged;
+    SimProcess& sim = logged.sim;
+    const QString& log = logged.log;
     QVERIFY2(sim.started(), qPrintable(sim.error()));
     Program program({sim.device()});
     QVERIFY(program.connect());

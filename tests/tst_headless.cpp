@@ -1,4 +1,4 @@
-#include "LoggerModel.h"
+#include "Files.h"
 #include "SimProcess.h"
 #include "shell/Headless.h"
 
@@ -11,19 +11,6 @@ using namespace gf;
 using namespace gf::test;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QByteArray expectedFile(long number) {
-    kl460::LoggerModel model;
-    model.loadBuiltInSamples();
-    QByteArray text = QByteArray::fromStdString(model.recordingText(number));
-    text.chop(1);
-    return text;
-}
 
 // The program copied into a folder of its own, so that its last-port file is the test's alone.
 struct Copy {
@@ -63,7 +50,7 @@ void TestHeadless::exitCodes_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("file"); // "<any>": not checked
     QTest::addColumn<QString>("saysOnStderr");
-    QTest::newRow("complete") << QStringList() << "3" << "@" << 0 << expectedFile(3) << "complete: 144 lines";
+    QTest::newRow("complete") << QStringList() << "3" << "@" << 0 << recordingFile(3) << "complete: 144 lines";
     QTest::newRow("usage") << QStringList{"none"} << "3" << "" << 2 << QByteArray("<missing>") << "go together";
     QTest::newRow("invalid number") << QStringList{"none"} << "1,000" << "@" << 3 << QByteArray("<missing>")
                                     << "Insert a valid file number";
@@ -105,7 +92,7 @@ void TestHeadless::exitCodes() {
         // Every line received before the end is in the file, and nothing else.
         const int lines = QTest::currentDataTag() == QLatin1String("interrupted") ? 50 : 20;
         QCOMPARE(written.count("\r\n"), lines);
-        QVERIFY(expectedFile(2).startsWith(written));
+        QVERIFY(recordingFile(2).startsWith(written));
     } else if (file != "<any>") {
         QCOMPARE(written, file);
     }

@@ -1,4 +1,4 @@
-#include "LoggerModel.h"
+#include "Files.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,13 +50,7 @@ void TestInstall::installedProgramDownloads() {
     sim.terminate();
     sim.waitForFinished();
 
-    kl460::LoggerModel model;
-    model.loadBuiltInSamples();
-    QByteArray expected = QByteArray::fromStdString(model.recordingText(1));
-    expected.chop(1);
-    QFile file(output);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), expected);
+    QCOMPARE(gf::test::readFile(output), gf::test::recordingFile(1));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
