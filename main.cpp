@@ -89,7 +89,11 @@ int main(int argc, char** argv) {
     gf::QtEventPump pump;
     gf::WidgetPrompts prompts;
     gf::SystemBeeper beeper;
-    const gf::Services services{clock, pump, prompts, beeper, [] { return QDate::currentDate(); },
+    const gf::Services services{clock,
+                                pump,
+                                prompts,
+                                beeper,
+                                [] { return QDate::currentDate(); },
                                 gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
 
     gf::Ini ini;

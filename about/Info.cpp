@@ -66,8 +66,8 @@ Info::Info(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWid
                                             "Fax +39 051 000 0001"),
                              8.25, 0x000000);
     placeInTwips(m_lblDescription, 1050, 1125, 2565, 1050);
-    m_lblDisclaimer = label(this, "lblDisclaimer",
-                            QStringLiteral("www.gaugefetch.example\nsupport@gaugefetch.example"), 9.75, 0xC00000);
+    m_lblDisclaimer = label(this, "lblDisclaimer", QStringLiteral("www.gaugefetch.example\nsupport@gaugefetch.example"),
+                            9.75, 0xC00000);
     placeInTwips(m_lblDisclaimer, 240, 2865, 3870, 705);
     m_lblTitle = label(this, "lblTitle", QStringLiteral("Application Title"), 14.25, 0x000000);
     placeInTwips(m_lblTitle, 1200, 240, 3885, 480);

@@ -13,8 +13,8 @@ namespace gf {
 long WindowsRegistry::openKey(quint32 root, const QString& path, quint32 access, quintptr* handle) {
     HKEY key = nullptr;
     const QByteArray local = path.toLocal8Bit();
-    const LONG rc = RegOpenKeyExA(reinterpret_cast<HKEY>(static_cast<quintptr>(root)), local.constData(), 0,
-                                  access, &key);
+    const LONG rc =
+        RegOpenKeyExA(reinterpret_cast<HKEY>(static_cast<quintptr>(root)), local.constData(), 0, access, &key);
     *handle = reinterpret_cast<quintptr>(key);
     return rc;
 }

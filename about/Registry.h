@@ -17,8 +17,7 @@ public:
     virtual ~Registry() = default;
     virtual long openKey(quint32 root, const QString& path, quint32 access, quintptr* handle) = 0;
     // Fills `buffer` (whose size is the capacity) with the stored bytes; `size` in: capacity, out: bytes stored.
-    virtual long queryValue(quintptr handle, const QString& name, quint32* type, QByteArray& buffer,
-                            quint32* size) = 0;
+    virtual long queryValue(quintptr handle, const QString& name, quint32* type, QByteArray& buffer, quint32* size) = 0;
     virtual void closeKey(quintptr handle) = 0;
 };
 

@@ -6,10 +6,10 @@
 #include "seriallink/QtCommControl.h"
 #include "shell/Form2.h"
 
+#include "download/DataBox.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include "download/DataBox.h"
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>

@@ -62,8 +62,7 @@ std::optional<qint16> SettingsFile::readLast() const {
 bool SettingsFile::write(qint16 port, QString* error) const {
     QFile file(path());
     const QByteArray line = format(port);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line) != line.size() ||
-        !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line) != line.size() || !file.flush()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -129,10 +129,10 @@ QString Downloader::describe(const DownloadOutcome& outcome, const QString& path
     const QString file = QDir::toNativeSeparators(path);
     const qint64 lines = outcome.progress.lines;
     // A write failure on top of an interruption: the lines "so far" are not all in the file either.
-    const QString alsoWrite = outcome.fileError.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral("\n\nWriting the file also failed (%1): it is incomplete.")
-                                        .arg(outcome.fileError);
+    const QString alsoWrite =
+        outcome.fileError.isEmpty()
+            ? QString()
+            : QStringLiteral("\n\nWriting the file also failed (%1): it is incomplete.").arg(outcome.fileError);
     switch (outcome.status) {
     case DownloadStatus::Complete:
     case DownloadStatus::Abandoned:

@@ -74,8 +74,8 @@ void frmdownload::Command1_Click() {
     }
     m_txtData->setPlainText(kWaiting);
     m_lblProgress->clear();
-    const auto path = m_seams.prompts.saveFile(
-        {defaultFileName(check.rounded, m_seams.today()), QStringLiteral("Text File|*.txt")});
+    const auto path =
+        m_seams.prompts.saveFile({defaultFileName(check.rounded, m_seams.today()), QStringLiteral("Text File|*.txt")});
     if (!path)
         return;
     auto scope = m_guard.acquire();
@@ -92,8 +92,8 @@ void frmdownload::Command1_Click() {
         m_seams.beeper.beep();
         m_seams.beeper.beep();
     } else {
-        m_seams.prompts.message({Downloader::describe(outcome, *path), windowTitle(), MsgButtons::Ok,
-                                 MsgIcon::Warning, 1});
+        m_seams.prompts.message(
+            {Downloader::describe(outcome, *path), windowTitle(), MsgButtons::Ok, MsgIcon::Warning, 1});
     }
     if (outcome.status != DownloadStatus::FileNotWritable)
         m_mod.WaitHundredths(100);

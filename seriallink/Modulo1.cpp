@@ -4,8 +4,7 @@
 
 namespace gf {
 
-Modulo1::Modulo1(CommControl& comm, const Clock& clock, EventPump& pump)
-    : m_comm(comm), m_clock(clock), m_pump(pump) {}
+Modulo1::Modulo1(CommControl& comm, const Clock& clock, EventPump& pump) : m_comm(comm), m_clock(clock), m_pump(pump) {}
 
 void Modulo1::pauseUntil(Nanos start, Nanos limit, bool inclusive) {
     gf::pauseUntil(m_clock, m_pump, start, limit, inclusive);

@@ -1,8 +1,8 @@
 #include "seriallink/QtCommControl.h"
 
 #include <QFile>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

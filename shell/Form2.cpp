@@ -24,8 +24,7 @@ constexpr quint32 kStatusGreen = 0xC0FFC0;
 Form2::Form2(Services services, std::unique_ptr<CommControl> comm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      m_services(std::move(services)), m_MSComm1(std::move(comm)),
-      m_mod(*m_MSComm1, m_services.clock, m_services.pump),
+      m_services(std::move(services)), m_MSComm1(std::move(comm)), m_mod(*m_MSComm1, m_services.clock, m_services.pump),
       m_connector(m_mod, SettingsFile(m_services.settingsFolder), *this, m_services.prompts) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Extensometer Data Download"));

@@ -17,7 +17,6 @@ class QPushButton;
 
 namespace gf {
 
-
 // The main window: the connect button, the status line and the one serial control.
 class Form2 final : public QWidget, public MainView {
     Q_OBJECT

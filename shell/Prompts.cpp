@@ -42,9 +42,8 @@ QString WidgetPrompts::nameFilters(const QString& filter) {
 }
 
 std::optional<QString> WidgetPrompts::saveFile(const SaveRequest& request) {
-    const QString path =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), request.proposedName,
-                                     nameFilters(request.filter));
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), request.proposedName,
+                                                      nameFilters(request.filter));
     if (path.isEmpty())
         return std::nullopt;
     return path;

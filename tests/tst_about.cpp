@@ -38,8 +38,7 @@ public:
         ++opened;
         return 0;
     }
-    long queryValue(quintptr handle, const QString& name, quint32* type, QByteArray& buffer,
-                    quint32* size) override {
+    long queryValue(quintptr handle, const QString& name, quint32* type, QByteArray& buffer, quint32* size) override {
         const auto& values = keys.at(m_open.at(handle - 1));
         const auto it = values.find(name);
         if (it == values.end())
@@ -59,8 +58,8 @@ private:
 
 class FakeLauncher final : public ProgramLauncher {
 public:
-    QStringList files;     // paths that exist
-    QStringList started;   // programs started
+    QStringList files;   // paths that exist
+    QStringList started; // programs started
     bool isFile(const QString& path) override { return files.contains(path); }
     bool start(const QString& path) override {
         if (!files.contains(path))
@@ -146,8 +145,7 @@ void TestAbout::getKeyValue_data() {
     QTest::newRow("missing key") << false << false << 1 << QByteArray() << false << "";
     QTest::newRow("missing value") << true << false << 1 << QByteArray() << false << "";
     QTest::newRow("number") << true << true << 4 << QByteArray("\x78\x56\x34\x12", 4) << true << "305419896";
-    QTest::newRow("other type leaves the value") << true << true << 3 << QByteArray("\x01\x02", 2) << true
-                                                 << "before";
+    QTest::newRow("other type leaves the value") << true << true << 3 << QByteArray("\x01\x02", 2) << true << "before";
 }
 
 void TestAbout::getKeyValue() {
@@ -180,13 +178,13 @@ void TestAbout::startSysInfo_data() {
     QTest::addColumn<QString>("started"); // empty: nothing started, the message shows
     QTest::newRow("first key names the tool") << QByteArray("C:\\Tools\\msinfo32.exe\0", 22) << QByteArray("-")
                                               << QStringList{"C:\\Tools\\msinfo32.exe"} << "C:\\Tools\\msinfo32.exe";
-    QTest::newRow("first key names no program") << QByteArray("C:\\Gone\\msinfo32.exe") << QByteArray("-")
-                                                << QStringList{} << "";
+    QTest::newRow("first key names no program")
+        << QByteArray("C:\\Gone\\msinfo32.exe") << QByteArray("-") << QStringList{} << "";
     QTest::newRow("second key folder with the tool")
         << QByteArray("-") << QByteArray("C:\\Shared\0", 10) << QStringList{"C:\\Shared\\MSINFO32.EXE"}
         << "C:\\Shared\\MSINFO32.EXE";
-    QTest::newRow("second key folder without the tool") << QByteArray("-") << QByteArray("C:\\Shared")
-                                                        << QStringList{"C:\\Shared"} << "";
+    QTest::newRow("second key folder without the tool")
+        << QByteArray("-") << QByteArray("C:\\Shared") << QStringList{"C:\\Shared"} << "";
     QTest::newRow("neither key") << QByteArray("-") << QByteArray("-") << QStringList{} << "";
     QTest::newRow("empty value") << QByteArray("") << QByteArray("-") << QStringList{} << "";
 }

@@ -68,18 +68,18 @@ void TestConnector::scan_data() {
     QTest::addColumn<QByteArray>("settingsAfter");
     QTest::newRow("no settings file, logger on 3")
         << QByteArray("<none>") << 3 << 0 << QList<qint16>{0, 1, 2, 3} << QByteArray(" 3 \r\n");
-    QTest::newRow("saved port found at once") << QByteArray(" 7 \r\n") << 7 << 0 << QList<qint16>{7}
-                                              << QByteArray(" 7 \r\n");
+    QTest::newRow("saved port found at once")
+        << QByteArray(" 7 \r\n") << 7 << 0 << QList<qint16>{7} << QByteArray(" 7 \r\n");
     QTest::newRow("last number wins") << QByteArray(" 3 \r\n 5 \r\n") << 5 << 0 << QList<qint16>{5}
                                       << QByteArray(" 5 \r\n");
     QTest::newRow("saved port wrong") << QByteArray(" 7 \r\n") << 4 << 0 << QList<qint16>{7, 1, 2, 3, 4}
                                       << QByteArray(" 4 \r\n");
-    QTest::newRow("another device first") << QByteArray("<none>") << 2 << 1 << QList<qint16>{0, 1, 2}
-                                          << QByteArray(" 2 \r\n");
+    QTest::newRow("another device first")
+        << QByteArray("<none>") << 2 << 1 << QList<qint16>{0, 1, 2} << QByteArray(" 2 \r\n");
     QTest::newRow("garbage in the file") << QByteArray("COM9 x\r\n") << 1 << 0 << QList<qint16>{0, 1}
                                          << QByteArray(" 1 \r\n");
-    QTest::newRow("saved port outside 1 to 30") << QByteArray(" 45 \r\n") << 2 << 0 << QList<qint16>{45, 1, 2}
-                                                << QByteArray(" 2 \r\n");
+    QTest::newRow("saved port outside 1 to 30")
+        << QByteArray(" 45 \r\n") << 2 << 0 << QList<qint16>{45, 1, 2} << QByteArray(" 2 \r\n");
 }
 
 void TestConnector::scan() {
@@ -261,8 +261,7 @@ void TestConnector::reset_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("resetSent");
     QTest::addColumn<QString>("reported");
-    QTest::newRow("yes, after a connection") << true << static_cast<int>(MsgAnswer::Yes) << true
-                                             << " KL460 Resettato";
+    QTest::newRow("yes, after a connection") << true << static_cast<int>(MsgAnswer::Yes) << true << " KL460 Resettato";
     QTest::newRow("no") << true << static_cast<int>(MsgAnswer::No) << false << "";
     QTest::newRow("yes, but no logger answered")
         << false << static_cast<int>(MsgAnswer::Yes) << false << "Nessun datalogger ha risposto: reset non eseguito";
@@ -329,8 +328,8 @@ void TestConnector::stepByStep_data() {
         << 0 << false << "Rarazurorer not found. Try to check if it is on and the connection" << false
         << QByteArray(" 0 \r\n");
     QTest::newRow("logger there, line closed") << 1 << false << " Rarazurorer Found" << true << QByteArray(" 1 \r\n");
-    QTest::newRow("logger there, line still open") << 1 << true << " Rarazurorer Found" << true
-                                                   << QByteArray(" 1 \r\n");
+    QTest::newRow("logger there, line still open")
+        << 1 << true << " Rarazurorer Found" << true << QByteArray(" 1 \r\n");
     QTest::newRow("no logger there") << 2 << false
                                      << "Rarazurorer not found. Try to check if it is on and the connection" << false
                                      << QByteArray(" 2 \r\n");

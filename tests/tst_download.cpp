@@ -3,9 +3,9 @@
 #include "download/FileNumber.h"
 #include "download/frmdownload.h"
 
+#include "download/DataBox.h"
 #include <QLabel>
 #include <QLineEdit>
-#include "download/DataBox.h"
 #include <QPushButton>
 #include <QtTest>
 
@@ -91,27 +91,54 @@ void TestDownload::fileNumber_data() {
     QTest::addColumn<int>("rounded");
     const QString missing = QStringLiteral("Insert file number");
     const QString invalid = QStringLiteral("Insert a valid file number");
-    QTest::newRow("empty") << "C" << "" << missing << 0;
-    QTest::newRow("blanks only") << "C" << "   " << missing << 0;
-    QTest::newRow("letters") << "C" << "abc" << invalid << 0;
-    QTest::newRow("zero") << "C" << "0" << invalid << 0;
-    QTest::newRow("negative") << "C" << "-3" << invalid << 0;
-    QTest::newRow("0.4 rounds to 0") << "C" << "0.4" << invalid << 0;
-    QTest::newRow("2.5 rounds to 2, not whole") << "C" << "2.5" << invalid << 0;
-    QTest::newRow("1.5 rounds to 2, not whole") << "C" << "1.5" << invalid << 0;
-    QTest::newRow("1.0") << "C" << "1.0" << "" << 1;
-    QTest::newRow("blanks around") << "C" << " 7 " << "" << 7;
-    QTest::newRow("leading zero") << "C" << "07" << "" << 7;
-    QTest::newRow("three digits") << "C" << "123" << "" << 123;
-    QTest::newRow("largest") << "C" << "32767" << "" << 32767;
-    QTest::newRow("beyond 16 bits") << "C" << "40000" << invalid << 0;
-    QTest::newRow("rounds beyond 16 bits") << "C" << "32767.5" << invalid << 0;
-    QTest::newRow("group separator") << "C" << "1,000" << invalid << 0;
-    QTest::newRow("infinity") << "C" << "inf" << invalid << 0;
-    QTest::newRow("hexadecimal") << "C" << "0x10" << invalid << 0;
-    QTest::newRow("Italian decimal comma") << "it_IT" << "2,0" << "" << 2;
-    QTest::newRow("Italian group separator") << "it_IT" << "1.000" << invalid << 0;
-    QTest::newRow("Italian half") << "it_IT" << "2,5" << invalid << 0;
+    QTest::newRow("empty") << "C"
+                           << "" << missing << 0;
+    QTest::newRow("blanks only") << "C"
+                                 << "   " << missing << 0;
+    QTest::newRow("letters") << "C"
+                             << "abc" << invalid << 0;
+    QTest::newRow("zero") << "C"
+                          << "0" << invalid << 0;
+    QTest::newRow("negative") << "C"
+                              << "-3" << invalid << 0;
+    QTest::newRow("0.4 rounds to 0") << "C"
+                                     << "0.4" << invalid << 0;
+    QTest::newRow("2.5 rounds to 2, not whole") << "C"
+                                                << "2.5" << invalid << 0;
+    QTest::newRow("1.5 rounds to 2, not whole") << "C"
+                                                << "1.5" << invalid << 0;
+    QTest::newRow("1.0") << "C"
+                         << "1.0"
+                         << "" << 1;
+    QTest::newRow("blanks around") << "C"
+                                   << " 7 "
+                                   << "" << 7;
+    QTest::newRow("leading zero") << "C"
+                                  << "07"
+                                  << "" << 7;
+    QTest::newRow("three digits") << "C"
+                                  << "123"
+                                  << "" << 123;
+    QTest::newRow("largest") << "C"
+                             << "32767"
+                             << "" << 32767;
+    QTest::newRow("beyond 16 bits") << "C"
+                                    << "40000" << invalid << 0;
+    QTest::newRow("rounds beyond 16 bits") << "C"
+                                           << "32767.5" << invalid << 0;
+    QTest::newRow("group separator") << "C"
+                                     << "1,000" << invalid << 0;
+    QTest::newRow("infinity") << "C"
+                              << "inf" << invalid << 0;
+    QTest::newRow("hexadecimal") << "C"
+                                 << "0x10" << invalid << 0;
+    QTest::newRow("Italian decimal comma") << "it_IT"
+                                           << "2,0"
+                                           << "" << 2;
+    QTest::newRow("Italian group separator") << "it_IT"
+                                             << "1.000" << invalid << 0;
+    QTest::newRow("Italian half") << "it_IT"
+                                  << "2,5" << invalid << 0;
 }
 
 void TestDownload::fileNumber() {
@@ -161,9 +188,12 @@ void TestDownload::windowLayout() {
 void TestDownload::rejectedNumbers_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "Insert file number";
-    QTest::newRow("letters") << "abc" << "Insert a valid file number";
-    QTest::newRow("zero") << "0" << "Insert a valid file number";
+    QTest::newRow("empty") << ""
+                           << "Insert file number";
+    QTest::newRow("letters") << "abc"
+                             << "Insert a valid file number";
+    QTest::newRow("zero") << "0"
+                          << "Insert a valid file number";
 }
 
 void TestDownload::rejectedNumbers() {
@@ -190,21 +220,25 @@ void TestDownload::capture_data() {
     QTest::addColumn<QString>("box");
     QTest::newRow("two lines") << QByteArray("12.3\r\n4.5\r\n>") << QByteArray("12.3\r\n4.5\r\n")
                                << "Waiting...\n12.3\n4.5";
-    QTest::newRow("LF LF: empty line") << QByteArray("a\n\nb\n>") << QByteArray("a\r\n\r\nb\r\n") << "Waiting...\na\n\nb";
-    QTest::newRow("LF CR LF: empty line") << QByteArray("a\r\n\r\nb\r\n>") << QByteArray("a\r\n\r\nb\r\n")
-                                          << "Waiting...\na\n\nb";
+    QTest::newRow("LF LF: empty line") << QByteArray("a\n\nb\n>") << QByteArray("a\r\n\r\nb\r\n")
+                                       << "Waiting...\na\n\nb";
+    QTest::newRow("LF CR LF: empty line")
+        << QByteArray("a\r\n\r\nb\r\n>") << QByteArray("a\r\n\r\nb\r\n") << "Waiting...\na\n\nb";
     QTest::newRow("lone CR dropped") << QByteArray("a\rb\n>") << QByteArray("ab\r\n") << "Waiting...\nab";
     QTest::newRow("last line without LF dropped") << QByteArray("a\nb>") << QByteArray("a\r\n") << "Waiting...\na";
     QTest::newRow("prompt first: empty file") << QByteArray(">") << QByteArray() << "Waiting...";
-    QTest::newRow("prompt mid-line ends there") << QByteArray("a\nbc>d\n") << QByteArray("a\r\n")
-                                                << "Waiting...\na";
-    QTest::newRow("bytes above 127 kept") << QByteArray("\xb0" "C\n>") << QByteArray("\xb0" "C\r\n")
-                                          << QString::fromLatin1("Waiting...\n\xb0" "C");
+    QTest::newRow("prompt mid-line ends there") << QByteArray("a\nbc>d\n") << QByteArray("a\r\n") << "Waiting...\na";
+    QTest::newRow("bytes above 127 kept") << QByteArray("\xb0"
+                                                        "C\n>")
+                                          << QByteArray("\xb0"
+                                                        "C\r\n")
+                                          << QString::fromLatin1("Waiting...\n\xb0"
+                                                                 "C");
     std::string many;
     for (const std::string& l : kl460::LoggerModel::sampleLines(5000, 4))
         many += l + "\r\n";
-    QTest::newRow("5000 lines") << QByteArray::fromStdString(many + ">")
-                                << QByteArray::fromStdString(many) << QString();
+    QTest::newRow("5000 lines") << QByteArray::fromStdString(many + ">") << QByteArray::fromStdString(many)
+                                << QString();
 }
 
 void TestDownload::capture() {
@@ -270,7 +304,7 @@ void TestDownload::secondDownloadClearsTheBox() {
 
 void TestDownload::failures_data() {
     QTest::addColumn<QByteArray>("recording");
-    QTest::addColumn<QString>("path"); // "@data": the usual data file
+    QTest::addColumn<QString>("path");        // "@data": the usual data file
     QTest::addColumn<int>("loseLineAfterMs"); // -1: never
     QTest::addColumn<bool>("anythingSent");
     QTest::addColumn<QByteArray>("file");
@@ -279,10 +313,11 @@ void TestDownload::failures_data() {
                                             << QByteArray("<missing>") << "Nothing was requested";
     QTest::newRow("disk full") << QByteArray("1\n2\n>") << "/dev/full" << -1 << true << QByteArray()
                                << "The file is incomplete";
-    QTest::newRow("adapter pulled mid-recording") << QByteArray("1\n2\n") << "@data" << 4300 << true
-                                                  << QByteArray("1\r\n2\r\n") << "connection to the datalogger was lost";
-    QTest::newRow("logger goes silent") << QByteArray("1\n2\n3") << "@data" << -1 << true
-                                        << QByteArray("1\r\n2\r\n") << "sent nothing for 30 seconds";
+    QTest::newRow("adapter pulled mid-recording")
+        << QByteArray("1\n2\n") << "@data" << 4300 << true << QByteArray("1\r\n2\r\n")
+        << "connection to the datalogger was lost";
+    QTest::newRow("logger goes silent") << QByteArray("1\n2\n3") << "@data" << -1 << true << QByteArray("1\r\n2\r\n")
+                                        << "sent nothing for 30 seconds";
 }
 
 void TestDownload::failures() {

@@ -50,18 +50,21 @@ void TestHeadless::exitCodes_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("file"); // "<any>": not checked
     QTest::addColumn<QString>("saysOnStderr");
-    QTest::newRow("complete") << QStringList() << "3" << "@" << 0 << recordingFile(3) << "complete: 144 lines";
-    QTest::newRow("usage") << QStringList{"none"} << "3" << "" << 2 << QByteArray("<missing>") << "go together";
-    QTest::newRow("invalid number") << QStringList{"none"} << "1,000" << "@" << 3 << QByteArray("<missing>")
-                                    << "Insert a valid file number";
-    QTest::newRow("no logger") << QStringList{"none"} << "3" << "@" << 4 << QByteArray("<missing>")
-                               << "Datalogger non trovato";
-    QTest::newRow("file not writable") << QStringList() << "3" << "/nonexistent-folder/rec.txt" << 5
-                                       << QByteArray("<any>") << "Cannot write the file";
-    QTest::newRow("interrupted") << QStringList{"--hangup-after", "50"} << "2" << "@" << 6
-                                 << QByteArray("<any>") << "connection to the datalogger was lost";
-    QTest::newRow("timed out") << QStringList{"--stall-after", "20"} << "2" << "@" << 7 << QByteArray("<any>")
-                               << "sent nothing for 30 seconds";
+    QTest::newRow("complete") << QStringList() << "3"
+                              << "@" << 0 << recordingFile(3) << "complete: 144 lines";
+    QTest::newRow("usage") << QStringList{"none"} << "3"
+                           << "" << 2 << QByteArray("<missing>") << "go together";
+    QTest::newRow("invalid number") << QStringList{"none"} << "1,000"
+                                    << "@" << 3 << QByteArray("<missing>") << "Insert a valid file number";
+    QTest::newRow("no logger") << QStringList{"none"} << "3"
+                               << "@" << 4 << QByteArray("<missing>") << "Datalogger non trovato";
+    QTest::newRow("file not writable") << QStringList() << "3"
+                                       << "/nonexistent-folder/rec.txt" << 5 << QByteArray("<any>")
+                                       << "Cannot write the file";
+    QTest::newRow("interrupted") << QStringList{"--hangup-after", "50"} << "2"
+                                 << "@" << 6 << QByteArray("<any>") << "connection to the datalogger was lost";
+    QTest::newRow("timed out") << QStringList{"--stall-after", "20"} << "2"
+                               << "@" << 7 << QByteArray("<any>") << "sent nothing for 30 seconds";
 }
 
 void TestHeadless::exitCodes() {
@@ -88,7 +91,8 @@ void TestHeadless::exitCodes() {
     QCOMPARE(program.run(args, &err), code);
     QVERIFY2(err.contains(saysOnStderr.toUtf8()), err.constData());
     const QByteArray written = output.isEmpty() ? QByteArray("<missing>") : readFile(output);
-    if (QTest::currentDataTag() == QLatin1String("interrupted") || QTest::currentDataTag() == QLatin1String("timed out")) {
+    if (QTest::currentDataTag() == QLatin1String("interrupted") ||
+        QTest::currentDataTag() == QLatin1String("timed out")) {
         // Every line received before the end is in the file, and nothing else.
         const int lines = QTest::currentDataTag() == QLatin1String("interrupted") ? 50 : 20;
         QCOMPARE(written.count("\r\n"), lines);

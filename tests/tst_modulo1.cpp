@@ -83,8 +83,7 @@ void TestModulo1::sendCommandPacing_data() {
         << QByteArray("z") << QByteArray("777,") << QList<QByteArray>{"z", "7", "7", "7", ","};
     QTest::newRow("data only") << QByteArray() << QByteArray("03,") << QList<QByteArray>{"0", "3", ","};
     QTest::newRow("command only") << QByteArray("V") << QByteArray() << QList<QByteArray>{"V"};
-    QTest::newRow("blanks are data too") << QByteArray() << QByteArray(" 7 ,")
-                                         << QList<QByteArray>{" ", "7", " ", ","};
+    QTest::newRow("blanks are data too") << QByteArray() << QByteArray(" 7 ,") << QList<QByteArray>{" ", "7", " ", ","};
 }
 
 void TestModulo1::sendCommandPacing() {
@@ -142,16 +141,16 @@ void TestModulo1::readUntil_data() {
                                  << QByteArray("abc");
     QTest::newRow("terminator first") << QByteArray() << QByteArray(">") << QByteArray() << QByteArray()
                                       << QByteArray();
-    QTest::newRow("blanks trimmed") << QByteArray() << QByteArray("  KL215  >") << QByteArray("KL215")
-                                    << QByteArray() << QByteArray("  KL215  ");
+    QTest::newRow("blanks trimmed") << QByteArray() << QByteArray("  KL215  >") << QByteArray("KL215") << QByteArray()
+                                    << QByteArray("  KL215  ");
     QTest::newRow("CR LF kept") << QByteArray() << QByteArray("\r\nKL215\r\n>") << QByteArray("\r\nKL215\r\n")
                                 << QByteArray() << QByteArray("\r\nKL215\r\n");
-    QTest::newRow("only blanks are trimmed") << QByteArray() << QByteArray(" \tX\t >") << QByteArray("\tX\t")
-                                             << QByteArray() << QByteArray(" \tX\t ");
+    QTest::newRow("only blanks are trimmed")
+        << QByteArray() << QByteArray(" \tX\t >") << QByteArray("\tX\t") << QByteArray() << QByteArray(" \tX\t ");
     QTest::newRow("terminator already waiting: first one wins, one read appended")
         << QByteArray("ab>cd>ef") << QByteArray("x") << QByteArray("ab") << QByteArray("cd>efx") << QByteArray("ab");
-    QTest::newRow("earlier text continues") << QByteArray("par") << QByteArray("tial>") << QByteArray("partial")
-                                            << QByteArray() << QByteArray("partial");
+    QTest::newRow("earlier text continues")
+        << QByteArray("par") << QByteArray("tial>") << QByteArray("partial") << QByteArray() << QByteArray("partial");
 }
 
 void TestModulo1::readUntil() {

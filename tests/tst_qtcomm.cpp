@@ -54,14 +54,14 @@ private slots:
 void TestQtComm::portOrder_data() {
     QTest::addColumn<QStringList>("found");
     QTest::addColumn<QStringList>("ordered");
-    QTest::newRow("adapters before built-in ports")
-        << QStringList{"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"} << QStringList{"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1"};
-    QTest::newRow("numeric, not alphabetical")
-        << QStringList{"/dev/ttyUSB10", "/dev/ttyUSB2", "/dev/ttyUSB1"}
-        << QStringList{"/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB10"};
-    QTest::newRow("families in order")
-        << QStringList{"/dev/ttyS4", "/dev/rfcomm0", "/dev/ttyAMA0", "/dev/ttyACM0", "/dev/ttyUSB3", "/dev/ttyXR0"}
-        << QStringList{"/dev/ttyUSB3", "/dev/ttyACM0", "/dev/ttyAMA0", "/dev/rfcomm0", "/dev/ttyS4", "/dev/ttyXR0"};
+    QTest::newRow("adapters before built-in ports") << QStringList{"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"}
+                                                    << QStringList{"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1"};
+    QTest::newRow("numeric, not alphabetical") << QStringList{"/dev/ttyUSB10", "/dev/ttyUSB2", "/dev/ttyUSB1"}
+                                               << QStringList{"/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB10"};
+    QTest::newRow("families in order") << QStringList{"/dev/ttyS4",   "/dev/rfcomm0", "/dev/ttyAMA0",
+                                                      "/dev/ttyACM0", "/dev/ttyUSB3", "/dev/ttyXR0"}
+                                       << QStringList{"/dev/ttyUSB3", "/dev/ttyACM0", "/dev/ttyAMA0",
+                                                      "/dev/rfcomm0", "/dev/ttyS4",   "/dev/ttyXR0"};
     QTest::newRow("duplicates once") << QStringList{"/dev/ttyACM0", "/dev/ttyACM0"} << QStringList{"/dev/ttyACM0"};
 }
 
@@ -201,7 +201,8 @@ void TestQtComm::oneCharacterPerReadAsLatin1() {
         if (c.isEmpty())
             comm.waitForNewInput(std::chrono::milliseconds(50));
     }
-    QCOMPARE(got, QByteArray("\xb0" "C****>"));
+    QCOMPARE(got, QByteArray("\xb0"
+                             "C****>"));
     QCOMPARE(QString::fromLatin1(got.left(1)), QString(QChar(0xB0)));
 }
 

@@ -20,7 +20,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 volatile std::sig_atomic_t g_stop = 0;
 
-void onSignal(int) { g_stop = 1; }
+void onSignal(int) {
+    g_stop = 1;
+}
 
 const char kUsage[] = R"(usage: kl460-sim [options]
 
