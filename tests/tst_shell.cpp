@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -24,6 +25,9 @@ private slots:
     void startUpOrderOnFakeClock();
     void startUpInRealTime();
     void closingMainWindowEndsProgram();
+    void questionBox_data();
+    void questionBox();
+    void saveDialogFilter();
 };
 
 void TestShell::mainWindowLayout() {
@@ -184,6 +188,45 @@ void TestShell::closingMainWindowEndsProgram() {
     QVERIFY(!rig.pump.quitting());
     rig.form->close();
     QVERIFY(rig.pump.quitting());
+}
+
+void TestShell::questionBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Enter at once, No the default")
+        << static_cast<int>(Qt::Key_Return) << 2 << static_cast<int>(MsgAnswer::No);
+    QTest::newRow("Enter at once, Yes the default")
+        << static_cast<int>(Qt::Key_Return) << 1 << static_cast<int>(MsgAnswer::Yes);
+    QTest::newRow("Escape") << static_cast<int>(Qt::Key_Escape) << 1 << static_cast<int>(MsgAnswer::No);
+}
+
+void TestShell::questionBox() {
+    QFETCH(int, key);
+    QFETCH(int, defaultButton);
+    QFETCH(int, answer);
+    WidgetPrompts prompts;
+    QString seenTitle;
+    bool critical = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenTitle = box->windowTitle();
+        critical = box->icon() == QMessageBox::Critical;
+        QTest::keyClick(box, static_cast<Qt::Key>(key));
+    });
+    const MsgAnswer got =
+        prompts.message({QStringLiteral("Vuoi veramente resettare il datalogger?"), QStringLiteral("Attenzione"),
+                         MsgButtons::YesNo, MsgIcon::Critical, defaultButton});
+    QCOMPARE(static_cast<int>(got), answer);
+    QCOMPARE(seenTitle, QStringLiteral("Attenzione"));
+    QVERIFY(critical);
+}
+
+void TestShell::saveDialogFilter() {
+    QCOMPARE(WidgetPrompts::nameFilters(QStringLiteral("Text File|*.txt")), QStringLiteral("Text File (*.txt)"));
+    QCOMPARE(WidgetPrompts::nameFilters(QStringLiteral("Text File|*.txt|All|*.*")),
+             QStringLiteral("Text File (*.txt);;All (*.*)"));
 }
 
 QTEST_MAIN(TestShell)
