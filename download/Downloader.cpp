@@ -139,7 +139,7 @@ QString Downloader::describe(const DownloadOutcome& outcome, const QString& path
         return {};
     case DownloadStatus::FileNotWritable:
         return QStringLiteral("Cannot write the file %1:\n%2\n\nNothing was requested from the datalogger. "
-                              "Choose another file and press Download again.")
+                              "Choose another file and try again.")
             .arg(file, outcome.fileError);
     case DownloadStatus::WriteFailed:
         return QStringLiteral("Writing the file %1 failed after %2 lines:\n%3\n\nThe file is incomplete. The "
@@ -150,8 +150,8 @@ QString Downloader::describe(const DownloadOutcome& outcome, const QString& path
             .arg(outcome.fileError);
     case DownloadStatus::LineLost:
         return QStringLiteral("Download interrupted: the connection to the datalogger was lost.\n\nThe %1 lines "
-                              "received so far are in %2. Check the cable, close this window and start the "
-                              "program again to reconnect.")
+                              "received so far are in %2. Check the cable, connect again (CONNESSIONE) and "
+                              "download it again.")
                    .arg(lines)
                    .arg(file) +
                alsoWrite;
