@@ -19,16 +19,21 @@ struct Copy {
     Copy() { QFile::copy(QStringLiteral(GAUGEFETCH_PATH), exe); }
 
     // Runs it with no display, no platform plugin chosen and no standard input.
-    int run(const QStringList& args, QByteArray* err) const {
+    int run(const QStringList& args, QByteArray* err, const QString& portsVariable = QString(),
+            QByteArray* out = nullptr) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS"})
             env.remove(QLatin1String(name));
+        if (!portsVariable.isNull())
+            env.insert(QStringLiteral("GAUGEFETCH_PORTS"), portsVariable);
         p.setProcessEnvironment(env);
         p.setStandardInputFile(QProcess::nullDevice());
         p.start(exe, args);
         p.waitForFinished(120000);
         *err = p.readAllStandardError();
+        if (out)
+            *out = p.readAllStandardOutput();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 };
@@ -41,6 +46,8 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void settingsFolderFallsBack();
+    void portList_data();
+    void portList();
 };
 
 void TestHeadless::exitCodes_data() {
@@ -113,6 +120,27 @@ void TestHeadless::settingsFolderFallsBack() {
     QCOMPARE(fallback, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     QVERIFY(QFileInfo(fallback).isDir());
     QVERIFY(QDir(writable.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
+}
+
+void TestHeadless::portList_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("variable"); // null: not set
+    QTest::addColumn<QByteArray>("listed");
+    QTest::newRow("option") << QStringList{"--ports", "/dev/a,/dev/b"} << QString()
+                            << QByteArray("port 1 = /dev/a\nport 2 = /dev/b\n");
+    QTest::newRow("variable") << QStringList() << "/dev/x" << QByteArray("port 1 = /dev/x\n");
+    QTest::newRow("option wins over the variable")
+        << QStringList{"--ports", "/dev/a"} << "/dev/x" << QByteArray("port 1 = /dev/a\n");
+}
+
+void TestHeadless::portList() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, variable);
+    QFETCH(QByteArray, listed);
+    Copy program;
+    QByteArray err, out;
+    QCOMPARE(program.run(args << "--list-ports", &err, variable, &out), 0);
+    QCOMPARE(out, listed);
 }
 
 QTEST_GUILESS_MAIN(TestHeadless)

@@ -53,16 +53,15 @@ void TestSim::dialogue_data() {
     QTest::newRow("wake-up") << QStringList() << QList<QByteArray>{"\r"}
                              << QByteArray("\r\n**** KL460 EXTENSOMETER LOGGER ****\r\n>");
     QTest::newRow("identification") << QStringList() << QList<QByteArray>{"V"} << QByteArray("\r\nKL215\r\n>");
-    QTest::newRow("another identification") << QStringList{"--id", "KL999"} << QList<QByteArray>{"V"}
-                                            << QByteArray("\r\nKL999\r\n>");
+    QTest::newRow("another identification")
+        << QStringList{"--id", "KL999"} << QList<QByteArray>{"V"} << QByteArray("\r\nKL999\r\n>");
     QTest::newRow("download request") << QStringList() << QList<QByteArray>{"D"} << QByteArray("\r\nFILE N.? >");
     QTest::newRow("recording") << QStringList() << QList<QByteArray>{"D", "1,"} << recordingFile(1) + '>';
-    QTest::newRow("number with blanks") << QStringList() << QList<QByteArray>{"D", " 03 ,"}
-                                        << recordingFile(3) + '>';
+    QTest::newRow("number with blanks") << QStringList() << QList<QByteArray>{"D", " 03 ,"} << recordingFile(3) + '>';
     QTest::newRow("no such recording") << QStringList() << QList<QByteArray>{"D", "77,"} << QByteArray(">");
     QTest::newRow("reset erases") << QStringList() << QList<QByteArray>{"z777,\r", "D", "1,"} << QByteArray(">");
-    QTest::newRow("wrong reset code keeps") << QStringList() << QList<QByteArray>{"z123,\r", "D", "1,"}
-                                            << recordingFile(1) + '>';
+    QTest::newRow("wrong reset code keeps")
+        << QStringList() << QList<QByteArray>{"z123,\r", "D", "1,"} << recordingFile(1) + '>';
     QTest::newRow("silent") << QStringList{"--silent"} << QList<QByteArray>{"\r"} << QByteArray();
 }
 
