@@ -83,7 +83,7 @@ private slots:
 
 void TestEndToEnd::wholeJobOnPortThree() {
     SimProcess sim;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     Program program({SimProcess::missingDevice(), SimProcess::missingDevice(), sim.device()});
     QVERIFY(program.connect());
     QCOMPARE(program.form->windowTitle(), QStringLiteral("CONNECTED"));
@@ -98,7 +98,8 @@ void TestEndToEnd::wholeJobOnPortThree() {
 void TestEndToEnd::savedPortWrongAndAnotherDeviceFirst() {
     SimProcess other({"--id", "KL999"});
     SimProcess logger;
-    QVERIFY(other.started() && logger.started());
+    GF_REQUIRE_SIM(other);
+    GF_REQUIRE_SIM(logger);
     Program program({other.device(), logger.device(), SimProcess::missingDevice()});
     QVERIFY(writeFile(program.settingsPath(), " 3 \r\n")); // the saved port has no device now
     QVERIFY(program.connect());
@@ -108,7 +109,7 @@ void TestEndToEnd::savedPortWrongAndAnotherDeviceFirst() {
 
 void TestEndToEnd::adapterPulledMidRecording() {
     SimProcess sim({"--hangup-after", "100"});
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     Program program({sim.device()});
     QVERIFY(program.connect());
     program.download(QStringLiteral("2"), program.dataPath());
@@ -124,7 +125,7 @@ void TestEndToEnd::unwritableFileRequestsNothing() {
     LoggedSim logged;
     SimProcess& sim = logged.sim;
     const QString& log = logged.log;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     Program program({sim.device()});
     QVERIFY(program.connect());
     program.download(QStringLiteral("1"), QStringLiteral("/nonexistent-folder/rec.txt"));
@@ -139,7 +140,7 @@ void TestEndToEnd::resetReachesTheLogger() {
     LoggedSim logged;
     SimProcess& sim = logged.sim;
     const QString& log = logged.log;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     Program program({sim.device()});
     QVERIFY(program.connect());
     program.prompts.answers << MsgAnswer::Yes;
@@ -163,7 +164,7 @@ void TestEndToEnd::resetReachesTheLogger() {
 
 void TestEndToEnd::busyPortIsNamed() {
     SimProcess sim;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QtCommControl holder(PortMap::fromList({sim.device()}));
     holder.setPortOpen(true); // another program has the logger's port
     Program program({sim.device()});
@@ -177,7 +178,7 @@ void TestEndToEnd::deniedPortNamesItsGroup() {
     if (::geteuid() == 0)
         QSKIP("root may open any device; run the tests as another user to check this case");
     SimProcess sim;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QVERIFY(QFile::setPermissions(sim.device(), QFileDevice::Permissions()));
     Program program({sim.device()});
     QVERIFY(!program.connect());

@@ -85,7 +85,7 @@ void TestHeadless::exitCodes() {
     QString device = SimProcess::missingDevice();
     if (simArgs != QStringList{"none"}) {
         sim = std::make_unique<SimProcess>(simArgs);
-        QVERIFY2(sim->started(), qPrintable(sim->error()));
+        GF_REQUIRE_SIM(*sim);
         device = sim->device();
     }
     Copy program;

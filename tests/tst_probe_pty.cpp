@@ -36,7 +36,7 @@ void TestProbePty::probe() {
     QFETCH(int, minMs);
     QFETCH(int, maxMs);
     SimProcess sim(simArgs);
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QtCommControl comm(PortMap::fromList({sim.device()}));
     SteadyClock clock;
     QtEventPump pump;
@@ -65,7 +65,7 @@ void TestProbePty::probeWithoutDevice() {
 void TestProbePty::readUntilSlowReply() {
     // Replies come two characters at a time, 300 ms apart: ReadUntil waits for the prompt.
     SimProcess sim({"--split-replies", "300"});
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QtCommControl comm(PortMap::fromList({sim.device()}));
     SteadyClock clock;
     QtEventPump pump;
@@ -78,7 +78,7 @@ void TestProbePty::readUntilSlowReply() {
 
 void TestProbePty::exchangeAfterProbe() {
     SimProcess sim;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QtCommControl comm(PortMap::fromList({sim.device()}));
     SteadyClock clock;
     QtEventPump pump;

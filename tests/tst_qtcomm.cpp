@@ -121,7 +121,7 @@ void TestQtComm::openFailures() {
 
 void TestQtComm::portHeldByAnotherProgram() {
     SimProcess sim;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QtCommControl holder(PortMap::fromList({sim.device()}));
     openOnSim(holder);
     QtCommControl comm(PortMap::fromList({sim.device()}));
@@ -141,7 +141,7 @@ void TestQtComm::portWithoutPermission() {
     if (::geteuid() == 0)
         QSKIP("root may open any device; run the tests as another user to check this case");
     SimProcess sim;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QVERIFY(QFile::setPermissions(sim.device(), QFileDevice::ReadOwner));
     QtCommControl comm(PortMap::fromList({sim.device()}));
     comm.setCommPort(1);
@@ -162,7 +162,7 @@ void TestQtComm::closedLine() {
 
 void TestQtComm::dtrOnPseudoTerminalAndReopen() {
     SimProcess sim;
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QtCommControl comm(PortMap::fromList({sim.device()}));
     openOnSim(comm); // a pseudo-terminal has no DTR: the open must not fail for it
     QVERIFY(comm.portOpen());
@@ -174,7 +174,7 @@ void TestQtComm::dtrOnPseudoTerminalAndReopen() {
 
 void TestQtComm::countsWhatTheSystemHolds() {
     SimProcess sim({"--unpaced"});
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QtCommControl comm(PortMap::fromList({sim.device()}));
     openOnSim(comm);
     comm.output("V");
@@ -187,7 +187,7 @@ void TestQtComm::countsWhatTheSystemHolds() {
 
 void TestQtComm::oneCharacterPerReadAsLatin1() {
     SimProcess sim({"--unpaced", "--banner", "\\xb0C****>"});
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     QtCommControl comm(PortMap::fromList({sim.device()}));
     openOnSim(comm);
     comm.output("\r");
@@ -208,7 +208,7 @@ void TestQtComm::oneCharacterPerReadAsLatin1() {
 
 void TestQtComm::adapterPulledClosesLine() {
     auto sim = std::make_unique<SimProcess>();
-    QVERIFY2(sim->started(), qPrintable(sim->error()));
+    GF_REQUIRE_SIM(*sim);
     QtCommControl comm(PortMap::fromList({sim->device()}));
     openOnSim(comm);
     sim.reset(); // the device goes away with its process

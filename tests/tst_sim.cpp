@@ -70,7 +70,7 @@ void TestSim::dialogue() {
     QFETCH(QList<QByteArray>, sends);
     QFETCH(QByteArray, lastReply);
     SimProcess sim(simArgs << "--unpaced");
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     Line line(sim.device());
     QByteArray reply;
     for (const QByteArray& send : sends)
@@ -85,7 +85,7 @@ void TestSim::recordingsFromFolder() {
     QVERIFY(writeFile(dir.filePath(QStringLiteral("site_12.txt")), "c 3\r\n"));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("notes.md")), "not a recording\n"));
     SimProcess sim({"--unpaced", "--recordings", dir.path()});
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     Line line(sim.device());
     line.exchange("D");
     QCOMPARE(line.exchange("5,"), QByteArray("a 1\r\nb 2\r\n>"));
@@ -110,7 +110,7 @@ void TestSim::pacing() {
     QFETCH(int, minMs);
     QFETCH(int, maxMs);
     SimProcess sim(simArgs);
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     Line line(sim.device());
     line.exchange("D");
     QElapsedTimer timer;
@@ -124,7 +124,7 @@ void TestSim::logsWhatItReceives() {
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("rx.log"));
     SimProcess sim({"--log", log});
-    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    GF_REQUIRE_SIM(sim);
     Line line(sim.device());
     line.comm.output("V");
     QThread::msleep(150);
@@ -144,7 +144,7 @@ void TestSim::logsWhatItReceives() {
 void TestSim::stallAndHangUp() {
     {
         SimProcess sim({"--unpaced", "--stall-after", "3"});
-        QVERIFY2(sim.started(), qPrintable(sim.error()));
+        GF_REQUIRE_SIM(sim);
         Line line(sim.device());
         line.exchange("D");
         const QByteArray got = line.exchange("2,", 800);
@@ -154,7 +154,7 @@ void TestSim::stallAndHangUp() {
     }
     {
         SimProcess sim({"--unpaced", "--hangup-after", "3"});
-        QVERIFY2(sim.started(), qPrintable(sim.error()));
+        GF_REQUIRE_SIM(sim);
         Line line(sim.device());
         line.exchange("D");
         line.comm.output("2,");

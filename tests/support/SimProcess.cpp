@@ -1,5 +1,9 @@
 #include "SimProcess.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace gf::test {
 
 SimProcess::SimProcess(const QStringList& args) {
@@ -34,6 +38,14 @@ void SimProcess::stop() {
 
 bool SimProcess::waitForExit(int ms) {
     return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(ms);
+}
+
+bool SimProcess::pseudoTerminalsAvailable() {
+    const int fd = posix_openpt(O_RDWR | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 QString SimProcess::missingDevice() {

@@ -22,6 +22,8 @@ public:
 
     // A path that no device will ever have.
     static QString missingDevice();
+    // Whether this machine can give out a pseudo-terminal at all.
+    static bool pseudoTerminalsAvailable();
 
 private:
     QProcess m_process;
@@ -30,3 +32,14 @@ private:
 };
 
 } // namespace gf::test
+
+// Inside a test function: the simulator must be running; where no pseudo-terminal can be had the test is
+// skipped, anything else fails it.
+#define GF_REQUIRE_SIM(sim)                                                                                            \
+    do {                                                                                                               \
+        if (!(sim).started()) {                                                                                        \
+            if (!gf::test::SimProcess::pseudoTerminalsAvailable())                                                     \
+                QSKIP("no pseudo-terminal can be had on this machine");                                                \
+            QFAIL(qPrintable(QStringLiteral("the simulator did not start: ") + (sim).error()));                        \
+        }                                                                                                              \
+    } while (false)
