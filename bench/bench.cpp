@@ -151,6 +151,19 @@ int main(int argc, char** argv) {
         row("ReadUntil, 10 s without a reply: CPU s per wall s", meter.load(), "< 0.01");
     }
 
+    {
+        auto sim = std::make_unique<SimProcess>();
+        QtCommControl comm(PortMap::fromList({sim->device()}));
+        comm.setPortOpen(true);
+        sim.reset(); // the adapter is pulled while the program waits for the user
+        Meter meter;
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 3000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        row("idle for 3 s after the adapter was pulled: CPU s per wall s", meter.load(), "< 0.01");
+    }
+
     // The download window's view, drawn off-screen.
     FakeClock fakeClock;
     FakePump fakePump(fakeClock);

@@ -51,7 +51,17 @@ std::optional<LineSettings> LineSettings::parse(const QString& text) {
     return s;
 }
 
-QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {}
+QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {
+    // QSerialPort reads in the background whenever the event loop runs. When the device goes away it keeps
+    // failing there, turn after turn, with the port still open: close it at the first such error, so an
+    // idle program does not spin, and later operations fail like those on a closed line.
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port, [this](QSerialPort::SerialPortError error) {
+        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && m_port.isOpen()) {
+            m_port.close();
+            m_lost = true;
+        }
+    });
+}
 
 QtCommControl::~QtCommControl() {
     if (m_port.isOpen())
@@ -171,7 +181,7 @@ void QtCommControl::pullPending() {
         m_port.waitForReadyRead(0);
         const auto error = m_port.error();
         m_port.clearError();
-        if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
+        if (m_lost || error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
             loseLine(QStringLiteral("read error"));
     }
 }

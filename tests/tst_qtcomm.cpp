@@ -49,6 +49,7 @@ private slots:
     void countsWhatTheSystemHolds();
     void oneCharacterPerReadAsLatin1();
     void adapterPulledClosesLine();
+    void adapterPulledWhileIdleClosesLine();
 };
 
 void TestQtComm::portOrder_data() {
@@ -224,6 +225,21 @@ void TestQtComm::adapterPulledClosesLine() {
     comm.waitForNewInput(std::chrono::seconds(1));
     QVERIFY(timer.elapsed() < 500);
     comm.setPortOpen(false);
+}
+
+void TestQtComm::adapterPulledWhileIdleClosesLine() {
+    auto sim = std::make_unique<SimProcess>();
+    GF_REQUIRE_SIM(*sim);
+    QtCommControl comm(PortMap::fromList({sim->device()}));
+    openOnSim(comm);
+    sim.reset();
+    // Nobody reads: only the event loop notices. A port left open here would fail again on every turn.
+    QTRY_VERIFY_WITH_TIMEOUT(!comm.portOpen(), 2000);
+    const auto [number, fault] = failureOf([&] { comm.input(); });
+    QCOMPARE(number, 8012);
+    QCOMPARE(fault, CommFault::LineLost);
+    comm.setPortOpen(false); // closing the lost line does nothing, and clears the loss
+    QCOMPARE(failureOf([&] { comm.input(); }).second, CommFault::NotOpen);
 }
 
 QTEST_MAIN(TestQtComm)
