@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -157,10 +158,9 @@ int main(int argc, char** argv) {
         comm.setPortOpen(true);
         sim.reset(); // the adapter is pulled while the program waits for the user
         Meter meter;
-        QElapsedTimer idle;
-        idle.start();
-        while (idle.elapsed() < 3000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QEventLoop idle;
+        QTimer::singleShot(3000, &idle, &QEventLoop::quit);
+        idle.exec();
         row("idle for 3 s after the adapter was pulled: CPU s per wall s", meter.load(), "< 0.01");
     }
 
