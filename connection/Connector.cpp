@@ -53,13 +53,16 @@ QString Connector::accessHints(const QStringList& denied, const QString& deniedG
     QStringList lines;
     if (!denied.isEmpty()) {
         const QString devices = denied.join(QStringLiteral(", "));
-        lines << (deniedGroup.isEmpty()
-                      ? QStringLiteral("No permission to open %1: add your user to the group that owns it, then log "
-                                       "out and log in again.")
-                            .arg(devices)
-                      : QStringLiteral("No permission to open %1: add your user to the group %2 (sudo usermod -aG %2 "
-                                       "$USER), then log out and log in again.")
-                            .arg(devices, deniedGroup));
+        if (deniedGroup.isEmpty())
+            lines << QStringLiteral("No permission to open %1: add your user to the group that owns it, then log out "
+                                    "and log in again.")
+                         .arg(devices);
+        else if (deniedGroup == QLatin1String("root")) // joining root is no advice to give
+            lines << QStringLiteral("No permission to open %1: ask an administrator for access to it.").arg(devices);
+        else
+            lines << QStringLiteral("No permission to open %1: add your user to the group %2 (sudo usermod -aG %2 "
+                                    "$USER), then log out and log in again.")
+                         .arg(devices, deniedGroup);
     }
     for (const QString& device : busy)
         lines << QStringLiteral("%1 is in use by another program: close that program and try again.").arg(device);

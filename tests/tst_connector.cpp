@@ -49,6 +49,7 @@ private slots:
     void nothingFound();
     void accessHints_data();
     void accessHints();
+    void accessHintNamesTheGroup_data();
     void accessHintNamesTheGroup();
     void connectAgainShowsTheSameWindow();
     void scanLocksOutOtherOperations();
@@ -205,10 +206,20 @@ void TestConnector::accessHints() {
     QCOMPARE(statusOf(rig), status);
 }
 
+void TestConnector::accessHintNamesTheGroup_data() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("dialout") << "dialout"
+                             << "No permission to open /dev/ttyUSB0: add your user to the group dialout (sudo "
+                                "usermod -aG dialout $USER), then log out and log in again.";
+    QTest::newRow("root") << "root"
+                          << "No permission to open /dev/ttyUSB0: ask an administrator for access to it.";
+}
+
 void TestConnector::accessHintNamesTheGroup() {
-    QCOMPARE(Connector::accessHints({"/dev/ttyUSB0"}, "dialout", {}),
-             QStringLiteral("No permission to open /dev/ttyUSB0: add your user to the group dialout (sudo usermod "
-                            "-aG dialout $USER), then log out and log in again."));
+    QFETCH(QString, group);
+    QFETCH(QString, hint);
+    QCOMPARE(Connector::accessHints({"/dev/ttyUSB0"}, group, {}), hint);
 }
 
 void TestConnector::connectAgainShowsTheSameWindow() {

@@ -184,9 +184,11 @@ void TestEndToEnd::deniedPortNamesItsGroup() {
     QVERIFY(!program.connect());
     const QString group = QFileInfo(sim.device()).group();
     QVERIFY(!group.isEmpty());
-    QVERIFY2(program.status().contains(
-                 QStringLiteral("No permission to open %1: add your user to the group %2").arg(sim.device(), group)),
-             qPrintable(program.status()));
+    const QString hint =
+        group == QLatin1String("root")
+            ? QStringLiteral("No permission to open %1: ask an administrator").arg(sim.device())
+            : QStringLiteral("No permission to open %1: add your user to the group %2").arg(sim.device(), group);
+    QVERIFY2(program.status().contains(hint), qPrintable(program.status()));
 }
 
 QTEST_MAIN(TestEndToEnd)
