@@ -1,56 +1,100 @@
 #include "Files.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Installs the build into a temporary root and uses what was installed: the simulator, and the program
-// without windows against it.
-class TestInstall : public QObject {
-    Q_OBJECT
-private slots:
-    void installedProgramDownloads();
-};
+using namespace gf::test;
 
-void TestInstall::installedProgramDownloads() {
-    QTemporaryDir root;
-    QProcess install;
-    install.start(QStringLiteral(CMAKE_COMMAND_PATH),
-                  {"--install", QStringLiteral(BUILD_DIR), "--prefix", root.filePath(QStringLiteral("usr"))});
-    QVERIFY(install.waitForFinished(60000));
-    QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+namespace {
 
-    const QString bin = root.filePath(QStringLiteral("usr/bin/"));
-    for (const char* file : {"usr/bin/gaugefetch", "usr/bin/kl460-sim", "usr/share/applications/gaugefetch.desktop",
-                             "usr/share/icons/hicolor/32x32/apps/gaugefetch.png"})
-        QVERIFY2(QFileInfo::exists(root.filePath(QLatin1String(file))), file);
-    QFile desktop(root.filePath(QStringLiteral("usr/share/applications/gaugefetch.desktop")));
-    QVERIFY(desktop.open(QIODevice::ReadOnly));
-    const QByteArray entry = desktop.readAll();
-    QVERIFY(entry.contains("Exec=gaugefetch\n"));
-    QVERIFY(entry.contains("Icon=gaugefetch\n"));
+// Runs a command to its end; its standard error when it fails.
+bool run(const QString& program, const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr,
+         const QString& folder = QString()) {
+    QProcess p;
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(120000))
+        return false;
+    if (out)
+        *out = p.readAllStandardOutput();
+    if (err)
+        *err = p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
 
+// The installed simulator and program, without windows: recording 1 must arrive byte for byte.
+void downloadWithInstalled(const QString& bin, const QString& scratch) {
     QProcess sim;
-    sim.start(bin + QStringLiteral("kl460-sim"), {});
+    sim.start(bin + QStringLiteral("/kl460-sim"), {});
     QVERIFY(sim.waitForStarted());
     while (!sim.canReadLine() && sim.waitForReadyRead(5000)) {
     }
     const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
     QVERIFY(!device.isEmpty());
-
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    program.setProcessEnvironment(env);
-    const QString output = root.filePath(QStringLiteral("rec.txt"));
-    program.start(bin + QStringLiteral("gaugefetch"), {"--ports", device, "--download", "1", "--output", output});
-    QVERIFY(program.waitForFinished(60000));
-    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    const QString output = QDir(scratch).filePath(QStringLiteral("rec.txt"));
+    QByteArray err;
+    const bool ok = run(bin + QStringLiteral("/gaugefetch"), {"--ports", device, "--download", "1", "--output", output},
+                        nullptr, &err);
     sim.terminate();
     sim.waitForFinished();
+    QVERIFY2(ok, err.constData());
+    QCOMPARE(readFile(output), recordingFile(1));
+}
 
-    QCOMPARE(gf::test::readFile(output), gf::test::recordingFile(1));
+} // namespace
+
+// Installs the build, and the Debian package made from it, into temporary roots and uses what was
+// installed: the simulator, and the program without windows against it.
+class TestInstall : public QObject {
+    Q_OBJECT
+private slots:
+    void installedProgramDownloads();
+    void debianPackageRuns();
+};
+
+void TestInstall::installedProgramDownloads() {
+    QTemporaryDir root;
+    const QString prefix = root.filePath(QStringLiteral("usr"));
+    QByteArray err;
+    QVERIFY2(run(QStringLiteral(CMAKE_COMMAND_PATH), {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix},
+                 nullptr, &err),
+             err.constData());
+    for (const char* file : {"usr/bin/gaugefetch", "usr/bin/kl460-sim", "usr/share/applications/gaugefetch.desktop",
+                             "usr/share/icons/hicolor/32x32/apps/gaugefetch.png"})
+        QVERIFY2(QFileInfo::exists(root.filePath(QLatin1String(file))), file);
+    const QByteArray entry = readFile(root.filePath(QStringLiteral("usr/share/applications/gaugefetch.desktop")));
+    QVERIFY(entry.contains("Exec=gaugefetch\n"));
+    QVERIFY(entry.contains("Icon=gaugefetch\n"));
+    downloadWithInstalled(prefix + QStringLiteral("/bin"), root.path());
+}
+
+void TestInstall::debianPackageRuns() {
+    const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
+    const QString cpack = QFileInfo(QStringLiteral(CMAKE_COMMAND_PATH)).dir().filePath(QStringLiteral("cpack"));
+    if (dpkgDeb.isEmpty() || !QFileInfo::exists(cpack))
+        QSKIP("no dpkg-deb or cpack here");
+    QTemporaryDir out;
+    QByteArray err;
+    QVERIFY2(run(cpack, {"-G", "DEB", "--config", QStringLiteral(BUILD_DIR "/CPackConfig.cmake"), "-B", out.path()},
+                 nullptr, &err),
+             err.constData());
+    const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    const QString deb = QDir(out.path()).filePath(debs.first());
+    QByteArray depends;
+    QVERIFY(run(dpkgDeb, {"-f", deb, "Depends"}, &depends));
+    QVERIFY(depends.contains("libqt6serialport6"));
+    QTemporaryDir root;
+    QVERIFY(run(dpkgDeb, {"-x", deb, root.path()}));
+    downloadWithInstalled(root.filePath(QStringLiteral("usr/bin")), root.path());
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
