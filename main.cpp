@@ -81,6 +81,16 @@ int main(int argc, char** argv) {
         return static_cast<int>(gf::runHeadless(job, stderr));
     }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without a display the windows cannot open; say what can be done instead of failing in Qt's words.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "gaugefetch: no display to open the windows on. To download without windows:\n"
+                             "  gaugefetch --download N --output FILE [--ports DEV]   (see --help)\n");
+        return static_cast<int>(gf::HeadlessExit::Usage);
+    }
+#endif
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -46,6 +46,7 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void settingsFolderFallsBack();
+    void noDisplayExplainsItself();
     void portList_data();
     void portList();
 };
@@ -120,6 +121,13 @@ void TestHeadless::settingsFolderFallsBack() {
     QCOMPARE(fallback, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     QVERIFY(QFileInfo(fallback).isDir());
     QVERIFY(QDir(writable.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
+}
+
+void TestHeadless::noDisplayExplainsItself() {
+    Copy program;
+    QByteArray err;
+    QCOMPARE(program.run({}, &err), 2);
+    QVERIFY2(err.contains("no display") && err.contains("--download N --output FILE"), err.constData());
 }
 
 void TestHeadless::portList_data() {
