@@ -56,10 +56,8 @@ QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {
     // failing there, turn after turn, with the port still open: close it at the first such error, so an
     // idle program does not spin, and later operations fail like those on a closed line.
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port, [this](QSerialPort::SerialPortError error) {
-        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && m_port.isOpen()) {
-            m_port.close();
-            m_lost = true;
-        }
+        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && m_port.isOpen())
+            markLost();
     });
 }
 
@@ -105,6 +103,7 @@ void QtCommControl::setPortOpen(bool open) {
         if (m_port.isOpen())
             m_port.close();
         m_lost = false;
+        m_received.clear();
         return;
     }
     if (m_port.isOpen())
@@ -113,6 +112,7 @@ void QtCommControl::setPortOpen(bool open) {
     if (!device)
         throw CommError(CommFault::InvalidPort, QStringLiteral("Invalid port number %1").arg(m_commPort));
     m_lost = false;
+    m_received.clear();
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(*device);
     if (::access(path.constData(), F_OK) != 0)
@@ -151,10 +151,18 @@ void QtCommControl::requireOpen() const {
         throw CommError(CommFault::NotOpen, QStringLiteral("Device not open"));
 }
 
-void QtCommControl::loseLine(const QString& why) {
-    // An adapter that is pulled keeps failing reads while the port still looks open: close it for good.
-    m_port.close();
+void QtCommControl::markLost() {
+    // An adapter that is pulled keeps failing reads while the port still looks open: close it for good,
+    // but keep what it had received, to be read like any other input.
+    if (m_port.isOpen()) {
+        m_received += m_port.readAll();
+        m_port.close();
+    }
     m_lost = true;
+}
+
+void QtCommControl::loseLine(const QString& why) {
+    markLost();
     throw CommError(CommFault::LineLost, QStringLiteral("The serial device was disconnected (%1)").arg(why));
 }
 
@@ -187,12 +195,22 @@ void QtCommControl::pullPending() {
 }
 
 int QtCommControl::inBufferCount() {
-    requireOpen();
-    const int system = pendingInSystem();
-    return static_cast<int>(m_port.bytesAvailable()) + system;
+    if (!m_lost) {
+        requireOpen();
+        try {
+            const int system = pendingInSystem();
+            return static_cast<int>(m_port.bytesAvailable()) + system;
+        } catch (const CommError&) {
+            // lost just now: what it received is counted below
+        }
+    }
+    if (m_received.isEmpty())
+        requireOpen();
+    return static_cast<int>(m_received.size());
 }
 
 void QtCommControl::clearInBuffer() {
+    m_received.clear();
     if (!m_port.isOpen())
         return;
     m_port.clear(QSerialPort::Input);
@@ -213,10 +231,23 @@ void QtCommControl::output(const QByteArray& data) {
 }
 
 QByteArray QtCommControl::input() {
-    requireOpen();
-    if (m_inputLen <= 0 || m_port.bytesAvailable() < m_inputLen)
-        pullPending();
-    return m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll();
+    if (!m_lost) {
+        requireOpen();
+        try {
+            if (m_inputLen <= 0 || m_port.bytesAvailable() < m_inputLen)
+                pullPending();
+            return m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll();
+        } catch (const CommError&) {
+            // lost just now: what it received is read below
+        }
+    }
+    // The line is gone; what arrived before is still handed out, then reads fail.
+    if (m_received.isEmpty())
+        requireOpen();
+    const qsizetype n = m_inputLen > 0 ? std::min<qsizetype>(m_inputLen, m_received.size()) : m_received.size();
+    const QByteArray out = m_received.left(n);
+    m_received.remove(0, n);
+    return out;
 }
 
 void QtCommControl::waitForNewInput(Nanos limit) {

@@ -40,6 +40,7 @@ public:
 
 private:
     void requireOpen() const;
+    void markLost();
     [[noreturn]] void loseLine(const QString& why);
     void applySettings();
     // Characters the operating system holds that QSerialPort has not pulled in yet; notices a hung-up line.
@@ -53,6 +54,8 @@ private:
     int m_inputLen = 0;
     bool m_dtr = false;
     bool m_lost = false;
+    // What a lost line had received and not yet handed out.
+    QByteArray m_received;
 };
 
 } // namespace gf

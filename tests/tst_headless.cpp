@@ -69,7 +69,9 @@ void TestHeadless::exitCodes_data() {
     QTest::newRow("file not writable") << QStringList() << "3"
                                        << "/nonexistent-folder/rec.txt" << 5 << QByteArray("<any>")
                                        << "Cannot write the file";
-    QTest::newRow("interrupted") << QStringList{"--hangup-after", "50"} << "2"
+    // 30 lines take about a second: the line drops while the program still waits before capturing, with
+    // the lines in the port's buffer.
+    QTest::newRow("interrupted") << QStringList{"--hangup-after", "30"} << "2"
                                  << "@" << 6 << QByteArray("<any>") << "connection to the datalogger was lost";
     QTest::newRow("timed out") << QStringList{"--stall-after", "20"} << "2"
                                << "@" << 7 << QByteArray("<any>") << "sent nothing for 30 seconds";
@@ -102,7 +104,7 @@ void TestHeadless::exitCodes() {
     if (QTest::currentDataTag() == QLatin1String("interrupted") ||
         QTest::currentDataTag() == QLatin1String("timed out")) {
         // Every line received before the end is in the file, and nothing else.
-        const int lines = QTest::currentDataTag() == QLatin1String("interrupted") ? 50 : 20;
+        const int lines = QTest::currentDataTag() == QLatin1String("interrupted") ? 30 : 20;
         QCOMPARE(written.count("\r\n"), lines);
         QVERIFY(recordingFile(2).startsWith(written));
     } else if (file != "<any>") {

@@ -50,6 +50,7 @@ private slots:
     void oneCharacterPerReadAsLatin1();
     void adapterPulledClosesLine();
     void adapterPulledWhileIdleClosesLine();
+    void adapterPulledKeepsWhatArrived();
 };
 
 void TestQtComm::portOrder_data() {
@@ -240,6 +241,25 @@ void TestQtComm::adapterPulledWhileIdleClosesLine() {
     QCOMPARE(fault, CommFault::LineLost);
     comm.setPortOpen(false); // closing the lost line does nothing, and clears the loss
     QCOMPARE(failureOf([&] { comm.input(); }).second, CommFault::NotOpen);
+}
+
+void TestQtComm::adapterPulledKeepsWhatArrived() {
+    auto sim = std::make_unique<SimProcess>(QStringList{"--unpaced"});
+    GF_REQUIRE_SIM(*sim);
+    QtCommControl comm(PortMap::fromList({sim->device()}));
+    openOnSim(comm);
+    comm.output("V");
+    QTest::qWait(300); // the reply is read in the background into the port's buffer
+    sim.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!comm.portOpen(), 2000);
+    // The reply that came before the line went is still there to read, then reads fail.
+    QCOMPARE(comm.inBufferCount(), 10);
+    QByteArray got;
+    for (int i = 0; i < 10; ++i)
+        got += comm.input();
+    QCOMPARE(got, QByteArray("\r\nKL215\r\n>"));
+    QCOMPARE(failureOf([&] { comm.input(); }).second, CommFault::LineLost);
+    QCOMPARE(failureOf([&] { comm.inBufferCount(); }).second, CommFault::LineLost);
 }
 
 QTEST_MAIN(TestQtComm)
