@@ -44,8 +44,6 @@ public:
     // What to tell a user whose scan found no logger but met ports it could not open.
     static QString accessHints(const QStringList& denied, const QString& deniedGroup, const QStringList& busy);
 
-    const SettingsFile& settings() const { return m_settings; }
-
 private:
     bool identify();
 

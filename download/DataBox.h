@@ -20,7 +20,6 @@ public:
     void appendLines(const QStringList& lines);
     // The lines joined by '\n'.
     QString toPlainText() const;
-    qsizetype lineCount() const { return static_cast<qsizetype>(m_lines.size()); }
 
     void copyAll() const;
 

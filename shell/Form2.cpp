@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <cmath>
+#include <algorithm>
 
 namespace gf {
 
@@ -87,10 +87,7 @@ QSize Form2::outerSize() const {
 }
 
 void Form2::Form_Load(const QSize& screen) {
-    const QSize outer = outerSize();
-    const float top = (static_cast<float>(screen.height()) - static_cast<float>(outer.height())) / 2.0f;
-    const float left = (static_cast<float>(screen.width()) - static_cast<float>(outer.width())) / 2.0f;
-    move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    move(centredCorner(screen, outerSize()));
 }
 
 void Form2::Form_Load() {

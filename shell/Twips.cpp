@@ -24,6 +24,12 @@ QSize twipsSize(const QWidget* widget, int width, int height) {
     return {twipsToPixels(width, widget->logicalDpiX()), twipsToPixels(height, widget->logicalDpiY())};
 }
 
+QPoint centredCorner(const QSize& screen, const QSize& outer) {
+    const float top = (static_cast<float>(screen.height()) - static_cast<float>(outer.height())) / 2.0f;
+    const float left = (static_cast<float>(screen.width()) - static_cast<float>(outer.width())) / 2.0f;
+    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
+}
+
 QColor bgrColor(quint32 bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));

@@ -17,6 +17,10 @@ qreal pixelsToTwips(int pixels, qreal dpi);
 void placeInTwips(QWidget* widget, int left, int top, int width, int height);
 QSize twipsSize(const QWidget* widget, int width, int height);
 
+// Where a window of outer size `outer` goes to stand centred on `screen`, computed in single precision and
+// never clamped: negative when the screen is the smaller.
+QPoint centredCorner(const QSize& screen, const QSize& outer);
+
 // Colours of the layout are written &HBBGGRR.
 QColor bgrColor(quint32 bgr);
 void setBackground(QWidget* widget, quint32 bgr);

@@ -69,6 +69,14 @@ public:
     }
 };
 
+// The About box on fake seams.
+struct AboutBox {
+    FakePrompts prompts;
+    FakeRegistry registry;
+    FakeLauncher launcher;
+    Info info{prompts, registry, launcher};
+};
+
 } // namespace
 
 class TestAbout : public QObject {
@@ -84,10 +92,8 @@ private slots:
 };
 
 void TestAbout::layoutAndLoad() {
-    FakePrompts prompts;
-    FakeRegistry registry;
-    FakeLauncher launcher;
-    Info info(prompts, registry, launcher);
+    AboutBox box;
+    auto& [prompts, registry, launcher, info] = box;
     QCOMPARE(info.windowTitle(), QStringLiteral("Informazioni su GaugeFetch"));
     QCOMPARE(info.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versione 1.0.202"));
     QCOMPARE(info.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("GaugeFetch"));
@@ -107,10 +113,8 @@ void TestAbout::layoutAndLoad() {
 }
 
 void TestAbout::engravedSeparator() {
-    FakePrompts prompts;
-    FakeRegistry registry;
-    FakeLauncher launcher;
-    Info info(prompts, registry, launcher);
+    AboutBox box;
+    auto& [prompts, registry, launcher, info] = box;
     info.show();
     const QImage image = info.grab().toImage();
     const qreal dpi = info.logicalDpiX();
@@ -120,10 +124,8 @@ void TestAbout::engravedSeparator() {
 }
 
 void TestAbout::okAndCloseBoxUnload() {
-    FakePrompts prompts;
-    FakeRegistry registry;
-    FakeLauncher launcher;
-    Info info(prompts, registry, launcher);
+    AboutBox box;
+    auto& [prompts, registry, launcher, info] = box;
     info.show();
     QTest::mouseClick(info.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     QVERIFY(!info.isVisible());
@@ -155,15 +157,13 @@ void TestAbout::getKeyValue() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, result);
     QFETCH(QString, value);
-    FakePrompts prompts;
-    FakeRegistry registry;
-    FakeLauncher launcher;
+    AboutBox box;
+    auto& [prompts, registry, launcher, info] = box;
     if (keyThere) {
         registry.keys[kFirstKey];
         if (valueThere)
             registry.keys[kFirstKey][QStringLiteral("PATH")] = {static_cast<quint32>(type), bytes};
     }
-    Info info(prompts, registry, launcher);
     QString got = QStringLiteral("before");
     QCOMPARE(info.GetKeyValue(Registry::kLocalMachine, kFirstKey, QStringLiteral("PATH"), got), result);
     QCOMPARE(got, value);
@@ -194,15 +194,13 @@ void TestAbout::startSysInfo() {
     QFETCH(QByteArray, second);
     QFETCH(QStringList, files);
     QFETCH(QString, started);
-    FakePrompts prompts;
-    FakeRegistry registry;
-    FakeLauncher launcher;
+    AboutBox box;
+    auto& [prompts, registry, launcher, info] = box;
     launcher.files = files;
     if (first != "-")
         registry.keys[kFirstKey][QStringLiteral("PATH")] = {Registry::kTypeString, first};
     if (second != "-")
         registry.keys[kSecondKey][QStringLiteral("MSINFO")] = {Registry::kTypeString, second};
-    Info info(prompts, registry, launcher);
     info.show();
     QTest::mouseClick(info.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     if (started.isEmpty()) {

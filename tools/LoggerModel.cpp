@@ -84,13 +84,6 @@ std::string LoggerModel::recordingText(long number) const {
     return text + kPrompt;
 }
 
-std::vector<long> LoggerModel::recordingNumbers() const {
-    std::vector<long> numbers;
-    for (const auto& r : m_recordings)
-        numbers.push_back(r.first);
-    return numbers;
-}
-
 LoggerModel::Reply LoggerModel::feed(char byte) {
     if (m_options.silent)
         return {};

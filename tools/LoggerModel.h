@@ -38,10 +38,8 @@ public:
 
     bool erased() const { return m_erased; }
     const Options& options() const { return m_options; }
-    bool hasRecording(long number) const { return m_recordings.count(number) != 0; }
     // The recording as the logger sends it: each line ended by CR LF, then the prompt.
     std::string recordingText(long number) const;
-    std::vector<long> recordingNumbers() const;
 
     static std::vector<std::string> sampleLines(long count, unsigned seed);
 
