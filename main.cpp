@@ -30,12 +30,14 @@ how it ended:
 Port numbers:
   On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:
   /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
-  (only devices that exist), so a USB-serial adapter is port 1 without any configuration.
+  (only devices that exist), so a USB-serial adapter is port 1 without any configuration. The devices
+  are numbered afresh at every scan: an adapter plugged in after the start is found.
 
 Options:
   --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
                          exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
-                         with the same comma-separated list.
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
   --download N           download recording N without windows (needs --output)
   --output FILE          the data file of --download
   --list-ports           print which device each port number opens, and exit
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(map.describe()));
         return 0;
     }
+    const QString unscanned = map.beyondScanWarning();
+    if (!unscanned.isEmpty())
+        std::fprintf(stderr, "gaugefetch: %s\n", qPrintable(unscanned));
 
     if (parser.isSet(download) || parser.isSet(output)) {
         if (!parser.isSet(download) || parser.value(output).isEmpty()) {

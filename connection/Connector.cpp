@@ -13,6 +13,7 @@ const QString kNotFound = QStringLiteral("Datalogger non trovato, controllare la
 const QString kConnected = QStringLiteral("CONNECTED");
 const QString kResetDone = QStringLiteral(" KL460 Resettato");
 const QString kResetNotSent = QStringLiteral("Nessun datalogger ha risposto: reset non eseguito");
+const QString kResetFailed = QStringLiteral("Connessione persa durante l'invio: reset non eseguito");
 const QString kResetQuestion = QStringLiteral("Vuoi veramente resettare il datalogger?\r\n"
                                               "Perderai tutti i dati e tutte le impostazioni!");
 const QString kResetTitle = QStringLiteral("Attenzione");
@@ -86,9 +87,11 @@ bool Connector::connect() {
     if (const auto saved = m_settings.readLast())
         m_mod.SavedPort = *saved;
 
+    // An adapter plugged in after the program started gets its number here.
+    m_mod.comm().refreshPorts();
     bool found = false;
     QStringList denied, busy;
-    for (int attempt = 0; attempt <= kLastPort && !m_mod.pump().quitting(); ++attempt) {
+    for (int attempt = 0; attempt <= kHighestScannedPort && !m_mod.pump().quitting(); ++attempt) {
         m_mod.CurrentPort = attempt == 0 ? m_mod.SavedPort : static_cast<qint16>(attempt);
         m_view.setStatus(scanningText(m_mod.CurrentPort));
         found = m_mod.ProbePort(m_mod.CurrentPort) == 1 && identify();
@@ -127,12 +130,13 @@ void Connector::reset() {
     question.icon = MsgIcon::Critical;
     question.defaultButton = 2;
     if (m_prompts.message(question) == MsgAnswer::Yes) {
-        if (answered) {
-            m_mod.SendCommand("z", "777,");
+        if (!answered) {
+            m_view.setStatus(texts::kResetNotSent);
+        } else if (m_mod.SendCommand("z", "777,")) {
             m_view.setStatus(texts::kResetDone);
             m_view.setStatusColor(kResetColor);
         } else {
-            m_view.setStatus(texts::kResetNotSent);
+            m_view.setStatus(texts::kResetFailed);
         }
         m_mod.WaitHundredths(50);
     }

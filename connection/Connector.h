@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connection/SettingsFile.h"
+#include "seriallink/PortMap.h"
 
 #include <QString>
 #include <optional>
@@ -25,7 +26,6 @@ class Connector {
 public:
     static constexpr quint32 kResetColor = 0xFF00FF;
     static constexpr quint32 kFoundColor = 0x00C000;
-    static constexpr int kLastPort = 30;
     static constexpr const char* kIdentification = "KL215";
 
     Connector(Modulo1& mod, SettingsFile settings, MainView& view, Prompts& prompts);

@@ -37,6 +37,8 @@ public:
 
     // Not a property of the control: the device that a port number opens, or "" when there is none.
     virtual QString deviceName(qint16 port) const = 0;
+    // Not a property of the control: numbers the machine's devices anew (an adapter plugged in since).
+    virtual void refreshPorts() = 0;
 
     // Not a property of the control: blocks, without using the processor, until characters arrive that were
     // not there when it was called, or until `limit` has passed. Lets polling loops idle cheaply.

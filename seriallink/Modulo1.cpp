@@ -24,40 +24,66 @@ void Modulo1::FlushInput() {
     }
 }
 
-void Modulo1::SendCommand(const QByteArray& command, const QByteArray& data) {
+bool Modulo1::SendCommand(const QByteArray& command, const QByteArray& data) {
     FlushInput();
+    // Once the user has closed the program nothing more goes to the logger: a half-sent command after the
+    // windows are gone would leave it waiting for the rest.
+    if (m_pump.quitting())
+        return false;
     try {
         if (!command.isEmpty())
             m_comm.output(command);
         const int count = static_cast<int>(data.size());
         for (int i = 0; i < count; ++i) {
+            if (m_pump.quitting())
+                return false;
             m_comm.output(data.mid(i, 1));
             // The logger takes data characters one at a time.
             WaitHundredths(5);
         }
     } catch (const CommError&) {
         // What was written stays sent; the caller finds out from the missing reply.
+        return false;
     }
+    return true;
 }
 
 QByteArray Modulo1::ReadUntil(char terminator) {
     TerminatorSeen = false;
-    QByteArray gathered = RxBuffer;
-    Nanos lastArrival = m_clock.now();
+    const Nanos start = m_clock.now();
+    Nanos lastArrival = start;
+    // Only what arrived since the last pass is searched, and RxBuffer grows in place: the cost stays
+    // proportional to the reply however long it gets.
+    qsizetype searchedUpTo = 0;
     qsizetype at = -1;
+    const auto giveUp = [this] {
+        RxBuffer.clear();
+        return QByteArray();
+    };
     try {
         for (;;) {
             m_pump.processEvents();
             if (m_pump.quitting())
                 return {};
-            const QByteArray got = m_comm.input();
-            gathered += got;
-            RxBuffer = gathered;
-            at = gathered.indexOf(terminator);
+            bool arrived = false;
+            for (int taken = 0; taken < kReadUntilCharsPerPass; ++taken) {
+                const QByteArray got = m_comm.input();
+                if (got.isEmpty())
+                    break;
+                arrived = true;
+                RxBuffer += got;
+                if (got.contains(terminator))
+                    break;
+            }
+            at = RxBuffer.indexOf(terminator, searchedUpTo);
             if (at >= 0)
                 break;
+            searchedUpTo = RxBuffer.size();
             const Nanos now = m_clock.now();
-            if (!got.isEmpty())
+            // A device that never stops talking is no logger answering a command.
+            if (RxBuffer.size() > kReplyLengthLimit || now - start > kReplyTimeLimit)
+                return giveUp();
+            if (arrived)
                 lastArrival = now;
             else if (now - lastArrival > kReadUntilSilenceLimit)
                 return {};
@@ -69,7 +95,7 @@ QByteArray Modulo1::ReadUntil(char terminator) {
     }
     TerminatorSeen = true;
     LastLine = RxBuffer.left(at);
-    RxBuffer = RxBuffer.mid(at + 1);
+    RxBuffer.remove(0, at + 1);
     QByteArray result = LastLine;
     qsizetype first = 0, last = result.size();
     while (first < last && result.at(first) == ' ')
@@ -98,6 +124,11 @@ qint16 Modulo1::ProbePort(qint16 port) {
         m_comm.setPortOpen(true);
 
         pauseUntil(m_clock.now(), kProbeSettle);
+        // Closed during the settling time: the logger is not woken for a program that is going away.
+        if (m_pump.quitting()) {
+            ClosePort();
+            return 0;
+        }
 
         m_comm.output(QByteArray("\r"));
         const Nanos wakeUp = m_clock.now();

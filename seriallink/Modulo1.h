@@ -16,6 +16,12 @@ public:
     // A reply that stops arriving (logger switched off, cable pulled) ends ReadUntil after this long
     // without a new character; a healthy logger answers within a fraction of a second.
     static constexpr Nanos kReadUntilSilenceLimit = 10s;
+    // A reply to a command is a few characters; one that goes on past either bound comes from some other
+    // device that never stops talking, and holding the scan on it would stall it for good.
+    static constexpr qsizetype kReplyLengthLimit = 64 * 1024;
+    static constexpr Nanos kReplyTimeLimit = 30s;
+    // Characters ReadUntil takes in before the windows get their next turn.
+    static constexpr int kReadUntilCharsPerPass = 4096;
     // How long a polling loop idles, at most, before it gives the windows their next turn.
     static constexpr Nanos kPollSlice = 20ms;
 
@@ -39,9 +45,10 @@ public:
     // Waits until strictly more than n hundredths of a second have passed; runs no user input meanwhile.
     void WaitHundredths(qint16 n);
     void FlushInput();
-    void SendCommand(const QByteArray& command, const QByteArray& data);
-    // The text before the terminator, blanks trimmed; the empty text on failure or after a silence of
-    // kReadUntilSilenceLimit.
+    // False when not all of it went out: the line failed, or the program is ending (then nothing more is sent).
+    bool SendCommand(const QByteArray& command, const QByteArray& data);
+    // The text before the terminator, blanks trimmed; the empty text on failure, after a silence of
+    // kReadUntilSilenceLimit, or when the reply outgrows kReplyLengthLimit or kReplyTimeLimit.
     QByteArray ReadUntil(char terminator);
     void ClosePort();
     // 1 when the logger's banner answers a carriage return on that port, else 0. Leaves the line open on a

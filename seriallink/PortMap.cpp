@@ -62,20 +62,36 @@ QStringList PortMap::orderDevices(QStringList devices) {
     return devices;
 }
 
+PortMap PortMap::deviceFolder(const QString& folder, bool askSystem) {
+    PortMap map;
+    map.m_folder = folder;
+    map.m_askSystem = askSystem;
+    map.refresh();
+    return map;
+}
+
 PortMap PortMap::system() {
 #ifdef Q_OS_WIN
     return windowsStyle();
 #else
-    QStringList devices;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        devices << info.systemLocation();
-    // The port list can hide adapters the user may not open; they still get a number so that the user
-    // is told why they cannot be used.
-    const QDir dev(QStringLiteral("/dev"));
-    for (const QString& name : dev.entryList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::Files))
-        devices << dev.filePath(name);
-    return fromList(orderDevices(devices));
+    return deviceFolder(QStringLiteral("/dev"), true);
 #endif
+}
+
+void PortMap::refresh() {
+    if (m_comStyle || m_folder.isEmpty())
+        return;
+    QStringList devices;
+    if (m_askSystem) {
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            devices << info.systemLocation();
+    }
+    // The system's list can hide adapters the user may not open; they still get a number so that the user
+    // is told why they cannot be used.
+    const QDir dir(m_folder);
+    for (const QString& name : dir.entryList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::Files, QDir::Name))
+        devices << dir.filePath(name);
+    m_devices = orderDevices(devices);
 }
 
 PortMap PortMap::resolve(const QString& option) {
@@ -103,7 +119,23 @@ QString PortMap::describe() const {
     QStringList lines;
     for (int i = 0; i < m_devices.size(); ++i)
         lines << QStringLiteral("port %1 = %2").arg(i + 1).arg(m_devices.at(i));
-    return lines.isEmpty() ? QStringLiteral("no serial devices found") : lines.join(QLatin1Char('\n'));
+    if (lines.isEmpty())
+        return QStringLiteral("no serial devices found");
+    const QString warning = beyondScanWarning();
+    if (!warning.isEmpty())
+        lines << warning;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString PortMap::beyondScanWarning() const {
+    if (m_comStyle || m_devices.size() <= kHighestScannedPort)
+        return {};
+    const QStringList beyond = m_devices.mid(kHighestScannedPort);
+    return QStringLiteral("Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried "
+                          "(%3). Put the logger's device among the first %1.")
+        .arg(kHighestScannedPort)
+        .arg(beyond.size())
+        .arg(beyond.join(QStringLiteral(", ")));
 }
 
 } // namespace gf

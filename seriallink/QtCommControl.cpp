@@ -1,11 +1,14 @@
 #include "seriallink/QtCommControl.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <chrono>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -49,6 +52,49 @@ std::optional<LineSettings> LineSettings::parse(const QString& text) {
     else
         return std::nullopt;
     return s;
+}
+
+QStringList QtCommControl::defaultLockFolders() {
+#ifdef Q_OS_UNIX
+    return {QStringLiteral("/var/lock"),        QStringLiteral("/run/lock"),        QStringLiteral("/etc/locks"),
+            QStringLiteral("/var/spool/locks"), QStringLiteral("/var/spool/uucp"),  QStringLiteral("/tmp"),
+            QStringLiteral("/var/tmp"),         QStringLiteral("/var/lock/lockdev")};
+#else
+    return {};
+#endif
+}
+
+std::optional<qint64> QtCommControl::lockHolder(const QString& device, const QStringList& folders) {
+#ifdef Q_OS_UNIX
+    const QString name = QStringLiteral("LCK..") + QFileInfo(device).fileName();
+    for (const QString& folder : folders) {
+        QFile lock(QDir(folder).filePath(name));
+        if (!lock.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = lock.read(256);
+        qint64 pid = 0;
+        bool ok = false;
+        if (content.size() == 4 && !content.contains('\n')) {
+            // The binary form: a native int.
+            qint32 binary = 0;
+            std::memcpy(&binary, content.constData(), sizeof binary);
+            pid = binary;
+            ok = true;
+        } else {
+            // "   1234\n" of older programs, or Qt's "1234\nprogram\nhost\n": the number comes first.
+            pid = content.split('\n').value(0).trimmed().toLongLong(&ok);
+        }
+        if (!ok || pid <= 0)
+            continue;
+        // A lock whose process has ended is stale; Qt's own check removes it when the port is opened.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)
+            return pid;
+    }
+#else
+    Q_UNUSED(device)
+    Q_UNUSED(folders)
+#endif
+    return std::nullopt;
 }
 
 QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {
@@ -121,6 +167,10 @@ void QtCommControl::setPortOpen(bool open) {
     // with the same error; the user needs different advice for each.
     if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES)
         throw CommError(CommFault::PermissionDenied, QStringLiteral("No permission to open %1").arg(*device));
+    // Qt takes a lock without its program name for stale and deletes it: a terminal program of the older
+    // kind would then share the line with us. A live lock in any format means the port is taken.
+    if (const auto holder = lockHolder(*device, m_lockFolders))
+        throw CommError(CommFault::Busy, QStringLiteral("%1 is locked by process %2").arg(*device).arg(*holder));
 #endif
     m_port.setPortName(*device);
     if (!m_port.open(QIODevice::ReadWrite)) {

@@ -37,6 +37,14 @@ public:
     void waitForNewInput(Nanos limit) override;
 
     QString deviceName(qint16 port) const override { return m_map.deviceFor(port).value_or(QString()); }
+    void refreshPorts() override { m_map.refresh(); }
+
+    // Where programs leave the lock files of the ports they hold ("LCK.." and the device's name).
+    static QStringList defaultLockFolders();
+    void setLockFolders(const QStringList& folders) { m_lockFolders = folders; }
+    // The process that holds a live lock on `device` in one of `folders`, if any. Reads both the format of
+    // older terminal programs (the process number as text, or as a 4-byte binary number) and Qt's own.
+    static std::optional<qint64> lockHolder(const QString& device, const QStringList& folders);
 
 private:
     void requireOpen() const;
@@ -48,6 +56,7 @@ private:
     void pullPending();
 
     PortMap m_map;
+    QStringList m_lockFolders = defaultLockFolders();
     QSerialPort m_port;
     qint16 m_commPort = 1;
     LineSettings m_settings;

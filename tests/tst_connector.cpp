@@ -53,6 +53,8 @@ private slots:
     void accessHintNamesTheGroup();
     void connectAgainShowsTheSameWindow();
     void scanLocksOutOtherOperations();
+    void endlessReplyLetsTheScanGoOn_data();
+    void endlessReplyLetsTheScanGoOn();
     void reset_data();
     void reset();
     void stepByStep_data();
@@ -267,20 +269,61 @@ void TestConnector::scanLocksOutOtherOperations() {
     QCOMPARE(rig.prompts.messages.size(), 0);
 }
 
+void TestConnector::endlessReplyLetsTheScanGoOn_data() {
+    QTest::addColumn<int>("replyLength");
+    QTest::addColumn<int>("charMs"); // time per character of the reply
+    QTest::newRow("a flood of 2 MB at once") << 2 * 1024 * 1024 << 0;
+    QTest::newRow("a trickle that never goes silent") << 2000 << 50;
+}
+
+// Some other device on port 1 answers the banner, then talks without end: the scan gives up on it and
+// finds the logger on port 2.
+void TestConnector::endlessReplyLetsTheScanGoOn() {
+    QFETCH(int, replyLength);
+    QFETCH(int, charMs);
+    Rig rig;
+    FakeComm::Device chatty;
+    chatty.charTime = std::chrono::milliseconds(charMs);
+    chatty.respond = [replyLength](char c) {
+        if (c == '\r')
+            return QByteArray("\r\n**** LOGGER ****\r\n>");
+        if (c == 'V')
+            return QByteArray(replyLength, 'x');
+        return QByteArray();
+    };
+    rig.comm->addDevice(1, chatty);
+    rig.comm->addLogger(2);
+    QVERIFY(writeFile(rig.settingsPath(), " 1 \r\n"));
+    const Nanos start = rig.clock.now();
+
+    rig.form->Command1_Click();
+
+    QCOMPARE(rig.mod().CurrentPort, qint16(2));
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    QCOMPARE(readFile(rig.settingsPath()), QByteArray(" 2 \r\n"));
+    // Port 1 had its two turns, each bounded: the probe, the identification's wait and the reply's limit.
+    QVERIFY(rig.clock.now() - start < 2 * (10s + Modulo1::kReplyTimeLimit) + 10s);
+}
+
 void TestConnector::reset_data() {
     QTest::addColumn<bool>("connectedFirst");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("lineFailsMeanwhile"); // the adapter is pulled while the question is open
     QTest::addColumn<bool>("resetSent");
     QTest::addColumn<QString>("reported");
-    QTest::newRow("yes, after a connection") << true << static_cast<int>(MsgAnswer::Yes) << true << " KL460 Resettato";
-    QTest::newRow("no") << true << static_cast<int>(MsgAnswer::No) << false << "";
-    QTest::newRow("yes, but no logger answered")
-        << false << static_cast<int>(MsgAnswer::Yes) << false << "Nessun datalogger ha risposto: reset non eseguito";
+    QTest::newRow("yes, after a connection")
+        << true << static_cast<int>(MsgAnswer::Yes) << false << true << " KL460 Resettato";
+    QTest::newRow("no") << true << static_cast<int>(MsgAnswer::No) << false << false << "";
+    QTest::newRow("yes, but no logger answered") << false << static_cast<int>(MsgAnswer::Yes) << false << false
+                                                 << "Nessun datalogger ha risposto: reset non eseguito";
+    QTest::newRow("yes, but the line fails before sending") << true << static_cast<int>(MsgAnswer::Yes) << true << false
+                                                            << "Connessione persa durante l'invio: reset non eseguito";
 }
 
 void TestConnector::reset() {
     QFETCH(bool, connectedFirst);
     QFETCH(int, answer);
+    QFETCH(bool, lineFailsMeanwhile);
     QFETCH(bool, resetSent);
     QFETCH(QString, reported);
     Rig rig;
@@ -289,6 +332,10 @@ void TestConnector::reset() {
         rig.form->Command1_Click();
     rig.comm->sent.clear();
     rig.prompts.answers << static_cast<MsgAnswer>(answer);
+    if (lineFailsMeanwhile)
+        rig.prompts.onMessage = [&](const MessageRequest&) {
+            rig.comm->failOn(FakeComm::Op::Output, CommFault::LineLost);
+        };
     QSignalSpy status(rig.form.get(), &Form2::statusChanged);
 
     rig.form->Command3_Click();

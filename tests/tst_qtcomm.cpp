@@ -2,6 +2,8 @@
 #include "seriallink/PortMap.h"
 #include "seriallink/QtCommControl.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -43,6 +45,8 @@ private slots:
     void openFailures_data();
     void openFailures();
     void portHeldByAnotherProgram();
+    void lockFilesOfOtherPrograms_data();
+    void lockFilesOfOtherPrograms();
     void portWithoutPermission();
     void closedLine();
     void dtrOnPseudoTerminalAndReopen();
@@ -137,6 +141,67 @@ void TestQtComm::portHeldByAnotherProgram() {
     // A second open of the same control is refused as "already open".
     QCOMPARE(failureOf([&] { holder.setPortOpen(true); }).first, 8005);
     QCOMPARE(failureOf([&] { holder.setCommPort(2); }).first, 8005);
+}
+
+void TestQtComm::lockFilesOfOtherPrograms_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("holderAlive");
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("classic text, live holder") << "text" << true << true;
+    QTest::newRow("Qt's format, live holder") << "qt" << true << true;
+    QTest::newRow("binary number, live holder") << "binary" << true << true;
+    QTest::newRow("classic text, holder ended") << "text" << false << false;
+    QTest::newRow("not a process number") << "garbage" << true << false;
+}
+
+// Another terminal program holds the logger's port and says so with a lock file: the port is busy, and the
+// lock stays where it is.
+void TestQtComm::lockFilesOfOtherPrograms() {
+    QFETCH(QString, format);
+    QFETCH(bool, holderAlive);
+    QFETCH(bool, busy);
+    SimProcess sim;
+    GF_REQUIRE_SIM(sim);
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(holder.waitForStarted());
+    const qint64 pid = holder.processId();
+    if (!holderAlive) {
+        holder.kill();
+        holder.waitForFinished();
+    }
+    QTemporaryDir locks;
+    const QString lockPath = locks.filePath(QStringLiteral("LCK..") + QFileInfo(sim.device()).fileName());
+    QByteArray content;
+    if (format == QLatin1String("text"))
+        content = QByteArray::number(pid).rightJustified(10, ' ') + '\n';
+    else if (format == QLatin1String("qt"))
+        content = QByteArray::number(pid) + "\nminicom\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    else if (format == QLatin1String("binary"))
+        content = QByteArray::fromRawData(reinterpret_cast<const char*>(&pid), 4); // little-endian machines
+    else
+        content = "locked by someone\n";
+    {
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+    }
+
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    comm.setLockFolders({locks.path()});
+    comm.setCommPort(1);
+    const auto [number, fault] = failureOf([&] { comm.setPortOpen(true); });
+    if (busy) {
+        QCOMPARE(number, 8010);
+        QCOMPARE(fault, CommFault::Busy);
+        QVERIFY(!comm.portOpen());
+    } else {
+        QCOMPARE(number, -1);
+        QVERIFY(comm.portOpen());
+    }
+    QVERIFY(QFile::exists(lockPath));
+    holder.kill();
+    holder.waitForFinished();
 }
 
 void TestQtComm::portWithoutPermission() {

@@ -91,6 +91,7 @@ public:
     void output(const QByteArray& data) override;
     QByteArray input() override;
     void waitForNewInput(Nanos limit) override;
+    void refreshPorts() override { ++refreshes; }
     QString deviceName(qint16 port) const override {
         return m_devices.count(port) ? QStringLiteral("/dev/fake%1").arg(port) : QString();
     }
@@ -104,6 +105,7 @@ public:
     QString settings;
     int inputLen = 0;
     bool dtr = false;
+    int refreshes = 0;
 
 private:
     void maybeFail(Op op);
