@@ -49,6 +49,8 @@ enum class DownloadStatus {
 struct DownloadOutcome {
     DownloadStatus status = DownloadStatus::Complete;
     CaptureProgress progress;
+    // Complete lines in the data file: fewer than received when writing failed.
+    qint64 linesInFile = 0;
     QString fileError;
 };
 

@@ -8,18 +8,44 @@ namespace gf {
 namespace {
 const QString kMissing = QStringLiteral("Insert file number");
 const QString kInvalid = QStringLiteral("Insert a valid file number");
+
+// Only spaces count as blanks here: a text of tabs is something typed, and not a number.
+QString withoutBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// The text goes to the logger as typed, one byte a character, and the logger reads the number up to ','.
+// A comma (a decimal or group separator in much of Europe) would end the number early and leave stray
+// characters behind; a character beyond ASCII (digits of other scripts) cannot be sent at all.
+bool sendableAsTyped(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7E || c == QLatin1Char(','))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 FileNumberCheck checkFileNumber(const QString& text, const QLocale& locale) {
     FileNumberCheck check;
-    if (text.trimmed().isEmpty()) {
+    const QString number = withoutBlanks(text);
+    if (number.isEmpty()) {
         check.message = kMissing;
+        return check;
+    }
+    if (!sendableAsTyped(text)) {
+        check.message = kInvalid;
         return check;
     }
     QLocale strict = locale;
     strict.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = strict.toDouble(text.trimmed(), &ok);
+    const double value = strict.toDouble(number, &ok);
     if (!ok || !std::isfinite(value)) {
         check.message = kInvalid;
         return check;

@@ -86,8 +86,11 @@ void frmdownload::Command1_Click() {
 
     const QByteArray typed = m_txtFile->text().toLatin1();
     const DownloadOutcome outcome = Downloader(m_mod, *this).run(*path, typed);
-    if (outcome.status == DownloadStatus::Abandoned)
+    if (outcome.status == DownloadStatus::Abandoned) {
+        // The window was closed mid-download; the line closes now that nothing more is read from it.
+        m_mod.ClosePort();
         return;
+    }
     if (outcome.status == DownloadStatus::Complete) {
         m_seams.beeper.beep();
         m_seams.beeper.beep();
@@ -126,7 +129,9 @@ void frmdownload::progress(const CaptureProgress& p) {
 }
 
 void frmdownload::closeEvent(QCloseEvent* event) {
-    m_mod.ClosePort();
+    // During a download the running click closes the port itself, once it has kept what already arrived.
+    if (!m_downloading)
+        m_mod.ClosePort();
     event->accept();
     if (m_seams.unloadMain)
         m_seams.unloadMain();

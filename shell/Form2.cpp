@@ -82,17 +82,16 @@ Form2::~Form2() {
     delete m_download;
 }
 
-QSize Form2::outerSize() const {
-    return frameGeometry().size();
+QSize Form2::outerSize(const QMargins& expectedFrame) const {
+    // Until the window is first shown its frame is unknown and the frame geometry is the client's.
+    const QRect frame = frameGeometry();
+    if (frame.size() != size())
+        return frame.size();
+    return size().grownBy(expectedFrame);
 }
 
-void Form2::Form_Load(const QSize& screen) {
-    move(centredCorner(screen, outerSize()));
-}
-
-void Form2::Form_Load() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    Form_Load(screen ? screen->geometry().size() : QSize());
+void Form2::Form_Load(const QSize& screen, const QMargins& expectedFrame) {
+    move(centredCorner(screen, outerSize(expectedFrame)));
 }
 
 void Form2::updateButtons() {

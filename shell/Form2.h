@@ -24,10 +24,10 @@ public:
     Form2(Services services, std::unique_ptr<CommControl> comm, QWidget* parent = nullptr);
     ~Form2() override;
 
-    // Centres the window on a screen of that size (pixels), with its outer size; never clamped.
-    void Form_Load(const QSize& screen);
-    void Form_Load();
-    QSize outerSize() const;
+    // Centres the window on a screen of that size (pixels), with its outer size; never clamped. Before the
+    // window has been shown its frame is taken to be `expectedFrame`, the frame of a window of its kind.
+    void Form_Load(const QSize& screen, const QMargins& expectedFrame = {});
+    QSize outerSize(const QMargins& expectedFrame = {}) const;
 
     void Command1_Click();
     void Command3_Click();

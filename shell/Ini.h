@@ -2,6 +2,7 @@
 
 #include "seriallink/Timing.h"
 
+#include <QMargins>
 #include <QWidget>
 
 namespace gf {
@@ -13,12 +14,19 @@ class Ini final : public QWidget {
     Q_OBJECT
 public:
     static constexpr Nanos kSplashTime = 1800ms;
+    // How long, within the splash time, the window manager is given to frame the splash.
+    static constexpr Nanos kFrameWait = 300ms;
+    static constexpr Nanos kFramePoll = 10ms;
 
     explicit Ini(QWidget* parent = nullptr);
 
     // The start-up sequence: the main window is loaded (centred) first, the splash placed on its corner
     // and shown for more than kSplashTime, then the main window is shown and the splash hidden and disabled.
     void Form_Load(Form2& form2, const QSize& screen, const Clock& clock, EventPump& pump);
+
+private:
+    // The splash's frame margins once the window manager has drawn its frame; none when it draws none.
+    QMargins awaitFrame(const Clock& clock, EventPump& pump, Nanos start);
 };
 
 } // namespace gf

@@ -9,7 +9,8 @@ namespace gf {
 
 MsgAnswer WidgetPrompts::message(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(request.title);
+    // The platform puts the program's name in an empty title bar; a blank keeps it visibly empty.
+    box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
     box.setText(request.text);
     switch (request.icon) {
     case MsgIcon::None:

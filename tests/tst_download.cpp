@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace gf;
 using namespace gf::test;
@@ -77,7 +79,9 @@ private slots:
     void secondDownloadClearsTheBox();
     void failures_data();
     void failures();
+    void writeFailureKeepsWholeLines();
     void closingTheWindowMidCaptureKeepsTheLines();
+    void closingBeforeTheNumberSendsNothingMore();
     void downloadLocksOutTheScan();
     void progressLabelFollowsTheCapture();
     void progressText_data();
@@ -132,13 +136,25 @@ void TestDownload::fileNumber_data() {
                               << "inf" << invalid << 0;
     QTest::newRow("hexadecimal") << "C"
                                  << "0x10" << invalid << 0;
-    QTest::newRow("Italian decimal comma") << "it_IT"
-                                           << "2,0"
-                                           << "" << 2;
+    QTest::newRow("tabs only") << "C"
+                               << "\t\t" << invalid << 0;
     QTest::newRow("Italian group separator") << "it_IT"
                                              << "1.000" << invalid << 0;
     QTest::newRow("Italian half") << "it_IT"
                                   << "2,5" << invalid << 0;
+    QTest::newRow("German group separator") << "de_DE"
+                                            << "1.000" << invalid << 0;
+    // The logger ends the number at ',': "2,0" would reach it as 2, its terminator and a stray "0,".
+    for (const char* locale : {"C", "it_IT", "de_DE"}) {
+        for (const char* text : {"2,0", "1,000", "7,", ",7"})
+            QTest::addRow("comma: %s in %s", text, locale) << locale << text << invalid << 0;
+        QTest::addRow("plain whole number in %s", locale) << locale << "12"
+                                                          << "" << 12;
+    }
+    // Digits of other scripts pass a locale's number test but cannot go on the line as typed.
+    QTest::newRow("Arabic-Indic seven") << "ar_EG" << QStringLiteral("\u0667") << invalid << 0;
+    QTest::newRow("Persian seven") << "fa_IR" << QStringLiteral("\u06F7") << invalid << 0;
+    QTest::newRow("fullwidth seven") << "C" << QStringLiteral("\uFF17") << invalid << 0;
 }
 
 void TestDownload::fileNumber() {
@@ -312,7 +328,8 @@ void TestDownload::failures_data() {
     QTest::newRow("file cannot be created") << QByteArray("1\n>") << "/nonexistent-folder/data.txt" << -1 << false
                                             << QByteArray("<missing>") << "Nothing was requested";
     QTest::newRow("disk full") << QByteArray("1\n2\n>") << "/dev/full" << -1 << true << QByteArray()
-                               << "The file is incomplete";
+                               << "No space left on device\n\nThe file holds the first 0 complete lines of the 2 "
+                                  "received.";
     QTest::newRow("adapter pulled mid-recording")
         << QByteArray("1\n2\n") << "@data" << 4300 << true << QByteArray("1\r\n2\r\n")
         << "connection to the datalogger was lost";
@@ -344,6 +361,54 @@ void TestDownload::failures() {
     QVERIFY(rig.button()->isEnabled());
     // Bounded: nothing waits much longer than the silence limit.
     QVERIFY(rig.clock.now() - start < 4s + Downloader::kCaptureSilenceLimit + 2s);
+}
+
+// A file that can grow by only so much (a disk filling up): the file keeps the complete lines that fitted
+// and no fragment, and the message says how many and why, in the system's words.
+void TestDownload::writeFailureKeepsWholeLines() {
+    QByteArray recording;
+    for (int i = 1; i <= 200; ++i)
+        recording += QByteArray("line ") + QByteArray::number(i).rightJustified(4, '0') + '\n'; // 11 bytes in the file
+    recording += '>';
+    Connected rig(recording);
+    struct FileSizeLimit {
+        rlimit saved{};
+        explicit FileSizeLimit(rlim_t bytes) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit limited = saved;
+            limited.rlim_cur = bytes;
+            ::setrlimit(RLIMIT_FSIZE, &limited);
+        }
+        ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+    };
+    {
+        FileSizeLimit limit(1000); // 90 lines and 10 bytes of the 91st
+        rig.download(QStringLiteral("5"));
+    }
+    const QByteArray file = readFile(rig.dataPath());
+    QCOMPARE(file.size(), 990);
+    QCOMPARE(file.count("\r\n"), 90);
+    QVERIFY(file.endsWith("line 0090\r\n"));
+    QCOMPARE(rig.prompts.messages.size(), 1);
+    const QString text = rig.prompts.messages[0].text;
+    QVERIFY2(text.contains(QStringLiteral("File too large")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("the first 90 complete lines of the 200 received")), qPrintable(text));
+    QCOMPARE(rig.beeper.beeps, 0);
+}
+
+void TestDownload::closingBeforeTheNumberSendsNothingMore() {
+    Connected rig("1\n2\n>");
+    rig.pump.onProcessEvents = [&] {
+        if (rig.comm->sentText().contains('D') && rig.window->isVisible())
+            rig.window->close();
+    };
+    rig.download(QStringLiteral("5"));
+    QVERIFY(rig.pump.quitting());
+    QCOMPARE(rig.comm->sentText(), QByteArray("D"));
+    QVERIFY(!rig.comm->portOpen());
+    QCOMPARE(readFile(rig.dataPath()), QByteArray());
+    QVERIFY(rig.prompts.messages.isEmpty());
 }
 
 void TestDownload::closingTheWindowMidCaptureKeepsTheLines() {

@@ -5,6 +5,7 @@
 #include "seriallink/QtCommControl.h"
 #include "shell/Form2.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -26,9 +27,10 @@ struct Program {
     QTemporaryDir folder;
     std::unique_ptr<Form2> form;
 
-    explicit Program(const QStringList& devices) {
+    explicit Program(const QStringList& devices) : Program(PortMap::fromList(devices)) {}
+    explicit Program(PortMap ports) {
         Services services{clock, pump, prompts, beeper, [] { return QDate(2026, 12, 6); }, folder.path()};
-        form = std::make_unique<Form2>(services, std::make_unique<QtCommControl>(PortMap::fromList(devices)));
+        form = std::make_unique<Form2>(services, std::make_unique<QtCommControl>(std::move(ports)));
         form->show();
     }
     QString settingsPath() const { return folder.filePath(QStringLiteral("kl230.ini")); }
@@ -79,6 +81,9 @@ private slots:
     void resetReachesTheLogger();
     void busyPortIsNamed();
     void deniedPortNamesItsGroup();
+    void adapterPluggedInAfterStart();
+    void closingMidExchangeSendsNothingMore_data();
+    void closingMidExchangeSendsNothingMore();
 };
 
 void TestEndToEnd::wholeJobOnPortThree() {
@@ -189,6 +194,79 @@ void TestEndToEnd::deniedPortNamesItsGroup() {
             ? QStringLiteral("No permission to open %1: ask an administrator").arg(sim.device())
             : QStringLiteral("No permission to open %1: add your user to the group %2").arg(sim.device(), group);
     QVERIFY2(program.status().contains(hint), qPrintable(program.status()));
+}
+
+// The program started with no adapter; the user plugs it in (here: a link named like a USB adapter appears
+// in the device folder) and presses CONNESSIONE again.
+void TestEndToEnd::adapterPluggedInAfterStart() {
+    SimProcess sim;
+    GF_REQUIRE_SIM(sim);
+    QTemporaryDir dev;
+    Program program(PortMap::deviceFolder(dev.path()));
+    QVERIFY(!program.connect());
+    QVERIFY(program.status().startsWith(QStringLiteral("Datalogger non trovato")));
+
+    QVERIFY(QFile::link(sim.device(), dev.filePath(QStringLiteral("ttyUSB0"))));
+    QVERIFY(program.connect());
+    QCOMPARE(program.form->windowTitle(), QStringLiteral("CONNECTED"));
+    QCOMPARE(readFile(program.settingsPath()), QByteArray(" 1 \r\n"));
+}
+
+void TestEndToEnd::closingMidExchangeSendsNothingMore_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("downloadWindow"); // which window the user closes
+    QTest::addColumn<int>("afterMs");
+    // The probe waits 3 s before it wakes the logger; the download waits 2 s after "D" and after the number.
+    QTest::newRow("main window, during the probe's settling") << "scan" << false << 1000;
+    QTest::newRow("main window, in the wait after D") << "download" << false << 700;
+    QTest::newRow("download window, during the capture") << "download" << true << 6500;
+}
+
+void TestEndToEnd::closingMidExchangeSendsNothingMore() {
+    QFETCH(QString, when);
+    QFETCH(bool, downloadWindow);
+    QFETCH(int, afterMs);
+    LoggedSim logged;
+    GF_REQUIRE_SIM(logged.sim);
+    Program program({logged.sim.device()});
+    if (when == QLatin1String("download"))
+        QVERIFY(program.connect());
+
+    qsizetype receivedAtClose = -1;
+    QElapsedTimer sinceClose;
+    QTimer::singleShot(afterMs, program.form.get(), [&] {
+        receivedAtClose = simLog(logged.log).size();
+        sinceClose.start();
+        if (downloadWindow)
+            program.form->downloadWindow()->close();
+        else
+            program.form->close();
+    });
+    if (when == QLatin1String("scan"))
+        QVERIFY(!program.connect());
+    else
+        program.download(QStringLiteral("9"), program.dataPath()); // 30,000 lines: still running at the close
+    QVERIFY(receivedAtClose >= 0);
+    // The handler unwinds at once and the program is ending.
+    QVERIFY2(sinceClose.elapsed() < 1000, qPrintable(QString::number(sinceClose.elapsed())));
+    QVERIFY(program.pump.quitting());
+    QVERIFY(!program.form->MSComm1().portOpen());
+    QThread::msleep(300);
+    const auto entries = simLog(logged.log);
+    QByteArray after;
+    for (qsizetype i = receivedAtClose; i < entries.size(); ++i)
+        after += entries[i].second;
+    QVERIFY2(after.isEmpty(), after.constData());
+    QVERIFY(program.prompts.messages.isEmpty());
+
+    if (QFile::exists(program.dataPath())) {
+        // Every complete line that had arrived is in the file, and nothing else.
+        const QByteArray file = readFile(program.dataPath());
+        QVERIFY(file.isEmpty() || file.endsWith("\r\n"));
+        QVERIFY(recordingFile(9).startsWith(file));
+        if (downloadWindow)
+            QVERIFY(file.count("\r\n") > 10);
+    }
 }
 
 QTEST_MAIN(TestEndToEnd)

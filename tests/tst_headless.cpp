@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace gf;
@@ -19,12 +20,15 @@ struct Copy {
     Copy() { QFile::copy(QStringLiteral(GAUGEFETCH_PATH), exe); }
 
     // Runs it with no display, no platform plugin chosen and no standard input.
+    // The locale is the test's too: the C locale unless `locale` says otherwise, never the machine's.
     int run(const QStringList& args, QByteArray* err, const QString& portsVariable = QString(),
-            QByteArray* out = nullptr) const {
+            QByteArray* out = nullptr, const QString& locale = QStringLiteral("C")) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS", "LANG", "LANGUAGE", "LC_NUMERIC"})
             env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LC_ALL"), locale);
         if (!portsVariable.isNull())
             env.insert(QStringLiteral("GAUGEFETCH_PORTS"), portsVariable);
         p.setProcessEnvironment(env);
@@ -49,6 +53,9 @@ private slots:
     void noDisplayExplainsItself();
     void portList_data();
     void portList();
+    void devicesBeyondTheScanAreNamed();
+    void regionalNumbersSendNothing_data();
+    void regionalNumbersSendNothing();
 };
 
 void TestHeadless::exitCodes_data() {
@@ -151,6 +158,57 @@ void TestHeadless::portList() {
     QByteArray err, out;
     QCOMPARE(program.run(args << "--list-ports", &err, variable, &out), 0);
     QCOMPARE(out, listed);
+}
+
+void TestHeadless::devicesBeyondTheScanAreNamed() {
+    QStringList devices;
+    for (int i = 1; i <= 32; ++i)
+        devices << QStringLiteral("/dev/gf-none-%1").arg(i);
+    const QString list = devices.join(QLatin1Char(','));
+    Copy program;
+    QByteArray err, out;
+    QCOMPARE(program.run({"--list-ports", "--ports", list}, &err, QString(), &out), 0);
+    QVERIFY2(out.contains("port 32 = /dev/gf-none-32\n"), out.constData());
+    const QByteArray warning =
+        "2 listed device(s) beyond port 30 will never be tried (/dev/gf-none-31, /dev/gf-none-32)";
+    QVERIFY2(out.contains(warning), out.constData());
+    // Said at start as well, where a user of the list sees it; from the variable as from the option.
+    QCOMPARE(program.run({"--download", "1", "--output", program.dir.filePath("r.txt")}, &err, list), 4);
+    QVERIFY2(err.startsWith("gaugefetch: Only ports 1 to 30 are scanned") && err.contains(warning), err.constData());
+    // 30 devices are all tried: nothing to say.
+    QCOMPARE(program.run({"--list-ports", "--ports", devices.mid(0, 30).join(QLatin1Char(','))}, &err, QString(), &out),
+             0);
+    QVERIFY2(!out.contains("never be tried") && err.isEmpty(), out.constData());
+}
+
+void TestHeadless::regionalNumbersSendNothing_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("Italian decimal comma") << "it_IT.UTF-8"
+                                           << "2,0";
+    QTest::newRow("German thousands") << "de_DE.UTF-8"
+                                      << "1,000";
+    QTest::newRow("Arabic-Indic digit") << "ar_EG.UTF-8" << QStringLiteral("\u0667");
+}
+
+// Started as users in Italy or Germany start it: a number the logger would misread reaches it not at all.
+void TestHeadless::regionalNumbersSendNothing() {
+    QFETCH(QString, locale);
+    QFETCH(QString, number);
+    QTemporaryDir logDir;
+    const QString log = logDir.filePath(QStringLiteral("sim.log"));
+    SimProcess sim({"--log", log});
+    GF_REQUIRE_SIM(sim);
+    Copy program;
+    const QString output = program.dir.filePath(QStringLiteral("rec.txt"));
+    QByteArray err;
+    QCOMPARE(program.run({"--ports", sim.device(), "--download", number, "--output", output}, &err, QString(), nullptr,
+                         locale),
+             3);
+    QVERIFY2(err.contains("Insert a valid file number"), err.constData());
+    QVERIFY(!QFile::exists(output));
+    QThread::msleep(100);
+    QCOMPARE(readFile(log), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestHeadless)

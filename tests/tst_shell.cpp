@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 using namespace gf;
@@ -28,6 +29,7 @@ private slots:
     void questionBox_data();
     void questionBox();
     void saveDialogFilter();
+    void emptyTitleStaysBlank();
 };
 
 void TestShell::mainWindowLayout() {
@@ -112,13 +114,16 @@ void TestShell::centring_data() {
 
 void TestShell::centring() {
     QFETCH(QSize, screen);
-    Rig rig;
-    rig.form->Form_Load(screen);
-    const QSize outer = rig.form->outerSize();
-    const QPoint expected(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0f)),
-                          static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0f)));
-    // Negative on a small screen, and applied as it is.
-    QCOMPARE(rig.form->frameGeometry().topLeft(), expected);
+    for (const QMargins& frame : {QMargins(), QMargins(4, 29, 4, 4)}) {
+        Rig rig;
+        // Not shown yet: the frame is the one a window of its kind gets (the splash's), not none at all.
+        rig.form->Form_Load(screen, frame);
+        const QSize outer = rig.form->size().grownBy(frame);
+        const QPoint expected(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0f)),
+                              static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0f)));
+        // Negative on a small screen, and applied as it is.
+        QCOMPARE(rig.form->pos(), expected);
+    }
 }
 
 void TestShell::startUpOrderOnFakeClock() {
@@ -133,19 +138,25 @@ void TestShell::startUpOrderOnFakeClock() {
         bool seen = false, formVisible = true;
         QPoint formCorner, splashCorner;
         QSize formOuter;
+        Ini* splash = nullptr;
         bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Show && !seen) {
+            if (o == splash && e->type() == QEvent::Show && !seen) {
                 seen = true;
                 formVisible = form->isVisible();
-                formCorner = form->geometry().topLeft();
+            }
+            // Where both stood as the main window came up.
+            if (o == form && e->type() == QEvent::Show) {
+                formCorner = form->pos();
                 formOuter = form->outerSize();
-                splashCorner = static_cast<QWidget*>(o)->geometry().topLeft();
+                splashCorner = splash->pos();
             }
             return false;
         }
     } watcher;
     watcher.form = rig.form.get();
+    watcher.splash = &ini;
     ini.installEventFilter(&watcher);
+    rig.form->installEventFilter(&watcher);
     bool inputDuringSplash = false;
     rig.pump.onProcessEvents = [&] { inputDuringSplash = true; };
 
@@ -227,6 +238,24 @@ void TestShell::saveDialogFilter() {
     QCOMPARE(WidgetPrompts::nameFilters(QStringLiteral("Text File|*.txt")), QStringLiteral("Text File (*.txt)"));
     QCOMPARE(WidgetPrompts::nameFilters(QStringLiteral("Text File|*.txt|All|*.*")),
              QStringLiteral("Text File (*.txt);;All (*.*)"));
+}
+
+// A window system shows the program's name in place of an empty title; the file-number messages have none.
+void TestShell::emptyTitleStaysBlank() {
+    WidgetPrompts prompts;
+    QString windowTitle, platformTitle;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        windowTitle = box->windowTitle();
+        platformTitle = box->windowHandle() ? box->windowHandle()->title() : QString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    prompts.message({QStringLiteral("Insert file number"), QString(), MsgButtons::Ok, MsgIcon::None, 1});
+    for (const QString& title : {windowTitle, platformTitle}) {
+        QVERIFY2(!title.isEmpty(), "an empty title is replaced by the program's name");
+        QVERIFY2(title.trimmed().isEmpty(), qPrintable(title));
+    }
 }
 
 QTEST_MAIN(TestShell)
