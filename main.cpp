@@ -3,7 +3,7 @@
 #include "shell/Form2.h"
 #include "shell/Headless.h"
 #include "shell/Ini.h"
-#include "shell/Prompts.h"
+#include "shell/WidgetPrompts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -81,9 +81,12 @@ int main(int argc, char** argv) {
         }
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("GaugeFetch"));
-        const gf::HeadlessJob job{parser.value(download), parser.value(output), map,
+        const gf::HeadlessJob job{parser.value(download), parser.value(output),
                                   gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
-        return static_cast<int>(gf::runHeadless(job, stderr));
+        gf::SteadyClock clock;
+        gf::QtEventPump pump;
+        gf::QtCommControl serial(map);
+        return static_cast<int>(gf::runHeadless(job, {clock, pump, serial}, stderr));
     }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)

@@ -1,8 +1,8 @@
 #include "about/Info.h"
 
 #include "about/Registry.h"
-#include "shell/Prompts.h"
-#include "shell/Twips.h"
+#include "seams/Prompts.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -160,7 +160,7 @@ void Info::StartSysInfo() {
             throw std::runtime_error("system-information tool did not start");
     } catch (const std::exception&) {
         m_prompts.message({QStringLiteral("Information not available at the moment."),
-                           QString::fromLatin1(kApplicationTitle), MsgButtons::Ok, MsgIcon::None, 1});
+                           QString::fromLatin1(kApplicationTitle), MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok});
     }
 }
 

@@ -84,7 +84,7 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
     QtEventPump pump;
     QtCommControl comm(PortMap::fromList({sim.device()}));
     Modulo1 mod(comm, clock, pump);
-    if (mod.ProbePort(1) != 1)
+    if (!mod.ProbePort(1).answered)
         qFatal("no logger on the simulator");
     QTemporaryDir dir;
     RateView rate;

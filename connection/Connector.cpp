@@ -1,8 +1,9 @@
 #include "connection/Connector.h"
 
+#include "seams/Prompts.h"
 #include "seriallink/CommError.h"
+#include "seriallink/Dialogue.h"
 #include "seriallink/Modulo1.h"
-#include "shell/Prompts.h"
 
 #include <QFileInfo>
 
@@ -10,7 +11,6 @@ namespace gf {
 
 namespace texts {
 const QString kNotFound = QStringLiteral("Datalogger non trovato, controllare la connessione");
-const QString kConnected = QStringLiteral("CONNECTED");
 const QString kResetDone = QStringLiteral(" KL460 Resettato");
 const QString kResetNotSent = QStringLiteral("Nessun datalogger ha risposto: reset non eseguito");
 const QString kResetFailed = QStringLiteral("Connessione persa durante l'invio: reset non eseguito");
@@ -72,96 +72,92 @@ QString Connector::accessHints(const QStringList& denied, const QString& deniedG
 
 bool Connector::identify() {
     m_mod.FlushInput();
-    m_mod.WaitHundredths(200);
-    m_mod.SendCommand("V", "");
-    m_mod.IdReply = m_mod.ReadUntil('>');
-    if (withoutCrLf(m_mod.IdReply) != kIdentification)
+    m_mod.WaitHundredths(dialogue::kBeforeIdentify);
+    m_mod.SendCommand(dialogue::kIdentify, {});
+    const ReadResult reply = m_mod.ReadUntil(dialogue::kPrompt);
+    if (!reply.terminated() || withoutCrLf(reply.text) != dialogue::kIdentification)
         return false;
-    m_view.setTitle(texts::kConnected);
+    m_view.showConnected();
     return true;
 }
 
 bool Connector::connect() {
-    m_mod.FilePath = m_settings.path();
     m_settings.ensureExists();
     if (const auto saved = m_settings.readLast())
-        m_mod.SavedPort = *saved;
-
+        m_mod.setSavedPort(*saved);
     // An adapter plugged in after the program started gets its number here.
-    m_mod.comm().refreshPorts();
+    m_mod.RescanPorts();
+
     bool found = false;
     QStringList denied, busy;
-    for (int attempt = 0; attempt <= kHighestScannedPort && !m_mod.pump().quitting(); ++attempt) {
-        m_mod.CurrentPort = attempt == 0 ? m_mod.SavedPort : static_cast<qint16>(attempt);
-        m_view.setStatus(scanningText(m_mod.CurrentPort));
-        found = m_mod.ProbePort(m_mod.CurrentPort) == 1 && identify();
-        const QString device = m_mod.comm().deviceName(m_mod.CurrentPort);
-        if (m_mod.lastProbeFault() == CommFault::PermissionDenied && !denied.contains(device))
+    for (int attempt = 0; attempt <= kHighestScannedPort && !m_mod.closing(); ++attempt) {
+        const qint16 port = attempt == 0 ? m_mod.savedPort() : static_cast<qint16>(attempt);
+        m_mod.setCurrentPort(port);
+        m_view.showStatus(scanningText(port));
+        const ProbeResult probe = m_mod.ProbePort(port);
+        found = probe.answered && identify();
+        const QString device = m_mod.deviceName(port);
+        if (probe.fault == CommFault::PermissionDenied && !denied.contains(device))
             denied << device;
-        if (m_mod.lastProbeFault() == CommFault::Busy && !busy.contains(device))
+        if (probe.fault == CommFault::Busy && !busy.contains(device))
             busy << device;
         if (!found) {
             m_mod.ClosePort();
             continue;
         }
-        m_settings.write(m_mod.CurrentPort);
+        m_settings.write(port);
         break;
     }
     if (!found) {
         const QString hints =
             accessHints(denied, denied.isEmpty() ? QString() : QFileInfo(denied.first()).group(), busy);
-        m_view.setStatus(hints.isEmpty() ? texts::kNotFound : texts::kNotFound + QLatin1Char('\n') + hints);
+        m_view.showStatus(hints.isEmpty() ? texts::kNotFound : texts::kNotFound + QLatin1Char('\n') + hints);
         m_mod.ClosePort();
         return false;
     }
-    m_mod.WaitHundredths(10);
-    m_view.showDownloadWindow();
-    return true;
+    m_mod.WaitHundredths(dialogue::kBeforeDownloadWindow);
+    return !m_mod.closing();
 }
 
-void Connector::reset() {
+bool Connector::reset() {
     // After a connection the line is still open; the probe must reopen it to reach the logger.
     m_mod.ClosePort();
-    const bool answered = m_mod.ProbePort(m_mod.CurrentPort) == 1;
+    const bool answered = m_mod.ProbePort(m_mod.currentPort()).answered;
     MessageRequest question;
     question.text = texts::kResetQuestion;
     question.title = texts::kResetTitle;
     question.buttons = MsgButtons::YesNo;
     question.icon = MsgIcon::Critical;
-    question.defaultButton = 2;
+    question.defaultAnswer = MsgAnswer::No;
     if (m_prompts.message(question) == MsgAnswer::Yes) {
-        if (!answered) {
-            m_view.setStatus(texts::kResetNotSent);
-        } else if (m_mod.SendCommand("z", "777,")) {
-            m_view.setStatus(texts::kResetDone);
-            m_view.setStatusColor(kResetColor);
-        } else {
-            m_view.setStatus(texts::kResetFailed);
-        }
-        m_mod.WaitHundredths(50);
+        if (!answered)
+            m_view.showStatus(texts::kResetNotSent);
+        else if (m_mod.SendCommand(dialogue::kReset, dialogue::kResetCode))
+            m_view.showStatus(texts::kResetDone, StatusTone::ResetSent);
+        else
+            m_view.showStatus(texts::kResetFailed);
+        m_mod.WaitHundredths(dialogue::kResetReportShown);
     }
     m_mod.ClosePort();
-    connect();
+    return connect();
 }
 
 void Connector::stepByStep() {
-    QString error;
-    if (!m_settings.write(m_mod.CurrentPort, &error))
-        return; // a file error matches no row of the error report: nothing is shown
+    // A file error matches no row of the serial error report: nothing is shown, nothing is probed.
+    if (!m_settings.write(m_mod.currentPort()))
+        return;
     // After a connection the line is still open on this port; probing it means opening it anew.
     m_mod.ClosePort();
-    try {
-        if (m_mod.ProbePort(m_mod.CurrentPort) == 0) {
-            m_view.setStatus(texts::kStepNotFound);
-            m_mod.comm().setPortOpen(false);
-            return;
+    if (!m_mod.ProbePort(m_mod.currentPort()).answered) {
+        m_view.showStatus(texts::kStepNotFound);
+        // The probe hands on no failure; closing the line is the step whose failure is reported.
+        if (const auto fault = m_mod.ClosePort()) {
+            if (const auto text = stepByStepErrorText(CommError::numberFor(*fault)))
+                m_view.showStatus(*text);
         }
-        m_view.setStatus(texts::kStepFound);
-        m_view.setStatusColor(kFoundColor);
-    } catch (const CommError& e) {
-        if (const auto text = stepByStepErrorText(e.number()))
-            m_view.setStatus(*text);
+        return;
     }
+    m_view.showStatus(texts::kStepFound, StatusTone::LoggerFound);
 }
 
 } // namespace gf

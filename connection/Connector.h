@@ -4,6 +4,7 @@
 #include "seriallink/PortMap.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace gf {
@@ -11,28 +12,32 @@ namespace gf {
 class Modulo1;
 class Prompts;
 
-// What the connection operations show: the main window, or the console in headless use.
+// How a status report should stand out; the window picks the colours.
+enum class StatusTone {
+    Plain,       // the status line keeps whatever look it has
+    ResetSent,   // the logger has been sent the reset
+    LoggerFound, // the step-by-step probe found the logger
+};
+
+// What the connection operations report: to the main window, or to the console in headless use.
 class MainView {
 public:
     virtual ~MainView() = default;
-    virtual void setStatus(const QString& text) = 0;
-    virtual void setStatusColor(quint32 bgr) = 0;
-    virtual void setTitle(const QString& title) = 0;
-    virtual void showDownloadWindow() = 0;
+    virtual void showStatus(const QString& text, StatusTone tone = StatusTone::Plain) = 0;
+    // A logger answered and identified itself on the current port.
+    virtual void showConnected() = 0;
 };
 
 // Finding the logger, resetting it, and probing the current port alone.
 class Connector {
 public:
-    static constexpr quint32 kResetColor = 0xFF00FF;
-    static constexpr quint32 kFoundColor = 0x00C000;
-    static constexpr const char* kIdentification = "KL215";
-
     Connector(Modulo1& mod, SettingsFile settings, MainView& view, Prompts& prompts);
 
-    // Scans the saved port, then ports 1 to 30; true when a logger was found and identified.
+    // Scans the saved port, then ports 1 to kHighestScannedPort; true when a logger was found and identified
+    // (the line stays open on its port).
     bool connect();
-    void reset();
+    // Asks, erases the logger on the current port, then connects again; the result is the connection's.
+    bool reset();
     void stepByStep();
 
     // "Scansione in corso sulla port #" and the number with its sign position.

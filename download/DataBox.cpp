@@ -1,144 +1,118 @@
 #include "download/DataBox.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
-#include <QScrollBar>
+#include <vector>
 
 namespace gf {
 
-namespace {
-constexpr int kMargin = 4;
-}
+// The lines as a flat list: appending costs the same whatever the number of lines.
+class LinesModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
 
-DataBox::DataBox(QWidget* parent) : QAbstractScrollArea(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    setBackgroundRole(QPalette::Base);
-    viewport()->setBackgroundRole(QPalette::Base);
-    viewport()->setAutoFillBackground(true);
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= static_cast<int>(m_lines.size()))
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+            return m_lines[static_cast<size_t>(index.row())];
+        return {};
+    }
+    void replace(const QStringList& lines) {
+        beginResetModel();
+        m_lines.assign(lines.cbegin(), lines.cend());
+        endResetModel();
+    }
+    void append(const QStringList& lines) {
+        if (lines.isEmpty())
+            return;
+        const int first = static_cast<int>(m_lines.size());
+        beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
+        m_lines.insert(m_lines.end(), lines.cbegin(), lines.cend());
+        endInsertRows();
+    }
+    const std::vector<QString>& lines() const { return m_lines; }
+
+private:
+    std::vector<QString> m_lines;
+};
+
+DataBox::DataBox(QWidget* parent) : QListView(parent), m_model(new LinesModel(this)) {
+    setModel(m_model);
+    // Every row is one line of the same height: the view never measures the rows one by one.
+    setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(1000);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-}
-
-int DataBox::lineHeight() const {
-    return std::max(1, fontMetrics().lineSpacing());
-}
-
-int DataBox::visibleLines() const {
-    return std::max(1, (viewport()->height() - 2 * kMargin) / lineHeight());
-}
-
-void DataBox::measure(const QString& line) {
-    m_widest = std::max(m_widest, fontMetrics().horizontalAdvance(line));
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(kShowNewLinesEvery);
+    connect(&m_refresh, &QTimer::timeout, this, &DataBox::showNewLines);
 }
 
 void DataBox::setPlainText(const QString& text) {
-    m_lines.clear();
-    m_widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        m_lines.push_back(line);
-        measure(line);
-    }
-    updateScrollBars(false);
-    verticalScrollBar()->setValue(0);
-    viewport()->update();
+    m_pending.clear();
+    m_refresh.stop();
+    m_model->replace(text.split(QLatin1Char('\n')));
 }
 
 void DataBox::appendLines(const QStringList& lines) {
-    for (const QString& line : lines) {
-        m_lines.push_back(line);
-        measure(line);
-    }
-    updateScrollBars(true);
-    viewport()->update();
+    m_pending += lines;
+    if (!m_refresh.isActive())
+        m_refresh.start();
+}
+
+void DataBox::showNewLines() {
+    m_refresh.stop();
+    if (m_pending.isEmpty())
+        return;
+    m_model->append(m_pending);
+    m_pending.clear();
+    scrollToBottom();
 }
 
 QString DataBox::toPlainText() const {
-    QString text;
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        if (i)
-            text += QLatin1Char('\n');
-        text += m_lines[i];
-    }
-    return text;
+    QStringList all(m_model->lines().cbegin(), m_model->lines().cend());
+    all += m_pending;
+    return all.join(QLatin1Char('\n'));
+}
+
+void DataBox::copySelected() const {
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList text;
+    for (const QModelIndex& row : rows)
+        text << row.data().toString();
+    QApplication::clipboard()->setText(text.join(QLatin1Char('\n')));
 }
 
 void DataBox::copyAll() const {
     QApplication::clipboard()->setText(toPlainText());
 }
 
-void DataBox::updateScrollBars(bool toEnd) {
-    const int pageLines = visibleLines();
-    QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(0, static_cast<int>(m_lines.size()) - pageLines));
-    v->setPageStep(pageLines);
-    v->setSingleStep(1);
-    if (toEnd)
-        v->setValue(v->maximum());
-    QScrollBar* h = horizontalScrollBar();
-    const int pageWidth = viewport()->width() - 2 * kMargin;
-    h->setRange(0, std::max(0, m_widest - pageWidth));
-    h->setPageStep(std::max(1, pageWidth));
-    h->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
-}
-
-void DataBox::paintEvent(QPaintEvent*) {
-    QPainter painter(viewport());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    const int height = lineHeight();
-    const int ascent = fontMetrics().ascent();
-    const int first = verticalScrollBar()->value();
-    const int last = std::min(static_cast<int>(m_lines.size()), first + visibleLines() + 1);
-    const int x = kMargin - horizontalScrollBar()->value();
-    for (int i = first; i < last; ++i)
-        painter.drawText(x, kMargin + (i - first) * height + ascent, m_lines[static_cast<size_t>(i)]);
-}
-
-void DataBox::scrollContentsBy(int, int) {
-    // A few lines are visible: drawing them again is cheaper than moving pixels.
-    viewport()->update();
-}
-
-void DataBox::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
-    const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
-    updateScrollBars(atEnd);
-}
-
 void DataBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll)) {
-        copyAll();
+    if (event->matches(QKeySequence::Copy)) {
+        copySelected();
         return;
     }
-    if (event->key() == Qt::Key_Home && event->modifiers() & Qt::ControlModifier) {
-        verticalScrollBar()->setValue(0);
-        return;
-    }
-    if (event->key() == Qt::Key_End && event->modifiers() & Qt::ControlModifier) {
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-        return;
-    }
-    QAbstractScrollArea::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 void DataBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    menu.addAction(tr("Copy"), this, &DataBox::copySelected)->setEnabled(selectionModel()->hasSelection());
     menu.addAction(tr("Copy all"), this, &DataBox::copyAll);
+    menu.addAction(tr("Select all"), this, &QAbstractItemView::selectAll);
     menu.exec(event->globalPos());
-}
-
-void DataBox::changeEvent(QEvent* event) {
-    QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        m_widest = 0;
-        for (const QString& line : m_lines)
-            measure(line);
-        updateScrollBars(false);
-    }
 }
 
 } // namespace gf

@@ -1,44 +1,43 @@
 #pragma once
 
-#include <QAbstractScrollArea>
+#include <QListView>
 #include <QStringList>
-#include <vector>
+#include <QTimer>
 
 namespace gf {
 
-// The data box of the download window: read-only lines with scroll bars. A recording can run to tens
-// of thousands of lines, and a text document's layout costs more with every line it holds; here adding
-// a line costs the same at line 50,000 as at line 1.
-class DataBox final : public QAbstractScrollArea {
+class LinesModel;
+
+// The data box of the download window: the received lines, read-only, one list row each. Lines can be
+// selected and copied, and screen readers read them like any list. A recording runs to tens of thousands
+// of lines: new lines are shown at most ten times a second, so the capture does not spend its time drawing.
+class DataBox final : public QListView {
     Q_OBJECT
 public:
+    static constexpr std::chrono::milliseconds kShowNewLinesEvery{100};
+
     explicit DataBox(QWidget* parent = nullptr);
 
     // Replaces everything; '\n' separates lines.
     void setPlainText(const QString& text);
-    // Adds lines at the end and scrolls to the newest.
+    // Adds lines at the end; they are shown, scrolled to, at the next refresh.
     void appendLines(const QStringList& lines);
-    // The lines joined by '\n'.
+    // Shows the lines added since the last refresh now.
+    void showNewLines();
+    // Every line, those not shown yet included, joined by '\n'.
     QString toPlainText() const;
 
+    void copySelected() const;
     void copyAll() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    int lineHeight() const;
-    int visibleLines() const;
-    void updateScrollBars(bool toEnd);
-    void measure(const QString& line);
-
-    std::vector<QString> m_lines;
-    int m_widest = 0;
+    LinesModel* m_model = nullptr;
+    QStringList m_pending;
+    QTimer m_refresh;
 };
 
 } // namespace gf

@@ -1,22 +1,25 @@
 #include "download/Downloader.h"
 
+#include "download/FileNumber.h"
 #include "seriallink/CommError.h"
+#include "seriallink/Dialogue.h"
 #include "seriallink/Modulo1.h"
 
 #include <QDir>
 #include <QFile>
+#include <limits>
 
 namespace gf {
 
 bool LineAssembler::feed(const QByteArray& chars, QList<QByteArray>& lines) {
     for (const char c : chars) {
-        if (c == '>')
+        if (c == dialogue::kPrompt)
             return true;
         if (c == '\n') {
-            lines.append(m_buffer);
-            m_buffer.clear();
+            lines.append(m_partial);
+            m_partial.clear();
         } else if (c != '\r') {
-            m_buffer += c;
+            m_partial += c;
         }
     }
     return false;
@@ -66,6 +69,25 @@ private:
 
 } // namespace
 
+DownloadOutcome Downloader::fetch(const QString& numberText, const FileChooser& chooseFile) {
+    DownloadOutcome outcome;
+    const FileNumberCheck check = checkFileNumber(numberText);
+    if (!check.accepted()) {
+        outcome.status = DownloadStatus::InvalidNumber;
+        outcome.message = check.message;
+        return outcome;
+    }
+    const std::optional<QString> path = chooseFile(check.rounded);
+    if (!path) {
+        outcome.status = DownloadStatus::Cancelled;
+        return outcome;
+    }
+    // The check has made sure that the text is plain ASCII.
+    outcome = run(*path, numberText.toLatin1());
+    outcome.message = describe(outcome, *path);
+    return outcome;
+}
+
 DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumberText) {
     DownloadOutcome outcome;
     DataFile file(path);
@@ -76,54 +98,45 @@ DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumbe
         return outcome;
     }
 
-    EventPump& pump = m_mod.pump();
     // Each step is skipped once the user has closed the program: nothing more goes to the logger.
     const auto abandoned = [&] {
-        if (!pump.quitting())
+        if (!m_mod.closing())
             return false;
         outcome.status = DownloadStatus::Abandoned;
         file.close();
         return true;
     };
     m_mod.FlushInput();
-    m_mod.SendCommand("D", "");
-    m_mod.WaitHundredths(200);
+    m_mod.SendCommand(dialogue::kDownload, {});
+    m_mod.WaitHundredths(dialogue::kAfterDownloadCommand);
     if (abandoned())
         return outcome;
-    m_mod.ReadUntil('>');
+    // The logger's question for the number; what it says does not matter.
+    m_mod.ReadUntil(dialogue::kPrompt);
     if (abandoned())
         return outcome;
     m_mod.FlushInput();
-    m_mod.SendCommand("", fileNumberText + ',');
+    m_mod.SendCommand({}, fileNumberText + dialogue::kFieldEnd);
     if (abandoned())
         return outcome;
-    m_mod.WaitHundredths(200);
-    m_mod.RxBuffer.clear();
+    m_mod.WaitHundredths(dialogue::kAfterFileNumber);
 
-    const Clock& clock = m_mod.clock();
-    CommControl& comm = m_mod.comm();
-    LineAssembler assembler(m_mod.RxBuffer);
-    const Nanos start = clock.now();
+    LineAssembler assembler;
+    const Nanos start = m_mod.now();
     Nanos lastArrival = start;
     Nanos lastProgress = start - kProgressInterval;
     QList<QByteArray> lines;
 
     for (;;) {
-        pump.processEvents();
+        m_mod.giveWindowsATurn();
         // Closed in the middle: what has already arrived is kept, nothing more is waited for.
-        const bool closing = pump.quitting();
+        const bool closing = m_mod.closing();
         // Everything waiting is taken in each pass, so the capture keeps pace with the line.
         QByteArray chars;
         bool lost = false;
         try {
-            while (chars.size() < kMaxCharsPerPass || closing) {
-                const QByteArray c = comm.input();
-                if (c.isEmpty())
-                    break;
-                chars += c;
-                if (c.contains('>'))
-                    break;
-            }
+            chars = m_mod.takeWaiting(closing ? std::numeric_limits<int>::max() : Modulo1::kCharsPerPass,
+                                      dialogue::kPrompt);
         } catch (const CommError&) {
             lost = true;
         }
@@ -131,7 +144,7 @@ DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumbe
         const bool done = assembler.feed(chars, lines);
         for (const QByteArray& line : lines)
             file.write(line);
-        const Nanos now = clock.now();
+        const Nanos now = m_mod.now();
         if (!chars.isEmpty())
             lastArrival = now;
         outcome.progress.lines += lines.size();
@@ -159,7 +172,7 @@ DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumbe
                 outcome.status = DownloadStatus::TimedOut;
                 break;
             }
-            comm.waitForNewInput(Modulo1::kPollSlice);
+            m_mod.awaitInput(Modulo1::kPollSlice);
         }
     }
 
@@ -186,8 +199,11 @@ QString Downloader::describe(const DownloadOutcome& outcome, const QString& path
                                         .arg(saved);
     switch (outcome.status) {
     case DownloadStatus::Complete:
+    case DownloadStatus::Cancelled:
     case DownloadStatus::Abandoned:
         return {};
+    case DownloadStatus::InvalidNumber:
+        return outcome.message;
     case DownloadStatus::FileNotWritable:
         return QStringLiteral("Cannot write the file %1:\n%2\n\nNothing was requested from the datalogger. "
                               "Choose another file and try again.")

@@ -1,26 +1,27 @@
 #pragma once
 
-#include "seriallink/Timing.h"
+#include "seams/Clock.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace gf {
 
 class Modulo1;
 
 // Builds the data file's lines from the characters of a recording: a line feed ends a line, carriage
-// returns are dropped, the prompt '>' ends the recording. The partial line lives in `buffer`.
+// returns are dropped, the prompt ends the recording. A line not yet ended waits here for the rest.
 class LineAssembler {
 public:
-    explicit LineAssembler(QByteArray& buffer) : m_buffer(buffer) {}
     // Appends the completed lines; returns true once the prompt has arrived. Characters after the prompt
     // are not taken: the caller stops reading there.
     bool feed(const QByteArray& chars, QList<QByteArray>& lines);
 
 private:
-    QByteArray& m_buffer;
+    QByteArray m_partial;
 };
 
 struct CaptureProgress {
@@ -39,6 +40,8 @@ public:
 
 enum class DownloadStatus {
     Complete,
+    InvalidNumber,   // nothing was asked or sent
+    Cancelled,       // no file was chosen: nothing sent
     FileNotWritable, // nothing was requested from the logger
     WriteFailed,     // the file is incomplete
     LineLost,        // the serial line failed during the capture
@@ -52,6 +55,8 @@ struct DownloadOutcome {
     // Complete lines in the data file: fewer than received when writing failed.
     qint64 linesInFile = 0;
     QString fileError;
+    // What to tell the user; empty when there is nothing to say (complete, cancelled, abandoned).
+    QString message;
 };
 
 // Requests one recording and captures it into a text file, line by line, until the logger's prompt.
@@ -59,17 +64,21 @@ class Downloader {
 public:
     // A logger that sends nothing for this long during a recording is taken as gone.
     static constexpr Nanos kCaptureSilenceLimit = 30s;
-    // A pass takes in at most this many characters before the windows get their turn again, so a fast
-    // line cannot freeze them.
-    static constexpr int kMaxCharsPerPass = 4096;
     // The progress display is refreshed at most this often.
     static constexpr Nanos kProgressInterval = 100ms;
 
+    // Given the checked number (its rounded value), the file to write, or nullopt to stop there.
+    using FileChooser = std::function<std::optional<QString>(qint16 number)>;
+
     Downloader(Modulo1& mod, DownloadView& view);
 
+    // The whole job behind a Download button or a headless run: checks the number as typed, asks for the
+    // file, downloads, and says what happened.
+    DownloadOutcome fetch(const QString& numberText, const FileChooser& chooseFile);
+    // The exchange and the capture alone; the number text goes to the logger as it is.
     DownloadOutcome run(const QString& path, const QByteArray& fileNumberText);
 
-    // What to tell the user about an outcome other than Complete.
+    // What to tell the user about an outcome of run() other than Complete.
     static QString describe(const DownloadOutcome& outcome, const QString& path);
 
 private:

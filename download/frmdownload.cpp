@@ -4,13 +4,15 @@
 #include "download/FileNumber.h"
 #include "seriallink/LineGuard.h"
 #include "seriallink/Modulo1.h"
-#include "shell/Prompts.h"
-#include "shell/Twips.h"
+#include "seams/Prompts.h"
+#include "seriallink/Dialogue.h"
+#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace gf {
 
@@ -25,81 +27,88 @@ frmdownload::frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* p
     setWindowTitle(QStringLiteral("Data Download"));
     setFixedSize(twipsSize(this, 6540, 2250));
 
-    m_Label1 = new QLabel(QStringLiteral("File Number"), this);
-    m_Label1->setObjectName(QStringLiteral("Label1"));
-    placeInTwips(m_Label1, 360, 240, 1335, 255);
-    setBackground(m_Label1, 0xC0FFFF);
-    QPalette palette = m_Label1->palette();
+    m_numberLabel = new QLabel(QStringLiteral("File Number"), this);
+    m_numberLabel->setObjectName(QStringLiteral("Label1"));
+    placeInTwips(m_numberLabel, 360, 240, 1335, 255);
+    setBackground(m_numberLabel, 0xC0FFFF);
+    QPalette palette = m_numberLabel->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
-    m_Label1->setPalette(palette);
+    m_numberLabel->setPalette(palette);
 
-    m_txtFile = new QLineEdit(this);
-    m_txtFile->setObjectName(QStringLiteral("txtFile"));
-    placeInTwips(m_txtFile, 1920, 240, 615, 285);
+    m_number = new QLineEdit(this);
+    m_number->setObjectName(QStringLiteral("txtFile"));
+    m_numberLabel->setBuddy(m_number); // what a screen reader names the box by
+    placeInTwips(m_number, 1920, 240, 615, 285);
 
-    m_Command1 = new QPushButton(QStringLiteral("Download"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    placeInTwips(m_Command1, 360, 1080, 2175, 375);
+    m_downloadButton = new QPushButton(QStringLiteral("Download"), this);
+    m_downloadButton->setObjectName(QStringLiteral("Command1"));
+    placeInTwips(m_downloadButton, 360, 1080, 2175, 375);
 
-    m_txtData = new DataBox(this);
-    m_txtData->setObjectName(QStringLiteral("txtData"));
-    m_txtData->setPlainText(kWaiting);
-    placeInTwips(m_txtData, 3000, 240, 3375, 1815);
+    m_data = new DataBox(this);
+    m_data->setObjectName(QStringLiteral("txtData"));
+    m_data->setPlainText(kWaiting);
+    placeInTwips(m_data, 3000, 240, 3375, 1815);
 
     // Progress of the running download, in the free part of the left column.
-    m_lblProgress = new QLabel(this);
-    m_lblProgress->setObjectName(QStringLiteral("lblProgress"));
-    m_lblProgress->setWordWrap(true);
-    m_lblProgress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeInTwips(m_lblProgress, 360, 1560, 2520, 600);
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("lblProgress"));
+    m_progress->setWordWrap(true);
+    m_progress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeInTwips(m_progress, 360, 1560, 2520, 600);
 
-    setTabOrder(m_txtFile, m_Command1);
-    setTabOrder(m_Command1, m_txtData);
-    m_txtFile->setFocus();
+    setTabOrder(m_number, m_downloadButton);
+    setTabOrder(m_downloadButton, m_data);
+    m_number->setFocus();
 
-    connect(m_Command1, &QPushButton::clicked, this, &frmdownload::Command1_Click);
+    connect(m_downloadButton, &QPushButton::clicked, this, &frmdownload::Command1_Click);
     connect(&m_guard, &LineGuard::busyChanged, this, &frmdownload::updateButton);
     updateButton();
 }
 
 void frmdownload::updateButton() {
-    m_Command1->setEnabled(!m_downloading && !m_guard.busy());
+    m_downloadButton->setEnabled(!m_downloading && !m_guard.busy());
 }
 
 void frmdownload::Command1_Click() {
-    const FileNumberCheck check = checkFileNumber(m_txtFile->text());
-    if (!check.accepted()) {
-        m_seams.prompts.message({check.message, QString(), MsgButtons::Ok, MsgIcon::None, 1});
+    std::optional<LineGuard::Scope> scope;
+    const auto chooseFile = [&](qint16 number) -> std::optional<QString> {
+        m_data->setPlainText(kWaiting);
+        m_progress->clear();
+        const auto path = m_seams.prompts.saveFile(
+            {defaultFileName(number, m_seams.today()), QStringLiteral("Text File|*.txt")});
+        if (!path)
+            return std::nullopt;
+        // One exchange at a time: a scan started meanwhile has the line.
+        scope.emplace(m_guard.acquire());
+        if (!*scope)
+            return std::nullopt;
+        m_downloading = true;
+        updateButton();
+        return path;
+    };
+    const DownloadOutcome outcome = Downloader(m_mod, *this).fetch(m_number->text(), chooseFile);
+    switch (outcome.status) {
+    case DownloadStatus::InvalidNumber:
+        m_seams.prompts.message({outcome.message, QString(), MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok});
         return;
-    }
-    m_txtData->setPlainText(kWaiting);
-    m_lblProgress->clear();
-    const auto path =
-        m_seams.prompts.saveFile({defaultFileName(check.rounded, m_seams.today()), QStringLiteral("Text File|*.txt")});
-    if (!path)
+    case DownloadStatus::Cancelled:
         return;
-    auto scope = m_guard.acquire();
-    if (!scope)
-        return;
-    m_downloading = true;
-    updateButton();
-
-    const QByteArray typed = m_txtFile->text().toLatin1();
-    const DownloadOutcome outcome = Downloader(m_mod, *this).run(*path, typed);
-    if (outcome.status == DownloadStatus::Abandoned) {
+    case DownloadStatus::Abandoned:
         // The window was closed mid-download; the line closes now that nothing more is read from it.
         m_mod.ClosePort();
         return;
-    }
-    if (outcome.status == DownloadStatus::Complete) {
+    case DownloadStatus::Complete:
+        m_data->showNewLines();
         m_seams.beeper.beep();
         m_seams.beeper.beep();
-    } else {
-        m_seams.prompts.message(
-            {Downloader::describe(outcome, *path), windowTitle(), MsgButtons::Ok, MsgIcon::Warning, 1});
+        break;
+    default:
+        m_data->showNewLines();
+        m_seams.prompts.message({outcome.message, windowTitle(), MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok});
+        break;
     }
     if (outcome.status != DownloadStatus::FileNotWritable)
-        m_mod.WaitHundredths(100);
+        m_mod.WaitHundredths(dialogue::kAfterDownload);
     m_downloading = false;
     updateButton();
 }
@@ -109,7 +118,7 @@ void frmdownload::appendLines(const QList<QByteArray>& lines) {
     text.reserve(lines.size());
     for (const QByteArray& line : lines)
         text << QString::fromLatin1(line);
-    m_txtData->appendLines(text);
+    m_data->appendLines(text);
 }
 
 QString frmdownload::progressText(const CaptureProgress& p) {
@@ -125,7 +134,7 @@ QString frmdownload::progressText(const CaptureProgress& p) {
 }
 
 void frmdownload::progress(const CaptureProgress& p) {
-    m_lblProgress->setText(progressText(p));
+    m_progress->setText(progressText(p));
 }
 
 void frmdownload::closeEvent(QCloseEvent* event) {

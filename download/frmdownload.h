@@ -53,11 +53,11 @@ private:
     Seams m_seams;
     bool m_downloading = false;
 
-    QLabel* m_Label1 = nullptr;
-    QLineEdit* m_txtFile = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    DataBox* m_txtData = nullptr;
-    QLabel* m_lblProgress = nullptr;
+    QLabel* m_numberLabel = nullptr;
+    QLineEdit* m_number = nullptr;
+    QPushButton* m_downloadButton = nullptr;
+    DataBox* m_data = nullptr;
+    QLabel* m_progress = nullptr;
 };
 
 } // namespace gf

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "seriallink/CommError.h"
-#include "seriallink/Timing.h"
+#include "seams/EventPump.h"
 
 #include <QByteArray>
 #include <QString>

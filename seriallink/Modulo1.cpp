@@ -2,6 +2,8 @@
 
 #include "seriallink/CommError.h"
 
+#include <algorithm>
+
 namespace gf {
 
 Modulo1::Modulo1(CommControl& comm, const Clock& clock, EventPump& pump) : m_comm(comm), m_clock(clock), m_pump(pump) {}
@@ -10,15 +12,15 @@ void Modulo1::pauseUntil(Nanos start, Nanos limit, bool inclusive) {
     gf::pauseUntil(m_clock, m_pump, start, limit, inclusive);
 }
 
-void Modulo1::WaitHundredths(qint16 n) {
-    pauseUntil(m_clock.now(), Nanos(std::chrono::milliseconds(10) * n));
+void Modulo1::WaitHundredths(Hundredths n) {
+    pauseUntil(m_clock.now(), n);
 }
 
 void Modulo1::FlushInput() {
     try {
-        LastLine = m_comm.input();
+        m_comm.input();
         m_comm.clearInBuffer();
-        RxBuffer.clear();
+        m_received.clear();
     } catch (const CommError&) {
         // The line is closed or gone: nothing to discard.
     }
@@ -33,104 +35,111 @@ bool Modulo1::SendCommand(const QByteArray& command, const QByteArray& data) {
     try {
         if (!command.isEmpty())
             m_comm.output(command);
-        const int count = static_cast<int>(data.size());
-        for (int i = 0; i < count; ++i) {
+        for (const char c : data) {
             if (m_pump.quitting())
                 return false;
-            m_comm.output(data.mid(i, 1));
-            // The logger takes data characters one at a time.
-            WaitHundredths(5);
+            m_comm.output(QByteArray(1, c));
+            WaitHundredths(dialogue::kDataCharacterPacing);
         }
     } catch (const CommError&) {
-        // What was written stays sent; the caller finds out from the missing reply.
+        // What was written stays sent; the caller decides what a half-sent command means.
         return false;
     }
     return true;
 }
 
-QByteArray Modulo1::ReadUntil(char terminator) {
-    TerminatorSeen = false;
+QByteArray Modulo1::takeWaiting(int max, char stopAt) {
+    QByteArray chars;
+    while (chars.size() < max) {
+        const QByteArray got = m_comm.input();
+        if (got.isEmpty())
+            break;
+        chars += got;
+        if (got.contains(stopAt))
+            break;
+    }
+    return chars;
+}
+
+ReadResult Modulo1::ReadUntil(char terminator) {
+    ReadResult result;
     const Nanos start = m_clock.now();
     Nanos lastArrival = start;
-    // Only what arrived since the last pass is searched, and RxBuffer grows in place: the cost stays
+    // Only what arrived since the last pass is searched, and the buffer grows in place: the cost stays
     // proportional to the reply however long it gets.
     qsizetype searchedUpTo = 0;
     qsizetype at = -1;
-    const auto giveUp = [this] {
-        RxBuffer.clear();
-        return QByteArray();
-    };
     try {
         for (;;) {
             m_pump.processEvents();
-            if (m_pump.quitting())
-                return {};
-            bool arrived = false;
-            for (int taken = 0; taken < kReadUntilCharsPerPass; ++taken) {
-                const QByteArray got = m_comm.input();
-                if (got.isEmpty())
-                    break;
-                arrived = true;
-                RxBuffer += got;
-                if (got.contains(terminator))
-                    break;
+            if (m_pump.quitting()) {
+                result.end = ReadResult::End::Closing;
+                return result;
             }
-            at = RxBuffer.indexOf(terminator, searchedUpTo);
+            const QByteArray got = takeWaiting(kCharsPerPass, terminator);
+            m_received += got;
+            at = m_received.indexOf(terminator, searchedUpTo);
             if (at >= 0)
                 break;
-            searchedUpTo = RxBuffer.size();
+            searchedUpTo = m_received.size();
             const Nanos now = m_clock.now();
-            // A device that never stops talking is no logger answering a command.
-            if (RxBuffer.size() > kReplyLengthLimit || now - start > kReplyTimeLimit)
-                return giveUp();
-            if (arrived)
+            if (m_received.size() > kReplyLengthLimit || now - start > kReplyTimeLimit) {
+                m_received.clear();
+                result.end = ReadResult::End::Overlong;
+                return result;
+            }
+            if (!got.isEmpty()) {
                 lastArrival = now;
-            else if (now - lastArrival > kReadUntilSilenceLimit)
-                return {};
-            else
+            } else if (now - lastArrival > kReadUntilSilenceLimit) {
+                result.end = ReadResult::End::Silence;
+                return result;
+            } else {
                 m_comm.waitForNewInput(kPollSlice);
+            }
         }
     } catch (const CommError&) {
-        return {};
+        result.end = ReadResult::End::LineFailed;
+        return result;
     }
-    TerminatorSeen = true;
-    LastLine = RxBuffer.left(at);
-    RxBuffer.remove(0, at + 1);
-    QByteArray result = LastLine;
-    qsizetype first = 0, last = result.size();
-    while (first < last && result.at(first) == ' ')
+    QByteArray text = m_received.left(at);
+    m_received.remove(0, at + 1);
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == ' ')
         ++first;
-    while (last > first && result.at(last - 1) == ' ')
+    while (last > first && text.at(last - 1) == ' ')
         --last;
-    return result.mid(first, last - first);
+    result.end = ReadResult::End::Terminator;
+    result.text = text.mid(first, last - first);
+    return result;
 }
 
-void Modulo1::ClosePort() {
+std::optional<CommFault> Modulo1::ClosePort() {
     try {
         m_comm.setPortOpen(false);
-    } catch (const CommError&) {
+    } catch (const CommError& e) {
+        return e.fault();
     }
+    return std::nullopt;
 }
 
-qint16 Modulo1::ProbePort(qint16 port) {
-    qint16 result = 0;
-    m_lastProbeFault.reset();
+ProbeResult Modulo1::ProbePort(qint16 port) {
+    ProbeResult result;
     try {
         m_comm.setCommPort(port);
-        m_comm.setSettings(QString::fromLatin1(kLineSettings));
+        m_comm.setSettings(QString::fromLatin1(dialogue::kLineSettings));
         m_comm.setInputLen(1);
         m_comm.setDTREnable(true);
         m_comm.clearInBuffer();
         m_comm.setPortOpen(true);
 
-        pauseUntil(m_clock.now(), kProbeSettle);
+        pauseUntil(m_clock.now(), dialogue::kSettleAfterOpen);
         // Closed during the settling time: the logger is not woken for a program that is going away.
         if (m_pump.quitting()) {
             ClosePort();
-            return 0;
+            return result;
         }
 
-        m_comm.output(QByteArray("\r"));
+        m_comm.output(QByteArray(dialogue::kWake));
         const Nanos wakeUp = m_clock.now();
 
         for (;;) {
@@ -139,22 +148,22 @@ qint16 Modulo1::ProbePort(qint16 port) {
                 break;
             const int waiting = m_comm.inBufferCount();
             const Nanos elapsed = m_clock.now() - wakeUp;
-            if (waiting > 3 || elapsed > kProbeReplyLimit)
+            // The reply is judged by what is waiting once more than three characters have come.
+            if (waiting > 3 || elapsed > dialogue::kBannerReplyLimit)
                 break;
-            m_comm.waitForNewInput(std::min(kPollSlice, kProbeReplyLimit - elapsed + 1us));
+            m_comm.waitForNewInput(std::min(kPollSlice, dialogue::kBannerReplyLimit - elapsed + 1us));
         }
 
         QByteArray reply;
         while (m_comm.inBufferCount() > 0)
             reply += m_comm.input();
-        if (reply.contains(kBannerMarker))
-            result = 1;
+        result.answered = reply.contains(dialogue::kBannerMarker);
 
         m_comm.clearInBuffer();
-        pauseUntil(wakeUp, kProbeHold, true);
+        pauseUntil(wakeUp, dialogue::kProbeHold, true);
         return result;
     } catch (const CommError& e) {
-        m_lastProbeFault = e.fault();
+        result.fault = e.fault();
         ClosePort();
         return result;
     }

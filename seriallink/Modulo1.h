@@ -1,13 +1,35 @@
 #pragma once
 
+#include "seams/EventPump.h"
 #include "seriallink/CommControl.h"
-#include "seriallink/Timing.h"
+#include "seriallink/Dialogue.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace gf {
+
+// How a ReadUntil ended.
+struct ReadResult {
+    enum class End {
+        Terminator, // `text` is what came before it
+        Silence,    // nothing new arrived for kReadUntilSilenceLimit
+        Overlong,   // a device that never stops talking: past kReplyLengthLimit or kReplyTimeLimit
+        LineFailed, // the line is closed or gone
+        Closing,    // the program is ending
+    };
+    End end = End::LineFailed;
+    QByteArray text;
+    bool terminated() const { return end == End::Terminator; }
+};
+
+// How a probe ended.
+struct ProbeResult {
+    bool answered = false; // the logger's banner came back
+    // Why the line could not be set up or used; empty when the probe got as far as listening.
+    std::optional<CommFault> fault;
+};
 
 // The serial routines and the state they share for the whole run. Only these routines configure the
 // line, send to the logger and read from it. None of them shows anything to the user.
@@ -20,57 +42,60 @@ public:
     // device that never stops talking, and holding the scan on it would stall it for good.
     static constexpr qsizetype kReplyLengthLimit = 64 * 1024;
     static constexpr Nanos kReplyTimeLimit = 30s;
-    // Characters ReadUntil takes in before the windows get their next turn.
-    static constexpr int kReadUntilCharsPerPass = 4096;
+    // Characters taken in one pass of a reading loop before the windows get their next turn.
+    static constexpr int kCharsPerPass = 4096;
     // How long a polling loop idles, at most, before it gives the windows their next turn.
     static constexpr Nanos kPollSlice = 20ms;
 
-    static constexpr Nanos kProbeSettle = 3s;
-    static constexpr Nanos kProbeReplyLimit = 5s;
-    static constexpr Nanos kProbeHold = 1s;
-    static constexpr const char* kLineSettings = "9600,N,8,1";
-    static constexpr const char* kBannerMarker = "****";
-
     Modulo1(CommControl& comm, const Clock& clock, EventPump& pump);
 
-    // Shared state, alive for the whole run.
-    qint16 CurrentPort = 0;
-    qint16 SavedPort = 0;
-    QString FilePath;
-    QByteArray IdReply;
-    QByteArray RxBuffer;
-    QByteArray LastLine;
-    bool TerminatorSeen = false;
+    // The port being worked on, and the one the last-port file named.
+    qint16 currentPort() const { return m_currentPort; }
+    void setCurrentPort(qint16 port) { m_currentPort = port; }
+    qint16 savedPort() const { return m_savedPort; }
+    void setSavedPort(qint16 port) { m_savedPort = port; }
 
-    // Waits until strictly more than n hundredths of a second have passed; runs no user input meanwhile.
-    void WaitHundredths(qint16 n);
+    // Waits until strictly more than `n` has passed; runs no user input meanwhile.
+    void WaitHundredths(Hundredths n);
+    // Discards everything received and not yet read.
     void FlushInput();
     // False when not all of it went out: the line failed, or the program is ending (then nothing more is sent).
     bool SendCommand(const QByteArray& command, const QByteArray& data);
-    // The text before the terminator, blanks trimmed; the empty text on failure, after a silence of
-    // kReadUntilSilenceLimit, or when the reply outgrows kReplyLengthLimit or kReplyTimeLimit.
-    QByteArray ReadUntil(char terminator);
-    void ClosePort();
-    // 1 when the logger's banner answers a carriage return on that port, else 0. Leaves the line open on a
-    // normal return, closed after a failure.
-    qint16 ProbePort(qint16 port);
+    // The text up to the terminator, blanks trimmed; what came after it stays for the next read.
+    ReadResult ReadUntil(char terminator);
+    // Closes the line; a failure is not thrown but handed back, for the one caller that reports it.
+    std::optional<CommFault> ClosePort();
+    // Opens the port, wakes the logger and looks for its banner. Leaves the line open when the probe got as
+    // far as listening, closed after a failure.
+    ProbeResult ProbePort(qint16 port);
 
-    // Why the last probe failed before it could listen for the logger, if it did.
-    std::optional<CommFault> lastProbeFault() const { return m_lastProbeFault; }
+    // Numbers the machine's serial devices anew, for a scan.
+    void RescanPorts() { m_comm.refreshPorts(); }
+    // The device a port number opens, "" when none.
+    QString deviceName(qint16 port) const { return m_comm.deviceName(port); }
 
-    CommControl& comm() { return m_comm; }
-    const Clock& clock() const { return m_clock; }
-    EventPump& pump() { return m_pump; }
+    // For the capture, which reads a recording as it comes: everything waiting, up to `max` characters and
+    // up to the first `stopAt`. Throws CommError when the line has failed.
+    QByteArray takeWaiting(int max, char stopAt);
+    // Blocks without using the processor until new characters arrive or `limit` has passed.
+    void awaitInput(Nanos limit) { m_comm.waitForNewInput(limit); }
+    // Gives the windows a turn: clicks and closes happen here.
+    void giveWindowsATurn() { m_pump.processEvents(); }
+    bool closing() const { return m_pump.quitting(); }
+    Nanos now() const { return m_clock.now(); }
 
+private:
     // Blocks, running no user input, until more than `limit` (or at least `limit`, when inclusive) has
     // passed since `start`.
     void pauseUntil(Nanos start, Nanos limit, bool inclusive = false);
 
-private:
     CommControl& m_comm;
     const Clock& m_clock;
     EventPump& m_pump;
-    std::optional<CommFault> m_lastProbeFault;
+    qint16 m_currentPort = 0;
+    qint16 m_savedPort = 0;
+    // Received by ReadUntil and not yet handed out: what followed the last terminator.
+    QByteArray m_received;
 };
 
 } // namespace gf

@@ -16,7 +16,8 @@ struct DeviceKey {
 };
 
 DeviceKey keyOf(const QString& path) {
-    static const QStringList families{"ttyUSB", "ttyACM", "ttyAMA", "rfcomm", "ttyS"};
+    static const QStringList families{QStringLiteral("ttyUSB"), QStringLiteral("ttyACM"), QStringLiteral("ttyAMA"),
+                                      QStringLiteral("rfcomm"), QStringLiteral("ttyS")};
     const QString name = QFileInfo(path).fileName();
     static const QRegularExpression tail(QStringLiteral("^(\\D*)(\\d+)$"));
     const auto m = tail.match(name);
@@ -89,7 +90,7 @@ void PortMap::refresh() {
     // The system's list can hide adapters the user may not open; they still get a number so that the user
     // is told why they cannot be used.
     const QDir dir(m_folder);
-    for (const QString& name : dir.entryList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::Files, QDir::Name))
+    for (const QString& name : dir.entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")}, QDir::System | QDir::Files, QDir::Name))
         devices << dir.filePath(name);
     m_devices = orderDevices(devices);
 }

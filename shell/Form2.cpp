@@ -1,8 +1,8 @@
 #include "shell/Form2.h"
 
 #include "download/frmdownload.h"
-#include "shell/Prompts.h"
-#include "shell/Twips.h"
+#include "seams/Prompts.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,63 +18,70 @@ namespace gf {
 namespace {
 const QString kInitialStatus = QStringLiteral("Collegare il datalogger. Premere 'Connessione'. Il sistema eseguirà "
                                               "una scansione per rilevare dipositivi KL215.");
+const QString kConnected = QStringLiteral("CONNECTED");
+// Colours of the status line, &HBBGGRR: light green at start, magenta after a reset, green after a
+// step-by-step find. Nothing restores the first.
 constexpr quint32 kStatusGreen = 0xC0FFC0;
+constexpr quint32 kResetSentColour = 0xFF00FF;
+constexpr quint32 kLoggerFoundColour = 0x00C000;
 } // namespace
 
 Form2::Form2(Services services, std::unique_ptr<CommControl> comm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      m_services(std::move(services)), m_MSComm1(std::move(comm)), m_mod(*m_MSComm1, m_services.clock, m_services.pump),
+      m_services(std::move(services)), m_serial(std::move(comm)), m_mod(*m_serial, m_services.clock, m_services.pump),
       m_connector(m_mod, SettingsFile(m_services.settingsFolder), *this, m_services.prompts) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Extensometer Data Download"));
     setFixedSize(twipsSize(this, 6525, 4035));
 
-    m_Frame1 = new QGroupBox(this);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeInTwips(m_Frame1, 0, 0, 6495, 3972);
+    m_frame = new QGroupBox(this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    placeInTwips(m_frame, 0, 0, 6495, 3972);
 
-    m_Command1 = new QPushButton(QStringLiteral("CONNESSIONE"), m_Frame1);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    m_Command1->setFont(layoutFont(QStringLiteral("Times New Roman"), 12, 700));
-    placeInTwips(m_Command1, 360, 360, 5892, 555);
+    m_connectButton = new QPushButton(QStringLiteral("CONNESSIONE"), m_frame);
+    m_connectButton->setObjectName(QStringLiteral("Command1"));
+    m_connectButton->setFont(layoutFont(QStringLiteral("Times New Roman"), 12, 700));
+    placeInTwips(m_connectButton, 360, 360, 5892, 555);
 
-    m_Label1 = new QLabel(QStringLiteral("RS232"), m_Frame1);
-    m_Label1->setObjectName(QStringLiteral("Label1"));
-    placeInTwips(m_Label1, 960, 3000, 612, 252);
-    m_Label1->hide();
+    m_lineLabel = new QLabel(QStringLiteral("RS232"), m_frame);
+    m_lineLabel->setObjectName(QStringLiteral("Label1"));
+    placeInTwips(m_lineLabel, 960, 3000, 612, 252);
+    m_lineLabel->hide();
 
-    m_Label2 = new QLabel(kInitialStatus, m_Frame1);
-    m_Label2->setObjectName(QStringLiteral("Label2"));
-    m_Label2->setFont(layoutFont(QStringLiteral("Times New Roman"), 10.5, 700));
-    m_Label2->setWordWrap(true);
-    m_Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_Label2->setMargin(4);
-    setBackground(m_Label2, kStatusGreen);
-    placeInTwips(m_Label2, 360, 1080, 5892, 2172);
+    m_status = new QLabel(kInitialStatus, m_frame);
+    m_status->setObjectName(QStringLiteral("Label2"));
+    m_status->setFont(layoutFont(QStringLiteral("Times New Roman"), 10.5, 700));
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status->setMargin(4);
+    setBackground(m_status, kStatusGreen);
+    placeInTwips(m_status, 360, 1080, 5892, 2172);
 
-    m_No_conn = new QPushButton(QStringLiteral("Connessione Passo Passo"), m_Frame1);
-    m_No_conn->setObjectName(QStringLiteral("No_conn"));
-    placeInTwips(m_No_conn, 4080, 3480, 2055, 375);
-    m_No_conn->hide();
+    // The step-by-step and reset operations are complete, but their buttons stay hidden as laid out: a field
+    // user must not erase a logger by a stray click. They are kept for a layout that shows them.
+    m_stepByStepButton = new QPushButton(QStringLiteral("Connessione Passo Passo"), m_frame);
+    m_stepByStepButton->setObjectName(QStringLiteral("No_conn"));
+    placeInTwips(m_stepByStepButton, 4080, 3480, 2055, 375);
+    m_stepByStepButton->hide();
 
-    m_Command3 = new QPushButton(QStringLiteral("Resetta KL460"), m_Frame1);
-    m_Command3->setObjectName(QStringLiteral("Command3"));
-    placeInTwips(m_Command3, 4200, 3480, 2175, 375);
-    m_Command3->hide();
+    m_resetButton = new QPushButton(QStringLiteral("Resetta KL460"), m_frame);
+    m_resetButton->setObjectName(QStringLiteral("Command3"));
+    placeInTwips(m_resetButton, 4200, 3480, 2175, 375);
+    m_resetButton->hide();
 
-    m_GSM = new QCheckBox(QStringLiteral("Versione GSM"), m_Frame1);
-    m_GSM->setObjectName(QStringLiteral("GSM"));
-    placeInTwips(m_GSM, 480, 600, 1692, 252);
-    m_GSM->hide();
+    m_gsmVersion = new QCheckBox(QStringLiteral("Versione GSM"), m_frame);
+    m_gsmVersion->setObjectName(QStringLiteral("GSM"));
+    placeInTwips(m_gsmVersion, 480, 600, 1692, 252);
+    m_gsmVersion->hide();
 
-    setTabOrder(m_Command1, m_No_conn);
-    setTabOrder(m_No_conn, m_Command3);
-    setTabOrder(m_Command3, m_GSM);
+    setTabOrder(m_connectButton, m_stepByStepButton);
+    setTabOrder(m_stepByStepButton, m_resetButton);
+    setTabOrder(m_resetButton, m_gsmVersion);
 
-    connect(m_Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(m_Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
-    connect(m_No_conn, &QPushButton::clicked, this, &Form2::No_conn_Click);
+    connect(m_connectButton, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(m_resetButton, &QPushButton::clicked, this, &Form2::Command3_Click);
+    connect(m_stepByStepButton, &QPushButton::clicked, this, &Form2::No_conn_Click);
     connect(&m_guard, &LineGuard::busyChanged, this, &Form2::updateButtons);
 }
 
@@ -96,19 +103,23 @@ void Form2::Form_Load(const QSize& screen, const QMargins& expectedFrame) {
 
 void Form2::updateButtons() {
     const bool idle = !m_guard.busy();
-    m_Command1->setEnabled(idle);
-    m_Command3->setEnabled(idle);
-    m_No_conn->setEnabled(idle);
+    m_connectButton->setEnabled(idle);
+    m_resetButton->setEnabled(idle);
+    m_stepByStepButton->setEnabled(idle);
 }
 
 void Form2::Command1_Click() {
-    if (auto scope = m_guard.acquire())
-        m_connector.connect();
+    if (auto scope = m_guard.acquire()) {
+        if (m_connector.connect())
+            showDownloadWindow();
+    }
 }
 
 void Form2::Command3_Click() {
-    if (auto scope = m_guard.acquire())
-        m_connector.reset();
+    if (auto scope = m_guard.acquire()) {
+        if (m_connector.reset())
+            showDownloadWindow();
+    }
 }
 
 void Form2::No_conn_Click() {
@@ -116,17 +127,23 @@ void Form2::No_conn_Click() {
         m_connector.stepByStep();
 }
 
-void Form2::setStatus(const QString& text) {
-    m_Label2->setText(text);
+void Form2::showStatus(const QString& text, StatusTone tone) {
+    m_status->setText(text);
+    switch (tone) {
+    case StatusTone::Plain:
+        break;
+    case StatusTone::ResetSent:
+        setBackground(m_status, kResetSentColour);
+        break;
+    case StatusTone::LoggerFound:
+        setBackground(m_status, kLoggerFoundColour);
+        break;
+    }
     emit statusChanged(text);
 }
 
-void Form2::setStatusColor(quint32 bgr) {
-    setBackground(m_Label2, bgr);
-}
-
-void Form2::setTitle(const QString& title) {
-    setWindowTitle(title);
+void Form2::showConnected() {
+    setWindowTitle(kConnected);
 }
 
 void Form2::showDownloadWindow() {

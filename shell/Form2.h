@@ -4,7 +4,7 @@
 #include "download/frmdownload.h"
 #include "seriallink/LineGuard.h"
 #include "seriallink/Modulo1.h"
-#include "shell/Services.h"
+#include "seams/Services.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,16 +33,12 @@ public:
     void Command3_Click();
     void No_conn_Click();
 
-    CommControl& MSComm1() { return *m_MSComm1; }
     Modulo1& module() { return m_mod; }
-    LineGuard& lineGuard() { return m_guard; }
     frmdownload* downloadWindow() const { return m_download; }
 
     // MainView
-    void setStatus(const QString& text) override;
-    void setStatusColor(quint32 bgr) override;
-    void setTitle(const QString& title) override;
-    void showDownloadWindow() override;
+    void showStatus(const QString& text, StatusTone tone) override;
+    void showConnected() override;
 
 signals:
     void statusChanged(const QString& text);
@@ -53,21 +49,22 @@ protected:
 
 private:
     void updateButtons();
+    void showDownloadWindow();
 
     Services m_services;
-    std::unique_ptr<CommControl> m_MSComm1;
+    std::unique_ptr<CommControl> m_serial;
     Modulo1 m_mod;
     LineGuard m_guard;
     Connector m_connector;
     QPointer<frmdownload> m_download;
 
-    QGroupBox* m_Frame1 = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QLabel* m_Label1 = nullptr;
-    QLabel* m_Label2 = nullptr;
-    QPushButton* m_No_conn = nullptr;
-    QPushButton* m_Command3 = nullptr;
-    QCheckBox* m_GSM = nullptr;
+    QGroupBox* m_frame = nullptr;
+    QPushButton* m_connectButton = nullptr;
+    QLabel* m_lineLabel = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_stepByStepButton = nullptr;
+    QPushButton* m_resetButton = nullptr;
+    QCheckBox* m_gsmVersion = nullptr;
 };
 
 } // namespace gf

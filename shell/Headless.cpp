@@ -4,8 +4,8 @@
 #include "download/Downloader.h"
 #include "download/FileNumber.h"
 #include "seriallink/Modulo1.h"
-#include "seriallink/QtCommControl.h"
-#include "shell/Prompts.h"
+#include "seams/Prompts.h"
+#include "seriallink/CommControl.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,10 +38,8 @@ private:
 class ConsoleView final : public MainView, public DownloadView {
 public:
     explicit ConsoleView(FILE* log) : m_log(log) {}
-    void setStatus(const QString& text) override { say(m_log, text.trimmed()); }
-    void setStatusColor(quint32) override {}
-    void setTitle(const QString& title) override { say(m_log, title); }
-    void showDownloadWindow() override {}
+    void showStatus(const QString& text, StatusTone) override { say(m_log, text.trimmed()); }
+    void showConnected() override { say(m_log, QStringLiteral("CONNECTED")); }
     void appendLines(const QList<QByteArray>&) override {}
     void progress(const CaptureProgress& p) override {
         // A line a second is enough to see it move.
@@ -67,27 +65,28 @@ QString settingsFolderFor(const QString& programFolder) {
     return config;
 }
 
-HeadlessExit runHeadless(const HeadlessJob& job, FILE* log) {
+HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log) {
+    // A number the logger cannot take is refused before any port is touched.
     const FileNumberCheck check = checkFileNumber(job.fileNumber);
     if (!check.accepted()) {
         say(log, QStringLiteral("%1: \"%2\" (a whole number from 1 to 32767)").arg(check.message, job.fileNumber));
         return HeadlessExit::InvalidNumber;
     }
-    SteadyClock clock;
-    QtEventPump pump;
-    QtCommControl comm(job.ports);
-    Modulo1 mod(comm, clock, pump);
+    Modulo1 mod(seams.serial, seams.clock, seams.pump);
     ConsoleView view(log);
     ConsolePrompts prompts(log);
     Connector connector(mod, SettingsFile(job.settingsFolder), view, prompts);
     if (!connector.connect())
         return HeadlessExit::NoLogger;
     say(log, QStringLiteral("datalogger found on port %1; downloading recording %2 into %3")
-                 .arg(mod.CurrentPort)
+                 .arg(mod.currentPort())
                  .arg(job.fileNumber.trimmed(), QDir::toNativeSeparators(job.output)));
 
-    const DownloadOutcome outcome = Downloader(mod, view).run(job.output, job.fileNumber.toLatin1());
+    const DownloadOutcome outcome =
+        Downloader(mod, view).fetch(job.fileNumber, [&](qint16) { return std::optional<QString>(job.output); });
     mod.ClosePort();
+    if (!outcome.message.isEmpty())
+        say(log, outcome.message);
     switch (outcome.status) {
     case DownloadStatus::Complete:
         say(log, QStringLiteral("complete: %1 lines, %2 bytes in %3")
@@ -95,16 +94,16 @@ HeadlessExit runHeadless(const HeadlessJob& job, FILE* log) {
                      .arg(outcome.progress.bytes)
                      .arg(QDir::toNativeSeparators(job.output)));
         return HeadlessExit::Complete;
+    case DownloadStatus::InvalidNumber:
+        return HeadlessExit::InvalidNumber;
     case DownloadStatus::FileNotWritable:
     case DownloadStatus::WriteFailed:
-        say(log, Downloader::describe(outcome, job.output));
         return HeadlessExit::FileNotWritable;
     case DownloadStatus::LineLost:
-        say(log, Downloader::describe(outcome, job.output));
         return HeadlessExit::Interrupted;
     case DownloadStatus::TimedOut:
-        say(log, Downloader::describe(outcome, job.output));
         return HeadlessExit::TimedOut;
+    case DownloadStatus::Cancelled:
     case DownloadStatus::Abandoned:
         break;
     }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "seriallink/PortMap.h"
+#include "seams/EventPump.h"
 
 #include <QString>
 #include <cstdio>
 
 namespace gf {
+
+class CommControl;
 
 // Exit codes of a download without windows.
 enum class HeadlessExit : int {
@@ -22,13 +24,19 @@ enum class HeadlessExit : int {
 struct HeadlessJob {
     QString fileNumber;
     QString output;
-    PortMap ports;
     QString settingsFolder;
 };
 
-// Connects and downloads one recording with the same logic as the windows, reporting on `log`
-// in plain lines. Needs a QCoreApplication, no display.
-HeadlessExit runHeadless(const HeadlessJob& job, FILE* log);
+// What the headless run works with: the real machine in the program, fakes in the tests.
+struct HeadlessSeams {
+    const Clock& clock;
+    EventPump& pump;
+    CommControl& serial;
+};
+
+// Connects and downloads one recording with the same logic as the windows, reporting on `log` in plain
+// lines. Needs a QCoreApplication, no display.
+HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log);
 
 // The folder of the last-port file: the program's own when it may be written there, else the user's
 // configuration folder (an installed program in a system folder).

@@ -1,7 +1,7 @@
 #include "shell/Ini.h"
 
 #include "shell/Form2.h"
-#include "shell/Twips.h"
+#include "ui/Twips.h"
 
 namespace gf {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seriallink/Timing.h"
+#include "seams/EventPump.h"
 
 #include <QMargins>
 #include <QWidget>

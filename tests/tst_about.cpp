@@ -1,7 +1,7 @@
 #include "Fakes.h"
 #include "about/Info.h"
 #include "about/Registry.h"
-#include "shell/Twips.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -106,8 +106,7 @@ void TestConnector::scan() {
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
     QVERIFY(rig.comm->portOpen());
     QCOMPARE(rig.comm->commPort(), static_cast<qint16>(loggerPort));
-    QCOMPARE(rig.mod().CurrentPort, static_cast<qint16>(loggerPort));
-    QCOMPARE(rig.mod().FilePath, QDir::toNativeSeparators(rig.settingsPath()));
+    QCOMPARE(rig.mod().currentPort(), static_cast<qint16>(loggerPort));
     QVERIFY(rig.form->downloadWindow() && rig.form->downloadWindow()->isVisible());
     // One status line per attempt; the last one names the port found.
     QCOMPARE(status.size(), tried.size());
@@ -138,7 +137,6 @@ void TestConnector::identification() {
     rig.form->Command1_Click();
     QCOMPARE(rig.form->windowTitle() == QLatin1String("CONNECTED"), accepted);
     QCOMPARE(rig.comm->portOpen(), accepted);
-    QCOMPARE(rig.mod().IdReply.isEmpty(), false);
 }
 
 void TestConnector::scanningText_data() {
@@ -166,7 +164,7 @@ void TestConnector::nothingFound() {
     QCOMPARE(rig.comm->selected, all);
     QCOMPARE(statusOf(rig), kNotFound);
     QVERIFY(!rig.comm->portOpen());
-    QCOMPARE(rig.mod().CurrentPort, qint16(30));
+    QCOMPARE(rig.mod().currentPort(), qint16(30));
     QCOMPARE(readFile(rig.settingsPath()), QByteArray()); // created empty, never written
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("Extensometer Data Download"));
     QVERIFY(!rig.form->downloadWindow());
@@ -298,7 +296,7 @@ void TestConnector::endlessReplyLetsTheScanGoOn() {
 
     rig.form->Command1_Click();
 
-    QCOMPARE(rig.mod().CurrentPort, qint16(2));
+    QCOMPARE(rig.mod().currentPort(), qint16(2));
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
     QCOMPARE(readFile(rig.settingsPath()), QByteArray(" 2 \r\n"));
     // Port 1 had its two turns, each bounded: the probe, the identification's wait and the reply's limit.
@@ -347,7 +345,7 @@ void TestConnector::reset() {
     QCOMPARE(box.title, QStringLiteral("Attenzione"));
     QCOMPARE(box.buttons, MsgButtons::YesNo);
     QCOMPARE(box.icon, MsgIcon::Critical);
-    QCOMPARE(box.defaultButton, 2);
+    QCOMPARE(box.defaultAnswer, MsgAnswer::No);
 
     QCOMPARE(logger.erased(), resetSent);
     const QByteArray sent = rig.comm->sentText();
@@ -402,7 +400,7 @@ void TestConnector::stepByStep() {
     Rig rig;
     rig.comm->addLogger(1);
     rig.comm->addDevice(2, {});
-    rig.mod().CurrentPort = static_cast<qint16>(currentPort);
+    rig.mod().setCurrentPort(static_cast<qint16>(currentPort));
     if (lineOpen) {
         rig.comm->setCommPort(1);
         rig.comm->setPortOpen(true);
@@ -435,7 +433,7 @@ void TestConnector::stepByStepErrorReport() {
     QFETCH(QString, status);
     Rig rig;
     rig.comm->addDevice(3, {}); // silent: the probe finds nothing, then the line is closed
-    rig.mod().CurrentPort = 3;
+    rig.mod().setCurrentPort(3);
     // The closing after "not found" fails; the one before probing does not.
     rig.comm->failOn(FakeComm::Op::Close, static_cast<CommFault>(fault), 1);
     rig.form->No_conn_Click();

@@ -26,11 +26,14 @@ struct Program {
     FakeBeeper beeper;
     QTemporaryDir folder;
     std::unique_ptr<Form2> form;
+    QtCommControl* serial = nullptr; // owned by the window
 
     explicit Program(const QStringList& devices) : Program(PortMap::fromList(devices)) {}
     explicit Program(PortMap ports) {
         Services services{clock, pump, prompts, beeper, [] { return QDate(2026, 12, 6); }, folder.path()};
-        form = std::make_unique<Form2>(services, std::make_unique<QtCommControl>(std::move(ports)));
+        auto control = std::make_unique<QtCommControl>(std::move(ports));
+        serial = control.get();
+        form = std::make_unique<Form2>(services, std::move(control));
         form->show();
     }
     QString settingsPath() const { return folder.filePath(QStringLiteral("kl230.ini")); }
@@ -250,7 +253,7 @@ void TestEndToEnd::closingMidExchangeSendsNothingMore() {
     // The handler unwinds at once and the program is ending.
     QVERIFY2(sinceClose.elapsed() < 1000, qPrintable(QString::number(sinceClose.elapsed())));
     QVERIFY(program.pump.quitting());
-    QVERIFY(!program.form->MSComm1().portOpen());
+    QVERIFY(!program.serial->portOpen());
     QThread::msleep(300);
     const auto entries = simLog(logged.log);
     QByteArray after;

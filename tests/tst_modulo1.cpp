@@ -36,11 +36,14 @@ private slots:
     void sendCommandPacing();
     void sendCommandDiscardsEarlierInput();
     void sendCommandStopsAtFirstFailure();
+    void sendCommandSendsNothingOnceClosing();
     void readUntil_data();
     void readUntil();
-    void readUntilOnClosedLineChangesNothing();
+    void readUntilOnClosedLineFailsAtOnce();
     void readUntilGivesUpAfterSilence();
     void readUntilSilenceCountsFromLastCharacter();
+    void readUntilEndsAnEndlessReply_data();
+    void readUntilEndsAnEndlessReply();
     void flushInput();
     void closePortIgnoresFailures();
     void probe_data();
@@ -64,7 +67,7 @@ void TestModulo1::waitIsStrictAndRunsNoInput() {
     QFETCH(int, n);
     Line line;
     const Nanos start = line.clock.now();
-    line.mod.WaitHundredths(static_cast<qint16>(n));
+    line.mod.WaitHundredths(Hundredths(n));
     const Nanos elapsed = line.elapsedSince(start);
     if (n < 0) {
         QCOMPARE(elapsed, Nanos::zero());
@@ -117,81 +120,90 @@ void TestModulo1::sendCommandPacing() {
 
 void TestModulo1::sendCommandDiscardsEarlierInput() {
     Line line;
-    line.mod.RxBuffer = "old>after the terminator";
+    line.comm.deliver("old>after the terminator");
+    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("old"));
     line.comm.deliver("stale reply");
-    line.mod.SendCommand("V", "");
-    QVERIFY(line.mod.RxBuffer.isEmpty());
+    QVERIFY(line.mod.SendCommand("V", ""));
     QVERIFY(line.comm.buffered().isEmpty());
+    // Neither what followed the terminator nor the stale reply is read as the answer.
+    line.comm.deliver("KL215>");
+    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("KL215"));
 }
 
 void TestModulo1::sendCommandStopsAtFirstFailure() {
     Line line;
     line.comm.failOn(FakeComm::Op::Output, CommFault::LineLost, 2);
-    line.mod.SendCommand("z", "777,"); // must not throw
+    QVERIFY(!line.mod.SendCommand("z", "777,")); // reported, not thrown
     QCOMPARE(line.comm.sentText(), QByteArray("z7"));
 }
 
+void TestModulo1::sendCommandSendsNothingOnceClosing() {
+    Line line;
+    line.pump.quit();
+    QVERIFY(!line.mod.SendCommand("D", "3,"));
+    QVERIFY(line.comm.sent.isEmpty());
+}
+
 void TestModulo1::readUntil_data() {
-    QTest::addColumn<QByteArray>("before");   // RxBuffer on entry
     QTest::addColumn<QByteArray>("arriving"); // what the line brings
-    QTest::addColumn<QByteArray>("result");
-    QTest::addColumn<QByteArray>("rxAfter");
-    QTest::addColumn<QByteArray>("lastLine");
-    QTest::newRow("plain reply") << QByteArray() << QByteArray("abc>") << QByteArray("abc") << QByteArray()
-                                 << QByteArray("abc");
-    QTest::newRow("terminator first") << QByteArray() << QByteArray(">") << QByteArray() << QByteArray()
-                                      << QByteArray();
-    QTest::newRow("blanks trimmed") << QByteArray() << QByteArray("  KL215  >") << QByteArray("KL215") << QByteArray()
-                                    << QByteArray("  KL215  ");
-    QTest::newRow("CR LF kept") << QByteArray() << QByteArray("\r\nKL215\r\n>") << QByteArray("\r\nKL215\r\n")
-                                << QByteArray() << QByteArray("\r\nKL215\r\n");
+    QTest::addColumn<QByteArray>("later");    // what it brings a second later
+    QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<QByteArray>("rest"); // what is left for the next read
+    QTest::newRow("plain reply") << QByteArray("abc>") << QByteArray() << QList<QByteArray>{"abc"} << QByteArray();
+    QTest::newRow("terminator first") << QByteArray(">") << QByteArray() << QList<QByteArray>{""} << QByteArray();
+    QTest::newRow("blanks trimmed") << QByteArray("  KL215  >") << QByteArray() << QList<QByteArray>{"KL215"}
+                                    << QByteArray();
+    QTest::newRow("CR LF kept") << QByteArray("\r\nKL215\r\n>") << QByteArray()
+                                << QList<QByteArray>{"\r\nKL215\r\n"} << QByteArray();
     QTest::newRow("only blanks are trimmed")
-        << QByteArray() << QByteArray(" \tX\t >") << QByteArray("\tX\t") << QByteArray() << QByteArray(" \tX\t ");
-    QTest::newRow("terminator already waiting: first one wins, one read appended")
-        << QByteArray("ab>cd>ef") << QByteArray("x") << QByteArray("ab") << QByteArray("cd>efx") << QByteArray("ab");
-    QTest::newRow("earlier text continues")
-        << QByteArray("par") << QByteArray("tial>") << QByteArray("partial") << QByteArray() << QByteArray("partial");
+        << QByteArray(" \tX\t >") << QByteArray() << QList<QByteArray>{"\tX\t"} << QByteArray();
+    QTest::newRow("several replies waiting: one at a time")
+        << QByteArray("ab>cd>ef") << QByteArray("x") << QList<QByteArray>{"ab", "cd"} << QByteArray("efx");
+    QTest::newRow("a reply in two pieces") << QByteArray("par") << QByteArray("tial>") << QList<QByteArray>{"partial"}
+                                           << QByteArray();
 }
 
 void TestModulo1::readUntil() {
-    QFETCH(QByteArray, before);
     QFETCH(QByteArray, arriving);
-    QFETCH(QByteArray, result);
-    QFETCH(QByteArray, rxAfter);
-    QFETCH(QByteArray, lastLine);
+    QFETCH(QByteArray, later);
+    QFETCH(QList<QByteArray>, replies);
+    QFETCH(QByteArray, rest);
     Line line;
-    line.mod.RxBuffer = before;
     line.comm.deliver(arriving);
-    QCOMPARE(line.mod.ReadUntil('>'), result);
-    QCOMPARE(line.mod.RxBuffer, rxAfter);
-    QCOMPARE(line.mod.LastLine, lastLine);
-    QVERIFY(line.mod.TerminatorSeen);
+    if (!later.isEmpty())
+        line.comm.deliver(later, 1s);
+    for (const QByteArray& reply : replies) {
+        const ReadResult got = line.mod.ReadUntil('>');
+        QVERIFY(got.terminated());
+        QCOMPARE(got.text, reply);
+    }
     QVERIFY(line.pump.processed > 0); // the windows get their turn while it waits
+    line.comm.deliver(">", 2s);
+    QCOMPARE(line.mod.ReadUntil('>').text, rest);
 }
 
-void TestModulo1::readUntilOnClosedLineChangesNothing() {
+void TestModulo1::readUntilOnClosedLineFailsAtOnce() {
     Line line(false);
-    line.mod.RxBuffer = "kept";
-    line.mod.LastLine = "previous";
     const Nanos start = line.clock.now();
-    QCOMPARE(line.mod.ReadUntil('>'), QByteArray());
-    QCOMPARE(line.mod.RxBuffer, QByteArray("kept"));
-    QCOMPARE(line.mod.LastLine, QByteArray("previous"));
+    const ReadResult got = line.mod.ReadUntil('>');
+    QCOMPARE(got.end, ReadResult::End::LineFailed);
+    QVERIFY(got.text.isEmpty());
     QCOMPARE(line.clock.now(), start);
 }
 
 void TestModulo1::readUntilGivesUpAfterSilence() {
     Line line;
-    line.mod.LastLine = "previous";
     line.comm.deliver("abc");
     const Nanos start = line.clock.now();
-    QCOMPARE(line.mod.ReadUntil('>'), QByteArray());
+    const ReadResult got = line.mod.ReadUntil('>');
+    QCOMPARE(got.end, ReadResult::End::Silence);
+    QVERIFY(got.text.isEmpty());
     const Nanos elapsed = line.elapsedSince(start);
     QVERIFY(elapsed > Modulo1::kReadUntilSilenceLimit);
     QVERIFY(elapsed < Modulo1::kReadUntilSilenceLimit + 100ms);
-    QCOMPARE(line.mod.RxBuffer, QByteArray("abc"));
-    QCOMPARE(line.mod.LastLine, QByteArray("previous"));
-    QVERIFY(!line.mod.TerminatorSeen);
+    // What came before the silence is kept for the next read.
+    line.comm.deliver(">");
+    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("abc"));
 }
 
 void TestModulo1::readUntilSilenceCountsFromLastCharacter() {
@@ -199,24 +211,49 @@ void TestModulo1::readUntilSilenceCountsFromLastCharacter() {
     line.comm.deliver("a", 6s);
     line.comm.deliver("b", 12s);
     line.comm.deliver(">", 18s);
-    QCOMPARE(line.mod.ReadUntil('>'), QByteArray("ab"));
+    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("ab"));
+}
+
+void TestModulo1::readUntilEndsAnEndlessReply_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("charMs");
+    QTest::newRow("too long: 2 MB at once") << 2 * 1024 * 1024 << 0;
+    QTest::newRow("too slow: never silent, never done") << 5000 << 20;
+}
+
+void TestModulo1::readUntilEndsAnEndlessReply() {
+    QFETCH(int, length);
+    QFETCH(int, charMs);
+    Line line;
+    for (int sent = 0; sent < length;) {
+        const int piece = charMs ? 1 : length;
+        line.comm.deliver(QByteArray(piece, 'x'), std::chrono::milliseconds(charMs) * sent);
+        sent += piece;
+    }
+    const Nanos start = line.clock.now();
+    const ReadResult got = line.mod.ReadUntil('>');
+    QCOMPARE(got.end, ReadResult::End::Overlong);
+    QVERIFY(line.elapsedSince(start) <= Modulo1::kReplyTimeLimit + 100ms);
+    // Nothing of it is taken for the start of the next reply.
+    line.comm.clearInBuffer();
+    line.comm.deliver("KL215>");
+    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("KL215"));
 }
 
 void TestModulo1::flushInput() {
     Line line;
+    line.comm.deliver("ab>left over");
+    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("ab"));
     line.comm.deliver("xyz");
-    line.mod.RxBuffer = "text";
     line.mod.FlushInput();
-    QCOMPARE(line.mod.LastLine, QByteArray("x"));
-    QVERIFY(line.mod.RxBuffer.isEmpty());
     QVERIFY(line.comm.buffered().isEmpty());
+    line.comm.deliver(">");
+    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray());
 
+    // On a closed line there is nothing to discard, and nothing fails.
     Line closed(false);
-    closed.mod.RxBuffer = "text";
-    closed.mod.LastLine = "last";
     closed.mod.FlushInput();
-    QCOMPARE(closed.mod.RxBuffer, QByteArray("text"));
-    QCOMPARE(closed.mod.LastLine, QByteArray("last"));
+    QVERIFY(!closed.comm.portOpen());
 }
 
 void TestModulo1::closePortIgnoresFailures() {
@@ -264,7 +301,9 @@ void TestModulo1::probe() {
     Modulo1 mod(comm, clock, pump);
 
     const Nanos start = clock.now();
-    QCOMPARE(mod.ProbePort(4), static_cast<qint16>(result));
+    const ProbeResult probe = mod.ProbePort(4);
+    QCOMPARE(probe.answered, result == 1);
+    QVERIFY(!probe.fault);
     const Nanos elapsed = clock.now() - start;
     QVERIFY2(elapsed > std::chrono::milliseconds(minMs) && elapsed <= std::chrono::milliseconds(maxMs),
              qPrintable(QString::number(elapsed.count() / 1e6)));
@@ -282,7 +321,7 @@ void TestModulo1::probeConfiguresLineBeforeOpening() {
     FakeComm comm(clock);
     comm.addLogger(2);
     Modulo1 mod(comm, clock, pump);
-    QCOMPARE(mod.ProbePort(2), qint16(1));
+    QVERIFY(mod.ProbePort(2).answered);
     QCOMPARE(comm.commPort(), qint16(2));
     QCOMPARE(comm.settings, QStringLiteral("9600,N,8,1"));
     QCOMPARE(comm.inputLen, 1);
@@ -294,16 +333,19 @@ void TestModulo1::probeFailsAtOnceWithoutDevice_data() {
     QTest::addColumn<int>("port");
     QTest::addColumn<bool>("alreadyOpen");
     QTest::addColumn<int>("openFault"); // -1: none
-    QTest::newRow("port 0") << 0 << false << -1;
-    QTest::newRow("no device") << 7 << false << -1;
-    QTest::newRow("line already open") << 1 << true << -1;
-    QTest::newRow("device held by another program") << 1 << false << static_cast<int>(CommFault::Busy);
+    QTest::addColumn<CommFault>("reported");
+    QTest::newRow("port 0") << 0 << false << -1 << CommFault::InvalidPort;
+    QTest::newRow("no device") << 7 << false << -1 << CommFault::InvalidPort;
+    QTest::newRow("line already open") << 1 << true << -1 << CommFault::AlreadyOpen;
+    QTest::newRow("device held by another program")
+        << 1 << false << static_cast<int>(CommFault::Busy) << CommFault::Busy;
 }
 
 void TestModulo1::probeFailsAtOnceWithoutDevice() {
     QFETCH(int, port);
     QFETCH(bool, alreadyOpen);
     QFETCH(int, openFault);
+    QFETCH(CommFault, reported);
     FakeClock clock;
     FakePump pump(clock);
     FakeComm comm(clock);
@@ -317,7 +359,9 @@ void TestModulo1::probeFailsAtOnceWithoutDevice() {
     if (alreadyOpen)
         comm.setPortOpen(true);
     const Nanos start = clock.now();
-    QCOMPARE(mod.ProbePort(static_cast<qint16>(port)), qint16(0));
+    const ProbeResult probe = mod.ProbePort(static_cast<qint16>(port));
+    QVERIFY(!probe.answered);
+    QCOMPARE(probe.fault, std::optional<CommFault>(reported));
     QCOMPARE(clock.now(), start);
     QVERIFY(!comm.portOpen());
 }

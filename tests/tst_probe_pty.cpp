@@ -43,7 +43,7 @@ void TestProbePty::probe() {
     Modulo1 mod(comm, clock, pump);
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(mod.ProbePort(1), static_cast<qint16>(result));
+    QCOMPARE(mod.ProbePort(1).answered, result == 1);
     const qint64 ms = timer.elapsed();
     QVERIFY2(ms > minMs && ms < maxMs, qPrintable(QString::number(ms)));
     QVERIFY(comm.portOpen());
@@ -56,8 +56,8 @@ void TestProbePty::probeWithoutDevice() {
     Modulo1 mod(comm, clock, pump);
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(mod.ProbePort(1), qint16(0));
-    QCOMPARE(mod.ProbePort(2), qint16(0)); // no device mapped at all
+    QVERIFY(!mod.ProbePort(1).answered);
+    QVERIFY(!mod.ProbePort(2).answered); // no device mapped at all
     QVERIFY(timer.elapsed() < 200);
     QVERIFY(!comm.portOpen());
 }
@@ -73,7 +73,7 @@ void TestProbePty::readUntilSlowReply() {
     comm.setInputLen(1);
     comm.setPortOpen(true);
     mod.SendCommand("V", "");
-    QCOMPARE(mod.ReadUntil('>'), QByteArray("\r\nKL215\r\n"));
+    QCOMPARE(mod.ReadUntil('>').text, QByteArray("\r\nKL215\r\n"));
 }
 
 void TestProbePty::exchangeAfterProbe() {
@@ -83,10 +83,10 @@ void TestProbePty::exchangeAfterProbe() {
     SteadyClock clock;
     QtEventPump pump;
     Modulo1 mod(comm, clock, pump);
-    QCOMPARE(mod.ProbePort(1), qint16(1));
+    QVERIFY(mod.ProbePort(1).answered);
     mod.FlushInput();
     mod.SendCommand("V", "");
-    QCOMPARE(mod.ReadUntil('>'), QByteArray("\r\nKL215\r\n"));
+    QCOMPARE(mod.ReadUntil('>').text, QByteArray("\r\nKL215\r\n"));
     mod.ClosePort();
     QVERIFY(!comm.portOpen());
 }

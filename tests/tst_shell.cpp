@@ -1,6 +1,7 @@
 #include "Rig.h"
 #include "shell/Ini.h"
-#include "shell/Twips.h"
+#include "shell/WidgetPrompts.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -203,19 +204,18 @@ void TestShell::closingMainWindowEndsProgram() {
 
 void TestShell::questionBox_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("defaultButton");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("Enter at once, No the default")
-        << static_cast<int>(Qt::Key_Return) << 2 << static_cast<int>(MsgAnswer::No);
+    QTest::addColumn<MsgAnswer>("defaultAnswer");
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::newRow("Enter at once, No the default") << static_cast<int>(Qt::Key_Return) << MsgAnswer::No << MsgAnswer::No;
     QTest::newRow("Enter at once, Yes the default")
-        << static_cast<int>(Qt::Key_Return) << 1 << static_cast<int>(MsgAnswer::Yes);
-    QTest::newRow("Escape") << static_cast<int>(Qt::Key_Escape) << 1 << static_cast<int>(MsgAnswer::No);
+        << static_cast<int>(Qt::Key_Return) << MsgAnswer::Yes << MsgAnswer::Yes;
+    QTest::newRow("Escape") << static_cast<int>(Qt::Key_Escape) << MsgAnswer::Yes << MsgAnswer::No;
 }
 
 void TestShell::questionBox() {
     QFETCH(int, key);
-    QFETCH(int, defaultButton);
-    QFETCH(int, answer);
+    QFETCH(MsgAnswer, defaultAnswer);
+    QFETCH(MsgAnswer, answer);
     WidgetPrompts prompts;
     QString seenTitle;
     bool critical = false;
@@ -228,8 +228,8 @@ void TestShell::questionBox() {
     });
     const MsgAnswer got =
         prompts.message({QStringLiteral("Vuoi veramente resettare il datalogger?"), QStringLiteral("Attenzione"),
-                         MsgButtons::YesNo, MsgIcon::Critical, defaultButton});
-    QCOMPARE(static_cast<int>(got), answer);
+                         MsgButtons::YesNo, MsgIcon::Critical, defaultAnswer});
+    QCOMPARE(got, answer);
     QCOMPARE(seenTitle, QStringLiteral("Attenzione"));
     QVERIFY(critical);
 }
@@ -251,7 +251,7 @@ void TestShell::emptyTitleStaysBlank() {
         platformTitle = box->windowHandle() ? box->windowHandle()->title() : QString();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    prompts.message({QStringLiteral("Insert file number"), QString(), MsgButtons::Ok, MsgIcon::None, 1});
+    prompts.message({QStringLiteral("Insert file number"), QString(), MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok});
     for (const QString& title : {windowTitle, platformTitle}) {
         QVERIFY2(!title.isEmpty(), "an empty title is replaced by the program's name");
         QVERIFY2(title.trimmed().isEmpty(), qPrintable(title));

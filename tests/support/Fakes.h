@@ -2,8 +2,8 @@
 
 #include "LoggerModel.h"
 #include "seriallink/CommControl.h"
-#include "seriallink/Timing.h"
-#include "shell/Prompts.h"
+#include "seams/EventPump.h"
+#include "seams/Prompts.h"
 
 #include <QList>
 #include <deque>

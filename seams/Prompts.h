@@ -3,8 +3,6 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 namespace gf {
 
 enum class MsgButtons { Ok, YesNo };
@@ -16,8 +14,8 @@ struct MessageRequest {
     QString title;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
-    // 1 for the first button, 2 for the second.
-    int defaultButton = 1;
+    // The answer that Enter gives.
+    MsgAnswer defaultAnswer = MsgAnswer::Ok;
 };
 
 struct SaveRequest {
@@ -35,24 +33,10 @@ public:
     virtual std::optional<QString> saveFile(const SaveRequest& request) = 0;
 };
 
-class WidgetPrompts final : public Prompts {
-public:
-    MsgAnswer message(const MessageRequest& request) override;
-    std::optional<QString> saveFile(const SaveRequest& request) override;
-
-    // "Text File|*.txt" as a file dialog's name filter, "Text File (*.txt)".
-    static QString nameFilters(const QString& filter);
-};
-
 class Beeper {
 public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
-};
-
-class SystemBeeper final : public Beeper {
-public:
-    void beep() override;
 };
 
 } // namespace gf

@@ -1,4 +1,4 @@
-#include "shell/Twips.h"
+#include "ui/Twips.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -8,10 +8,6 @@ namespace gf {
 
 int twipsToPixels(int twips, qreal dpi) {
     return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
-}
-
-qreal pixelsToTwips(int pixels, qreal dpi) {
-    return pixels * kTwipsPerInch / dpi;
 }
 
 void placeInTwips(QWidget* widget, int left, int top, int width, int height) {

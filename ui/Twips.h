@@ -12,7 +12,6 @@ namespace gf {
 constexpr int kTwipsPerInch = 1440;
 
 int twipsToPixels(int twips, qreal dpi);
-qreal pixelsToTwips(int pixels, qreal dpi);
 // Places a child widget at a rectangle given in twips, relative to its parent.
 void placeInTwips(QWidget* widget, int left, int top, int width, int height);
 QSize twipsSize(const QWidget* widget, int width, int height);

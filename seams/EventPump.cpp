@@ -1,4 +1,4 @@
-#include "seriallink/Timing.h"
+#include "seams/EventPump.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "seriallink/CommControl.h"
-#include "seriallink/Timing.h"
+#include "seams/EventPump.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
-#include <memory>
 
 namespace gf {
 

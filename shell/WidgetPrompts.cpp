@@ -1,4 +1,4 @@
-#include "shell/Prompts.h"
+#include "shell/WidgetPrompts.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -29,7 +29,7 @@ MsgAnswer WidgetPrompts::message(const MessageRequest& request) {
         return MsgAnswer::Ok;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(request.defaultButton == 2 ? QMessageBox::No : QMessageBox::Yes);
+    box.setDefaultButton(request.defaultAnswer == MsgAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }

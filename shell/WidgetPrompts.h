@@ -1,0 +1,22 @@
+#pragma once
+
+#include "seams/Prompts.h"
+
+namespace gf {
+
+// The questions asked with message boxes and the file dialog.
+class WidgetPrompts final : public Prompts {
+public:
+    MsgAnswer message(const MessageRequest& request) override;
+    std::optional<QString> saveFile(const SaveRequest& request) override;
+
+    // "Text File|*.txt" as a file dialog's name filter, "Text File (*.txt)".
+    static QString nameFilters(const QString& filter);
+};
+
+class SystemBeeper final : public Beeper {
+public:
+    void beep() override;
+};
+
+} // namespace gf
