@@ -99,7 +99,7 @@ void TestConnector::scan() {
         rig.comm->addDevice(static_cast<qint16>(otherPort), identifyingAs("\r\nKL999\r\n"));
     QSignalSpy status(rig.form.get(), &Form2::statusChanged);
 
-    rig.form->Command1_Click();
+    rig.clickConnect();
 
     QCOMPARE(rig.comm->selected, tried);
     QCOMPARE(readFile(rig.settingsPath()), settingsAfter);
@@ -134,7 +134,7 @@ void TestConnector::identification() {
     Rig rig;
     QVERIFY(writeFile(rig.settingsPath(), " 1 \r\n"));
     rig.comm->addDevice(1, identifyingAs(reply));
-    rig.form->Command1_Click();
+    rig.clickConnect();
     QCOMPARE(rig.form->windowTitle() == QLatin1String("CONNECTED"), accepted);
     QCOMPARE(rig.comm->portOpen(), accepted);
 }
@@ -157,7 +157,7 @@ void TestConnector::scanningText() {
 void TestConnector::nothingFound() {
     Rig rig;
     rig.comm->addDevice(5, identifyingAs("\r\nKL999\r\n"));
-    rig.form->Command1_Click();
+    rig.clickConnect();
     QList<qint16> all{0};
     for (qint16 p = 1; p <= 30; ++p)
         all << p;
@@ -202,7 +202,7 @@ void TestConnector::accessHints() {
         d.openFault = CommFault::Busy;
         rig.comm->addDevice(static_cast<qint16>(port), d);
     }
-    rig.form->Command1_Click();
+    rig.clickConnect();
     QCOMPARE(statusOf(rig), status);
 }
 
@@ -225,20 +225,20 @@ void TestConnector::accessHintNamesTheGroup() {
 void TestConnector::connectAgainShowsTheSameWindow() {
     Rig rig;
     kl460::LoggerModel& logger = rig.comm->addLogger(2);
-    rig.form->Command1_Click();
+    rig.clickConnect();
     frmdownload* first = rig.form->downloadWindow();
     QVERIFY(first);
     first->hide();
     rig.comm->selected.clear();
     // The line is still open: attempt 0 cannot reopen it, the saved port's own turn finds the logger.
-    rig.form->Command1_Click();
+    rig.clickConnect();
     QCOMPARE(rig.comm->selected, (QList<qint16>{2, 1, 2}));
     QCOMPARE(rig.form->downloadWindow(), first);
     QVERIFY(first->isVisible());
 
     // A later scan that finds nothing leaves the title alone.
     logger = kl460::LoggerModel(kl460::LoggerModel::Options{"KL215", "", true, -1, -1});
-    rig.form->Command1_Click();
+    rig.clickConnect();
     QCOMPARE(statusOf(rig), kNotFound);
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
     QCOMPARE(statusColour(rig), QColor(192, 255, 192));
@@ -260,7 +260,7 @@ void TestConnector::scanLocksOutOtherOperations() {
             QCOMPARE(rig.comm->selected.size(), before);
         }
     };
-    rig.form->Command1_Click();
+    rig.clickConnect();
     QVERIFY(reentered > 0);
     QVERIFY(!enabledDuringScan);
     QVERIFY(connect->isEnabled());
@@ -294,7 +294,7 @@ void TestConnector::endlessReplyLetsTheScanGoOn() {
     QVERIFY(writeFile(rig.settingsPath(), " 1 \r\n"));
     const Nanos start = rig.clock.now();
 
-    rig.form->Command1_Click();
+    rig.clickConnect();
 
     QCOMPARE(rig.mod().currentPort(), qint16(2));
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
@@ -327,7 +327,7 @@ void TestConnector::reset() {
     Rig rig;
     kl460::LoggerModel& logger = rig.comm->addLogger(1);
     if (connectedFirst)
-        rig.form->Command1_Click();
+        rig.clickConnect();
     rig.comm->sent.clear();
     rig.prompts.answers << static_cast<MsgAnswer>(answer);
     if (lineFailsMeanwhile)
@@ -336,7 +336,7 @@ void TestConnector::reset() {
         };
     QSignalSpy status(rig.form.get(), &Form2::statusChanged);
 
-    rig.form->Command3_Click();
+    rig.clickReset();
 
     QCOMPARE(rig.prompts.messages.size(), 1);
     const MessageRequest& box = rig.prompts.messages[0];
@@ -405,7 +405,7 @@ void TestConnector::stepByStep() {
         rig.comm->setCommPort(1);
         rig.comm->setPortOpen(true);
     }
-    rig.form->No_conn_Click();
+    rig.clickStepByStep();
     QCOMPARE(statusOf(rig), status);
     QCOMPARE(rig.comm->portOpen(), open);
     QCOMPARE(readFile(rig.settingsPath()), settingsAfter);
@@ -436,7 +436,7 @@ void TestConnector::stepByStepErrorReport() {
     rig.mod().setCurrentPort(3);
     // The closing after "not found" fails; the one before probing does not.
     rig.comm->failOn(FakeComm::Op::Close, static_cast<CommFault>(fault), 1);
-    rig.form->No_conn_Click();
+    rig.clickStepByStep();
     QCOMPARE(statusOf(rig), status);
 }
 

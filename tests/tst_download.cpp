@@ -4,6 +4,7 @@
 #include "download/frmdownload.h"
 
 #include "download/DataBox.h"
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +41,8 @@ struct Connected : Rig {
         };
         comm->addDevice(1, logger);
         writeFile(settingsPath(), " 1 \r\n");
-        form->Command1_Click();
+        form->show();
+        clickConnect();
         window = form->downloadWindow();
         comm->sent.clear();
         // Character pacing from here on: the banner came in one piece, as through a USB adapter.
@@ -56,7 +58,7 @@ struct Connected : Rig {
     void download(const QString& number, const QString& path = QString()) {
         txtFile()->setText(number);
         prompts.savePaths << (path.isEmpty() ? dataPath() : path);
-        window->Command1_Click();
+        clickButton(*window, "Command1");
     }
 };
 
@@ -86,6 +88,7 @@ private slots:
     void progressLabelFollowsTheCapture();
     void progressText_data();
     void progressText();
+    void screenReaderReadsTheWindow();
 };
 
 void TestDownload::fileNumber_data() {
@@ -279,7 +282,7 @@ void TestDownload::dialogueAndTiming() {
     rig.txtFile()->setText(QStringLiteral(" 7 "));
     rig.prompts.savePaths << rig.dataPath();
     const Nanos start = rig.clock.now();
-    rig.window->Command1_Click();
+    clickButton(*rig.window, "Command1");
 
     QCOMPARE(rig.prompts.saves.size(), 1);
     QCOMPARE(rig.prompts.saves[0].proposedName, QStringLiteral("KL210_06_12_26_file_07.txt"));
@@ -300,7 +303,7 @@ void TestDownload::cancelledDialogSendsNothing() {
     Connected rig("1\n>");
     rig.txtFile()->setText(QStringLiteral("4"));
     rig.prompts.savePaths << std::nullopt;
-    rig.window->Command1_Click();
+    clickButton(*rig.window, "Command1");
     QVERIFY(rig.comm->sent.isEmpty());
     QVERIFY(rig.button()->isEnabled());
     QCOMPARE(rig.box(), QStringLiteral("Waiting..."));
@@ -488,6 +491,28 @@ void TestDownload::progressText() {
     p.elapsed = std::chrono::milliseconds(elapsedMs);
     p.sinceLastChar = std::chrono::milliseconds(silentMs);
     QCOMPARE(frmdownload::progressText(p), text);
+}
+
+// What a screen reader hears: every control's text, the received lines included.
+void TestDownload::screenReaderReadsTheWindow() {
+    Connected rig("12.3\r\n4.5\r\n>");
+    rig.download(QStringLiteral("3"));
+    QCOMPARE(rig.beeper.beeps, 2);
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(rig.window->findChild<DataBox*>("txtData"));
+    QVERIFY(box);
+    QStringList heard;
+    for (int i = 0; i < box->childCount(); ++i) {
+        QAccessibleInterface* child = box->child(i);
+        if (child && (child->role() == QAccessible::Cell || child->role() == QAccessible::ListItem))
+            heard << child->text(QAccessible::Name);
+    }
+    QCOMPARE(heard, (QStringList{"Waiting...", "12.3", "4.5"}));
+
+    QAccessibleInterface* number = QAccessible::queryAccessibleInterface(rig.txtFile());
+    QCOMPARE(number->text(QAccessible::Name), QStringLiteral("File Number"));
+    QCOMPARE(number->text(QAccessible::Value), QStringLiteral("3"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(rig.button())->text(QAccessible::Name), QStringLiteral("Download"));
 }
 
 QTEST_MAIN(TestDownload)

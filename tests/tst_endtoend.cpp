@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "Rig.h"
 #include "Files.h"
 #include "SimProcess.h"
 #include "download/frmdownload.h"
@@ -39,14 +40,14 @@ struct Program {
     QString settingsPath() const { return folder.filePath(QStringLiteral("kl230.ini")); }
     QString dataPath() const { return folder.filePath(QStringLiteral("recording.txt")); }
     bool connect() {
-        form->Command1_Click();
+        clickButton(*form, "Command1");
         return form->downloadWindow() != nullptr;
     }
     void download(const QString& number, const QString& path) {
         frmdownload* w = form->downloadWindow();
         w->findChild<QLineEdit*>(QStringLiteral("txtFile"))->setText(number);
         prompts.savePaths << path;
-        w->Command1_Click();
+        clickButton(*w, "Command1");
     }
     QString status() const { return form->findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
 };
@@ -152,7 +153,7 @@ void TestEndToEnd::resetReachesTheLogger() {
     Program program({sim.device()});
     QVERIFY(program.connect());
     program.prompts.answers << MsgAnswer::Yes;
-    program.form->Command3_Click(); // the line is open from the connection, as usual
+    clickButton(*program.form, "Command3"); // the line is open from the connection, as usual
     QCOMPARE(program.form->findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::Window),
              QColor(255, 0, 255));
 

@@ -1,3 +1,4 @@
+#include "Fakes.h"
 #include "Files.h"
 #include "SimProcess.h"
 #include "shell/Headless.h"
@@ -5,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QtTest>
 
@@ -44,9 +46,56 @@ struct Copy {
 
 } // namespace
 
+// A logger on port 1 of a scripted line whose every recording is `recording`, sent a character every
+// `charTime` once asked for.
+struct ScriptedLine {
+    FakeClock clock;
+    FakePump pump{clock};
+    FakeComm comm{clock};
+    QTemporaryDir folder;
+    QByteArray recording;
+
+    FakeComm::Device logger;
+
+    explicit ScriptedLine(const QByteArray& rec) : recording(rec) {
+        logger.respond = [this](char c) -> QByteArray {
+            switch (c) {
+            case '\r':
+                return "\r\n**** KL460 ****\r\n>";
+            case 'V':
+                return "\r\nKL215\r\n>";
+            case 'D':
+                return "\r\nFILE N.? >";
+            case ',':
+                return recording;
+            default:
+                return {};
+            }
+        };
+        comm.addDevice(1, logger);
+    }
+    // From the download on, the logger's answers come a character every `charTime` (the banner came in one
+    // piece, as through a USB adapter).
+    void paceRecording(Nanos charTime) {
+        logger.charTime = charTime;
+        comm.addDevice(1, logger);
+    }
+    HeadlessExit run(const QString& number, const QString& output, QByteArray* log) {
+        QTemporaryFile err;
+        err.open();
+        FILE* f = std::fopen(err.fileName().toLocal8Bit().constData(), "w");
+        const HeadlessExit code = runHeadless({number, output, folder.path()}, {clock, pump, comm}, f);
+        std::fclose(f);
+        *log = readFile(err.fileName());
+        return code;
+    }
+};
+
 class TestHeadless : public QObject {
     Q_OBJECT
 private slots:
+    void exitCodesOnAScriptedLine_data();
+    void exitCodesOnAScriptedLine();
     void exitCodes_data();
     void exitCodes();
     void settingsFolderFallsBack();
@@ -57,6 +106,79 @@ private slots:
     void regionalNumbersSendNothing_data();
     void regionalNumbersSendNothing();
 };
+
+void TestHeadless::exitCodesOnAScriptedLine_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("output"); // "@": a file in a temporary folder
+    QTest::addColumn<QString>("fault");  // "none", "no logger", "line lost", "silent"
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("file"); // "<any>": not checked; "<missing>": not created
+    QTest::addColumn<QString>("saysOnStderr");
+    const QByteArray rec("12.3\r\n4.5\r\n6.7\r\n>");
+    QTest::newRow("complete") << "3"
+                              << "@"
+                              << "none" << 0 << QByteArray("12.3\r\n4.5\r\n6.7\r\n") << "complete: 3 lines";
+    QTest::newRow("invalid number") << "1,000"
+                                    << "@"
+                                    << "none" << 3 << QByteArray("<missing>") << "Insert a valid file number";
+    QTest::newRow("no logger") << "3"
+                               << "@"
+                               << "no logger" << 4 << QByteArray("<missing>") << "Datalogger non trovato";
+    QTest::newRow("file cannot be created") << "3"
+                                            << "/nonexistent-folder/rec.txt"
+                                            << "none" << 5 << QByteArray("<missing>") << "Nothing was requested";
+    QTest::newRow("disk full") << "3"
+                               << "/dev/full"
+                               << "none" << 5 << QByteArray("<any>") << "No space left on device";
+    QTest::newRow("line lost") << "3"
+                               << "@"
+                               << "line lost" << 6 << QByteArray("12.3\r\n") << "connection to the datalogger was lost";
+    QTest::newRow("logger silent") << "3"
+                                   << "@"
+                                   << "silent" << 7 << QByteArray("12.3\r\n4.5\r\n") << "sent nothing for 30 seconds";
+}
+
+// Every exit code of the headless run, on the scripted line: the same logic as the program, in milliseconds.
+void TestHeadless::exitCodesOnAScriptedLine() {
+    QFETCH(QString, number);
+    QFETCH(QString, output);
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, saysOnStderr);
+    QByteArray rec("12.3\r\n4.5\r\n6.7\r\n>");
+    if (fault == QLatin1String("silent"))
+        rec = "12.3\r\n4.5\r\n6.";
+    ScriptedLine line(rec);
+    if (fault == QLatin1String("no logger"))
+        line.comm.addDevice(1, {});
+    if (output == QLatin1String("@"))
+        output = line.folder.filePath(QStringLiteral("rec.txt"));
+    if (fault == QLatin1String("line lost")) {
+        // Lost in the middle of the second line: the capture starts 2 s after the number, with 7 characters
+        // in, and the line goes half a second later.
+        line.pump.onProcessEvents = [&] {
+            if (line.comm.sentText().endsWith("V"))
+                line.paceRecording(300ms);
+            if (line.comm.sentText().endsWith(",")) {
+                line.comm.loseLineAfter(500ms);
+                line.pump.onProcessEvents = nullptr;
+            }
+        };
+    }
+    QByteArray log;
+    const int got = static_cast<int>(line.run(number, output, &log));
+    QVERIFY2(got == code, log.constData());
+    QVERIFY2(log.contains(saysOnStderr.toUtf8()), log.constData());
+    if (file == "<missing>")
+        QVERIFY(!QFile::exists(output));
+    else if (file != "<any>")
+        QCOMPARE(readFile(output), file);
+    if (code == 0)
+        QCOMPARE(readFile(line.folder.filePath(QStringLiteral("kl230.ini"))), QByteArray(" 1 \r\n"));
+    if (code == 3)
+        QVERIFY(line.comm.sent.isEmpty());
+}
 
 void TestHeadless::exitCodes_data() {
     QTest::addColumn<QStringList>("simArgs"); // "none": no simulator
@@ -69,19 +191,12 @@ void TestHeadless::exitCodes_data() {
                               << "@" << 0 << recordingFile(3) << "complete: 144 lines";
     QTest::newRow("usage") << QStringList{"none"} << "3"
                            << "" << 2 << QByteArray("<missing>") << "go together";
-    QTest::newRow("invalid number") << QStringList{"none"} << "1,000"
-                                    << "@" << 3 << QByteArray("<missing>") << "Insert a valid file number";
     QTest::newRow("no logger") << QStringList{"none"} << "3"
                                << "@" << 4 << QByteArray("<missing>") << "Datalogger non trovato";
-    QTest::newRow("file not writable") << QStringList() << "3"
-                                       << "/nonexistent-folder/rec.txt" << 5 << QByteArray("<any>")
-                                       << "Cannot write the file";
     // 30 lines take about a second: the line drops while the program still waits before capturing, with
     // the lines in the port's buffer.
     QTest::newRow("interrupted") << QStringList{"--hangup-after", "30"} << "2"
                                  << "@" << 6 << QByteArray("<any>") << "connection to the datalogger was lost";
-    QTest::newRow("timed out") << QStringList{"--stall-after", "20"} << "2"
-                               << "@" << 7 << QByteArray("<any>") << "sent nothing for 30 seconds";
 }
 
 void TestHeadless::exitCodes() {
@@ -108,11 +223,9 @@ void TestHeadless::exitCodes() {
     QCOMPARE(program.run(args, &err), code);
     QVERIFY2(err.contains(saysOnStderr.toUtf8()), err.constData());
     const QByteArray written = output.isEmpty() ? QByteArray("<missing>") : readFile(output);
-    if (QTest::currentDataTag() == QLatin1String("interrupted") ||
-        QTest::currentDataTag() == QLatin1String("timed out")) {
+    if (QTest::currentDataTag() == QLatin1String("interrupted")) {
         // Every line received before the end is in the file, and nothing else.
-        const int lines = QTest::currentDataTag() == QLatin1String("interrupted") ? 30 : 20;
-        QCOMPARE(written.count("\r\n"), lines);
+        QCOMPARE(written.count("\r\n"), 30);
         QVERIFY(recordingFile(2).startsWith(written));
     } else if (file != "<any>") {
         QCOMPARE(written, file);

@@ -86,14 +86,21 @@ void TestInstall::debianPackageRuns() {
     QVERIFY2(run(cpack, {"-G", "DEB", "--config", QStringLiteral(BUILD_DIR "/CPackConfig.cmake"), "-B", out.path()},
                  nullptr, &err),
              err.constData());
-    const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    const QString deb = QDir(out.path()).filePath(debs.first());
-    QByteArray depends;
-    QVERIFY(run(dpkgDeb, {"-f", deb, "Depends"}, &depends));
+    // The program's package, and the simulator's apart from it.
+    const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files, QDir::Name);
+    QCOMPARE(debs.size(), 2);
+    QVERIFY2(debs[0].startsWith(QLatin1String("gaugefetch_")) && debs[1].startsWith(QLatin1String("kl460-sim_")),
+             qPrintable(debs.join(QLatin1Char(' '))));
+    const QString program = QDir(out.path()).filePath(debs[0]);
+    const QString simulator = QDir(out.path()).filePath(debs[1]);
+    QByteArray depends, contents;
+    QVERIFY(run(dpkgDeb, {"-f", program, "Depends"}, &depends));
     QVERIFY(depends.contains("libqt6serialport6"));
+    QVERIFY(run(dpkgDeb, {"-c", program}, &contents));
+    QVERIFY2(contents.contains("./usr/bin/gaugefetch") && !contents.contains("kl460-sim"), contents.constData());
     QTemporaryDir root;
-    QVERIFY(run(dpkgDeb, {"-x", deb, root.path()}));
+    QVERIFY(run(dpkgDeb, {"-x", program, root.path()}));
+    QVERIFY(run(dpkgDeb, {"-x", simulator, root.path()}));
     downloadWithInstalled(root.filePath(QStringLiteral("usr/bin")), root.path());
 }
 

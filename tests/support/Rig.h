@@ -3,10 +3,21 @@
 #include "Fakes.h"
 #include "shell/Form2.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <memory>
 
 namespace gf::test {
+
+inline void clickButton(QWidget& window, const char* name) {
+    auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+    QVERIFY2(button, name);
+    if (button->isVisible())
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        button->click();
+}
 
 // The main window on fake seams: a fake clock, pump, prompts, beeper and serial control, and a
 // temporary folder for the last-port file.
@@ -29,6 +40,12 @@ struct Rig {
         return Services{clock, pump, prompts, beeper, [this] { return today; }, folder.path()};
     }
     Modulo1& mod() { return form->module(); }
+
+    // The user's clicks, on the real buttons: a button unwired from its handler fails the test. The reset
+    // and step-by-step buttons are hidden in the layout, so they are clicked programmatically.
+    void clickConnect() { clickButton(*form, "Command1"); }
+    void clickReset() { clickButton(*form, "Command3"); }
+    void clickStepByStep() { clickButton(*form, "No_conn"); }
     QString settingsPath() const { return folder.filePath(QStringLiteral("kl230.ini")); }
 };
 
