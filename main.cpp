@@ -4,6 +4,7 @@
 #include "shell/Headless.h"
 #include "shell/Ini.h"
 #include "shell/WidgetPrompts.h"
+#include "ui/CaretRest.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@ namespace {
 
 const char kHelp[] = R"(usage: gaugefetch [--ports DEV1,DEV2,...]
        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
        gaugefetch --list-ports [--ports DEV1,DEV2,...]
 
 Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
@@ -26,6 +28,14 @@ how it ended:
   2  wrong command line                5  the file cannot be written
   3  not a valid recording number      6  interrupted: the connection was lost
                                        7  interrupted: the datalogger went silent
+
+With --output-dir several recordings come over one connection: LIST holds numbers and ranges
+separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
+the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
+recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
+A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
+worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and
+the table names the recordings not downloaded.
 
 Port numbers:
   On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:
@@ -40,6 +50,8 @@ Options:
                          never scanned; the program says so when the list is longer.
   --download N           download recording N without windows (needs --output)
   --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
   --list-ports           print which device each port number opens, and exit
   --help                 this text
 )";
@@ -56,7 +68,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption listPorts(QStringLiteral("list-ports"));
     const QCommandLineOption download(QStringLiteral("download"), QString(), QStringLiteral("N"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({help, ports, listPorts, download, output});
+    const QCommandLineOption outputDir(QStringLiteral("output-dir"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption overwrite(QStringLiteral("overwrite"));
+    parser.addOptions({help, ports, listPorts, download, output, outputDir, overwrite});
     if (!parser.parse(args)) {
         std::fprintf(stderr, "gaugefetch: %s (see --help)\n", qPrintable(parser.errorText()));
         return 2;
@@ -74,19 +88,32 @@ int main(int argc, char** argv) {
     if (!unscanned.isEmpty())
         std::fprintf(stderr, "gaugefetch: %s\n", qPrintable(unscanned));
 
-    if (parser.isSet(download) || parser.isSet(output)) {
-        if (!parser.isSet(download) || parser.value(output).isEmpty()) {
-            std::fprintf(stderr, "gaugefetch: --download N and --output FILE go together (see --help)\n");
+    if (parser.isSet(download) || parser.isSet(output) || parser.isSet(outputDir) || parser.isSet(overwrite)) {
+        const bool toFile = !parser.value(output).isEmpty();
+        const bool toFolder = !parser.value(outputDir).isEmpty();
+        if (!parser.isSet(download) || toFile == toFolder) {
+            std::fprintf(stderr, "gaugefetch: --download goes with either --output FILE or --output-dir DIR "
+                                 "(see --help)\n");
+            return static_cast<int>(gf::HeadlessExit::Usage);
+        }
+        if (toFile && (gf::isRecordingList(parser.value(download)) || parser.isSet(overwrite))) {
+            std::fprintf(stderr, "gaugefetch: several recordings, and --overwrite, go with --output-dir DIR "
+                                 "(see --help)\n");
             return static_cast<int>(gf::HeadlessExit::Usage);
         }
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("GaugeFetch"));
-        const gf::HeadlessJob job{parser.value(download), parser.value(output),
-                                  gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
+        gf::HeadlessJob job;
+        job.fileNumbers = parser.value(download);
+        job.output = parser.value(output);
+        job.outputDir = parser.value(outputDir);
+        job.overwrite = parser.isSet(overwrite);
+        job.settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
         gf::SteadyClock clock;
         gf::QtEventPump pump;
         gf::QtCommControl serial(map);
-        return static_cast<int>(gf::runHeadless(job, {clock, pump, serial}, stderr));
+        return static_cast<int>(
+            gf::runHeadless(job, {clock, pump, serial, [] { return QDate::currentDate(); }}, stderr));
     }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -114,6 +141,7 @@ int main(int argc, char** argv) {
                                 [] { return QDate::currentDate(); },
                                 gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
 
+    gf::CaretRest caretRest;
     gf::Ini ini;
     gf::Form2 form2(services, std::make_unique<gf::QtCommControl>(map));
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -5,11 +5,14 @@
 #include "download/frmdownload.h"
 #include "seriallink/QtCommControl.h"
 #include "shell/Form2.h"
+#include "ui/CaretRest.h"
 
 #include "download/DataBox.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -38,7 +41,7 @@ struct Meter {
 };
 
 void row(const char* what, double value, const char* goal) {
-    std::printf("%-58s %12.4f   %s\n", what, value, goal);
+    std::printf("%-68s %12.4f   %s\n", what, value, goal);
     std::fflush(stdout);
 }
 
@@ -125,9 +128,108 @@ double plainRead(long recording) {
 
 } // namespace
 
+// The download window's figures, on whatever display the application has: `where` names it.
+void windowRows(const QString& where) {
+    const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
+    CaretRest caretRest;
+    FakeClock fakeClock;
+    FakePump fakePump(fakeClock);
+    FakePrompts prompts;
+    FakeBeeper beeper;
+    FakeComm fakeComm(fakeClock);
+    SteadyClock clock;
+    QtEventPump pump;
+    Modulo1 idle(fakeComm, clock, pump);
+    LineGuard guard;
+    frmdownload window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
+    window.show();
+
+    const CaptureFigures paced = capture({}, kl460::kMediumRecording, &window);
+    row(label("window, 9600 baud, 16-char chunks: characters/s over 960"), paced.rate / 960.0, ">= 0.99");
+    row(label("window, 9600 baud: CPU s per wall s"), paced.load, "< 0.02");
+    const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window);
+    row(label("window, unpaced (30000 lines): characters/s over 960"), fast.rate / 960.0, ">= 100");
+
+    // Waiting for the user, the number box focused: once the caret has stopped blinking, nothing moves.
+    window.findChild<QLineEdit*>(QStringLiteral("txtFile"))->setFocus();
+    {
+        QEventLoop settle;
+        QTimer::singleShot(CaretRest::kBlinkFor + std::chrono::milliseconds(300), &settle, &QEventLoop::quit);
+        settle.exec();
+        Meter meter;
+        QEventLoop waiting;
+        QTimer::singleShot(3000, &waiting, &QEventLoop::quit);
+        waiting.exec();
+        row(label("window idle, waiting for a number: CPU s per wall s"), meter.load(), "< 0.002");
+    }
+
+    // Appending to the data box: cost of a line near line 50,000 over one near line 1,000.
+    auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
+    box->setPlainText(QStringLiteral("Waiting..."));
+    const auto lines = kl460::LoggerModel::sampleLines(50200, 5);
+    auto costAt = [&](size_t from) {
+        QElapsedTimer t;
+        t.start();
+        for (size_t i = from; i < from + 200; ++i)
+            window.appendLines({QByteArray::fromStdString(lines[i])});
+        box->showNewLines();
+        QApplication::processEvents();
+        return static_cast<double>(t.nsecsElapsed());
+    };
+    for (size_t i = 0; i < 1000; ++i)
+        window.appendLines({QByteArray::fromStdString(lines[i])});
+    const double early = costAt(1000);
+    for (size_t i = 1200; i < 50000; ++i) {
+        window.appendLines({QByteArray::fromStdString(lines[i])});
+        if (i % 30 == 0) {
+            box->showNewLines(); // the ten-a-second refresh, here at every capture pass: the worst case
+            QApplication::processEvents();
+        }
+    }
+    const double late = costAt(50000);
+    row(label("data box: cost of line 50,000 over line 1,000"), late / early, "< 1.3");
+}
+
+// Runs this benchmark's window figures again in a child on an X server (Xvfb when there is no display):
+// drawing on a real X server costs more than off-screen.
+void windowRowsOnX(const char* self) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcess xvfb;
+    if (env.value(QStringLiteral("DISPLAY")).isEmpty()) {
+        const QString xvfbPath = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfbPath.isEmpty()) {
+            std::printf("(no X server and no Xvfb: the window figures on X are not measured)\n");
+            return;
+        }
+        const QString display = QStringLiteral(":%1").arg(90 + QCoreApplication::applicationPid() % 100);
+        xvfb.start(xvfbPath, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!xvfb.waitForStarted()) {
+            std::printf("(Xvfb did not start: the window figures on X are not measured)\n");
+            return;
+        }
+        QThread::msleep(1000);
+        env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--window-only")});
+    child.waitForFinished(600000);
+    if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.terminate();
+        xvfb.waitForFinished();
+    }
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::printf("%-58s %12s   %s\n", "measure", "value", "goal");
+    if (app.arguments().contains(QStringLiteral("--window-only"))) {
+        windowRows(QStringLiteral("X server"));
+        return 0;
+    }
+    std::printf("%-68s %12s   %s\n", "measure", "value", "goal");
 
     {
         SimProcess sim;
@@ -164,52 +266,13 @@ int main(int argc, char** argv) {
         row("idle for 3 s after the adapter was pulled: CPU s per wall s", meter.load(), "< 0.01");
     }
 
-    // The download window's view, drawn off-screen.
-    FakeClock fakeClock;
-    FakePump fakePump(fakeClock);
-    FakePrompts prompts;
-    FakeBeeper beeper;
-    FakeComm fakeComm(fakeClock);
-    SteadyClock clock;
-    QtEventPump pump;
-    Modulo1 idle(fakeComm, clock, pump);
-    LineGuard guard;
-    frmdownload window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
-    window.show();
-
-    const CaptureFigures paced = capture({}, kl460::kMediumRecording, &window);
-    row("window, 9600 baud, 16-char chunks: characters/s over 960", paced.rate / 960.0, ">= 0.99");
-    row("window, 9600 baud: CPU s per wall s", paced.load, "< 0.05");
     const CaptureFigures headless = capture({}, kl460::kMediumRecording, nullptr);
     row("headless, 9600 baud: characters/s over 960", headless.rate / 960.0, ">= 0.99");
     row("headless, 9600 baud: CPU s per wall s", headless.load, "< 0.05");
-
-    const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window);
-    row("window, unpaced (30000 lines): characters/s over 960", fast.rate / 960.0, ">= 100");
     row("plain read of the same line, unpaced: characters/s over 960", plainRead(kl460::kLargeRecording) / 960.0,
         "(ceiling)");
 
-    // Appending to the data box: cost of a line near line 50,000 over one near line 1,000.
-    auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
-    box->setPlainText(QStringLiteral("Waiting..."));
-    const auto lines = kl460::LoggerModel::sampleLines(50200, 5);
-    auto costAt = [&](size_t from) {
-        QElapsedTimer t;
-        t.start();
-        for (size_t i = from; i < from + 200; ++i)
-            window.appendLines({QByteArray::fromStdString(lines[i])});
-        QApplication::processEvents();
-        return static_cast<double>(t.nsecsElapsed());
-    };
-    for (size_t i = 0; i < 1000; ++i)
-        window.appendLines({QByteArray::fromStdString(lines[i])});
-    const double early = costAt(1000);
-    for (size_t i = 1200; i < 50000; ++i) {
-        window.appendLines({QByteArray::fromStdString(lines[i])});
-        if (i % 30 == 0)
-            QApplication::processEvents(); // a capture pass gives the windows their turn
-    }
-    const double late = costAt(50000);
-    row("data box: cost of line 50,000 over line 1,000", late / early, "< 1.3");
+    windowRows(QStringLiteral("off-screen"));
+    windowRowsOnX(argv[0]);
     return 0;
 }

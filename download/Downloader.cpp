@@ -132,14 +132,9 @@ DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumbe
         // Closed in the middle: what has already arrived is kept, nothing more is waited for.
         const bool closing = m_mod.closing();
         // Everything waiting is taken in each pass, so the capture keeps pace with the line.
-        QByteArray chars;
         bool lost = false;
-        try {
-            chars = m_mod.takeWaiting(closing ? std::numeric_limits<int>::max() : Modulo1::kCharsPerPass,
-                                      dialogue::kPrompt);
-        } catch (const CommError&) {
-            lost = true;
-        }
+        const QByteArray chars = m_mod.takeWaiting(closing ? std::numeric_limits<int>::max() : Modulo1::kCharsPerPass,
+                                                   dialogue::kPrompt, &lost);
         lines.clear();
         const bool done = assembler.feed(chars, lines);
         for (const QByteArray& line : lines)

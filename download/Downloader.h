@@ -65,7 +65,7 @@ public:
     // A logger that sends nothing for this long during a recording is taken as gone.
     static constexpr Nanos kCaptureSilenceLimit = 30s;
     // The progress display is refreshed at most this often.
-    static constexpr Nanos kProgressInterval = 100ms;
+    static constexpr Nanos kProgressInterval = 250ms;
 
     // Given the checked number (its rounded value), the file to write, or nullopt to stop there.
     using FileChooser = std::function<std::optional<QString>(qint16 number)>;

@@ -48,15 +48,21 @@ bool Modulo1::SendCommand(const QByteArray& command, const QByteArray& data) {
     return true;
 }
 
-QByteArray Modulo1::takeWaiting(int max, char stopAt) {
+QByteArray Modulo1::takeWaiting(int max, char stopAt, bool* lineFailed) {
     QByteArray chars;
-    while (chars.size() < max) {
-        const QByteArray got = m_comm.input();
-        if (got.isEmpty())
-            break;
-        chars += got;
-        if (got.contains(stopAt))
-            break;
+    *lineFailed = false;
+    try {
+        while (chars.size() < max) {
+            const QByteArray got = m_comm.input();
+            if (got.isEmpty())
+                break;
+            chars += got;
+            if (got.contains(stopAt))
+                break;
+        }
+    } catch (const CommError&) {
+        // What came before the failure is the caller's all the same.
+        *lineFailed = true;
     }
     return chars;
 }
@@ -76,11 +82,16 @@ ReadResult Modulo1::ReadUntil(char terminator) {
                 result.end = ReadResult::End::Closing;
                 return result;
             }
-            const QByteArray got = takeWaiting(kCharsPerPass, terminator);
+            bool failed = false;
+            const QByteArray got = takeWaiting(kCharsPerPass, terminator, &failed);
             m_received += got;
             at = m_received.indexOf(terminator, searchedUpTo);
             if (at >= 0)
                 break;
+            if (failed) {
+                result.end = ReadResult::End::LineFailed;
+                return result;
+            }
             searchedUpTo = m_received.size();
             const Nanos now = m_clock.now();
             if (m_received.size() > kReplyLengthLimit || now - start > kReplyTimeLimit) {

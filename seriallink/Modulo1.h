@@ -75,8 +75,9 @@ public:
     QString deviceName(qint16 port) const { return m_comm.deviceName(port); }
 
     // For the capture, which reads a recording as it comes: everything waiting, up to `max` characters and
-    // up to the first `stopAt`. Throws CommError when the line has failed.
-    QByteArray takeWaiting(int max, char stopAt);
+    // up to the first `stopAt`. When the line fails on the way, says so in `lineFailed` and still hands
+    // out what it received before.
+    QByteArray takeWaiting(int max, char stopAt, bool* lineFailed);
     // Blocks without using the processor until new characters arrive or `limit` has passed.
     void awaitInput(Nanos limit) { m_comm.waitForNewInput(limit); }
     // Gives the windows a turn: clicks and closes happen here.

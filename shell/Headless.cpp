@@ -3,12 +3,14 @@
 #include "connection/Connector.h"
 #include "download/Downloader.h"
 #include "download/FileNumber.h"
-#include "seriallink/Modulo1.h"
 #include "seams/Prompts.h"
 #include "seriallink/CommControl.h"
+#include "seriallink/Modulo1.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -41,6 +43,8 @@ public:
     void showStatus(const QString& text, StatusTone) override { say(m_log, text.trimmed()); }
     void showConnected() override { say(m_log, QStringLiteral("CONNECTED")); }
     void appendLines(const QList<QByteArray>&) override {}
+    // Each recording's progress starts from nothing.
+    void startRecording() { m_lastShown = Nanos{-1h}; }
     void progress(const CaptureProgress& p) override {
         // A line a second is enough to see it move.
         if (p.elapsed - m_lastShown < 1s)
@@ -65,34 +69,72 @@ QString settingsFolderFor(const QString& programFolder) {
     return config;
 }
 
-HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log) {
-    // A number the logger cannot take is refused before any port is touched.
-    const FileNumberCheck check = checkFileNumber(job.fileNumber);
-    if (!check.accepted()) {
-        say(log, QStringLiteral("%1: \"%2\" (a whole number from 1 to 32767)").arg(check.message, job.fileNumber));
-        return HeadlessExit::InvalidNumber;
-    }
-    Modulo1 mod(seams.serial, seams.clock, seams.pump);
-    ConsoleView view(log);
-    ConsolePrompts prompts(log);
-    Connector connector(mod, SettingsFile(job.settingsFolder), view, prompts);
-    if (!connector.connect())
-        return HeadlessExit::NoLogger;
-    say(log, QStringLiteral("datalogger found on port %1; downloading recording %2 into %3")
-                 .arg(mod.currentPort())
-                 .arg(job.fileNumber.trimmed(), QDir::toNativeSeparators(job.output)));
+bool isRecordingList(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.contains(QLatin1Char(',')) || trimmed.indexOf(QLatin1Char('-'), 1) > 0;
+}
 
-    const DownloadOutcome outcome =
-        Downloader(mod, view).fetch(job.fileNumber, [&](qint16) { return std::optional<QString>(job.output); });
-    mod.ClosePort();
-    if (!outcome.message.isEmpty())
-        say(log, outcome.message);
-    switch (outcome.status) {
+std::optional<QList<RecordingRequest>> parseRecordingList(const QString& text, QString* error) {
+    QList<RecordingRequest> list;
+    const auto add = [&](qint16 number) {
+        const RecordingRequest request{number, QByteArray::number(number)};
+        if (!list.contains(request))
+            list << request;
+    };
+    const auto checked = [&](const QString& part) -> std::optional<qint16> {
+        const FileNumberCheck check = checkFileNumber(part);
+        if (check.accepted())
+            return check.rounded;
+        *error = QStringLiteral("%1: \"%2\" (whole numbers from 1 to 32767, or ranges such as 1-12)")
+                     .arg(check.message, part.trimmed());
+        return std::nullopt;
+    };
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const qsizetype dash =
+            part.indexOf(QLatin1Char('-'), part.indexOf(QRegularExpression(QStringLiteral("\\S"))) + 1);
+        if (dash < 0) {
+            const auto number = checked(part);
+            if (!number)
+                return std::nullopt;
+            add(*number);
+            continue;
+        }
+        const auto first = checked(part.left(dash));
+        const auto last = first ? checked(part.mid(dash + 1)) : std::nullopt;
+        if (!first || !last)
+            return std::nullopt;
+        if (*first > *last) {
+            *error = QStringLiteral("Insert a valid file number: \"%1\" (a range goes from the lower number up)")
+                         .arg(part.trimmed());
+            return std::nullopt;
+        }
+        for (int n = *first; n <= *last; ++n)
+            add(static_cast<qint16>(n));
+    }
+    return list;
+}
+
+namespace {
+
+struct BatchRow {
+    qint16 number = 0;
+    qint64 lines = 0;
+    qint64 bytes = 0;
+    double seconds = 0;
+    QString outcome;
+};
+
+// Puts the finished download in place of `path`; the part file is what arrived.
+bool putInPlace(const QString& part, const QString& path) {
+    if (QFile::exists(path) && !QFile::remove(path))
+        return false;
+    return QFile::rename(part, path);
+}
+
+HeadlessExit exitFor(DownloadStatus status) {
+    switch (status) {
     case DownloadStatus::Complete:
-        say(log, QStringLiteral("complete: %1 lines, %2 bytes in %3")
-                     .arg(outcome.progress.lines)
-                     .arg(outcome.progress.bytes)
-                     .arg(QDir::toNativeSeparators(job.output)));
+    case DownloadStatus::Cancelled:
         return HeadlessExit::Complete;
     case DownloadStatus::InvalidNumber:
         return HeadlessExit::InvalidNumber;
@@ -103,11 +145,152 @@ HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FIL
         return HeadlessExit::Interrupted;
     case DownloadStatus::TimedOut:
         return HeadlessExit::TimedOut;
-    case DownloadStatus::Cancelled:
     case DownloadStatus::Abandoned:
         break;
     }
     return HeadlessExit::Failure;
+}
+
+HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo1& mod, ConsoleView& view,
+                      const QList<RecordingRequest>& list, FILE* log) {
+    const QDir dir(job.outputDir);
+    QList<BatchRow> rows;
+    HeadlessExit worst = HeadlessExit::Complete;
+    bool stopped = false;
+    for (const RecordingRequest& request : list) {
+        BatchRow row;
+        row.number = request.number;
+        if (stopped) {
+            row.outcome = QStringLiteral("not downloaded");
+            rows << row;
+            continue;
+        }
+        const QString path = dir.filePath(defaultFileName(request.number, seams.today()));
+        if (QFile::exists(path) && !job.overwrite) {
+            row.outcome =
+                QStringLiteral("skipped: %1 exists (--overwrite replaces it)").arg(QFileInfo(path).fileName());
+            say(log, QStringLiteral("recording %1: %2").arg(request.number).arg(row.outcome));
+            rows << row;
+            continue;
+        }
+        say(log, QStringLiteral("recording %1 into %2").arg(request.number).arg(QDir::toNativeSeparators(path)));
+        view.startRecording();
+        const Nanos start = seams.clock.now();
+        // Written aside first: a recording that turns out empty leaves no file, and one that exists is
+        // replaced only by what arrived.
+        const QString part = path + QStringLiteral(".part");
+        const DownloadOutcome outcome = Downloader(mod, view).run(part, request.text);
+        row.lines = outcome.linesInFile;
+        row.bytes = outcome.progress.bytes;
+        row.seconds = std::chrono::duration<double>(seams.clock.now() - start).count();
+        HeadlessExit code = exitFor(outcome.status);
+        switch (outcome.status) {
+        case DownloadStatus::Complete:
+            if (outcome.progress.lines == 0) {
+                QFile::remove(part);
+                row.outcome = QStringLiteral("empty, or not on the logger");
+            } else if (putInPlace(part, path)) {
+                row.outcome = QStringLiteral("complete");
+            } else {
+                row.outcome = QStringLiteral("downloaded, but it could not be named %1: it is in %2")
+                                  .arg(QFileInfo(path).fileName(), QFileInfo(part).fileName());
+                code = HeadlessExit::FileNotWritable;
+            }
+            break;
+        case DownloadStatus::FileNotWritable:
+            row.outcome = QStringLiteral("cannot write the file: %1").arg(outcome.fileError);
+            break;
+        default:
+            putInPlace(part, path);
+            say(log, Downloader::describe(outcome, path));
+            if (outcome.status == DownloadStatus::WriteFailed)
+                row.outcome = QStringLiteral("incomplete: writing failed (%1)").arg(outcome.fileError);
+            else if (outcome.status == DownloadStatus::LineLost)
+                row.outcome = QStringLiteral("interrupted: the connection was lost");
+            else if (outcome.status == DownloadStatus::TimedOut)
+                row.outcome = QStringLiteral("interrupted: the datalogger went silent");
+            else
+                row.outcome = QStringLiteral("abandoned");
+            // With the line gone or the logger silent, the rest cannot come either.
+            stopped = outcome.status != DownloadStatus::WriteFailed;
+            break;
+        }
+        if (static_cast<int>(code) > static_cast<int>(worst))
+            worst = code;
+        rows << row;
+    }
+    mod.ClosePort();
+
+    say(log, QStringLiteral("%1  %2  %3  %4  %5")
+                 .arg(QStringLiteral("recording"), QStringLiteral("   lines"), QStringLiteral("    bytes"),
+                      QStringLiteral("seconds"), QStringLiteral("outcome")));
+    for (const BatchRow& row : rows) {
+        const bool done =
+            row.outcome != QLatin1String("not downloaded") && !row.outcome.startsWith(QLatin1String("skipped"));
+        say(log, QStringLiteral("%1  %2  %3  %4  %5")
+                     .arg(row.number, 9)
+                     .arg(done ? QString::number(row.lines) : QStringLiteral("-"), 8)
+                     .arg(done ? QString::number(row.bytes) : QStringLiteral("-"), 9)
+                     .arg(done ? QString::number(row.seconds, 'f', 1) : QStringLiteral("-"), 7)
+                     .arg(row.outcome));
+    }
+    return worst;
+}
+
+} // namespace
+
+HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log) {
+    const bool batch = !job.outputDir.isEmpty();
+    QList<RecordingRequest> list;
+    if (batch) {
+        QString error;
+        const auto parsed = parseRecordingList(job.fileNumbers, &error);
+        if (!parsed) {
+            say(log, error);
+            return HeadlessExit::InvalidNumber;
+        }
+        list = *parsed;
+        if (!QDir().mkpath(job.outputDir) || !QFileInfo(job.outputDir).isWritable()) {
+            say(log, QStringLiteral("Cannot write into the folder %1: nothing was requested from the datalogger.")
+                         .arg(QDir::toNativeSeparators(job.outputDir)));
+            return HeadlessExit::FileNotWritable;
+        }
+    } else {
+        // A number the logger cannot take is refused before any port is touched.
+        const FileNumberCheck check = checkFileNumber(job.fileNumbers);
+        if (!check.accepted()) {
+            say(log, QStringLiteral("%1: \"%2\" (a whole number from 1 to 32767)").arg(check.message, job.fileNumbers));
+            return HeadlessExit::InvalidNumber;
+        }
+    }
+    Modulo1 mod(seams.serial, seams.clock, seams.pump);
+    ConsoleView view(log);
+    ConsolePrompts prompts(log);
+    Connector connector(mod, SettingsFile(job.settingsFolder), view, prompts);
+    if (!connector.connect())
+        return HeadlessExit::NoLogger;
+    if (batch) {
+        say(log, QStringLiteral("datalogger found on port %1; downloading %2 recording(s) into %3")
+                     .arg(mod.currentPort())
+                     .arg(list.size())
+                     .arg(QDir::toNativeSeparators(job.outputDir)));
+        return runBatch(job, seams, mod, view, list, log);
+    }
+    say(log, QStringLiteral("datalogger found on port %1; downloading recording %2 into %3")
+                 .arg(mod.currentPort())
+                 .arg(job.fileNumbers.trimmed(), QDir::toNativeSeparators(job.output)));
+
+    const DownloadOutcome outcome =
+        Downloader(mod, view).fetch(job.fileNumbers, [&](qint16) { return std::optional<QString>(job.output); });
+    mod.ClosePort();
+    if (!outcome.message.isEmpty())
+        say(log, outcome.message);
+    if (outcome.status == DownloadStatus::Complete)
+        say(log, QStringLiteral("complete: %1 lines, %2 bytes in %3")
+                     .arg(outcome.progress.lines)
+                     .arg(outcome.progress.bytes)
+                     .arg(QDir::toNativeSeparators(job.output)));
+    return exitFor(outcome.status);
 }
 
 } // namespace gf

@@ -2,8 +2,12 @@
 
 #include "seams/EventPump.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace gf {
 
@@ -22,8 +26,14 @@ enum class HeadlessExit : int {
 };
 
 struct HeadlessJob {
-    QString fileNumber;
+    // One recording's number; with outputDir, a list of numbers and ranges such as "1-12,15".
+    QString fileNumbers;
+    // The data file of a single recording.
     QString output;
+    // The folder of a batch: each recording goes there under the download window's default name.
+    QString outputDir;
+    // A batch replaces files that exist already, instead of skipping their recordings.
+    bool overwrite = false;
     QString settingsFolder;
 };
 
@@ -32,11 +42,25 @@ struct HeadlessSeams {
     const Clock& clock;
     EventPump& pump;
     CommControl& serial;
+    std::function<QDate()> today;
 };
 
-// Connects and downloads one recording with the same logic as the windows, reporting on `log` in plain
-// lines. Needs a QCoreApplication, no display.
+// Connects and downloads with the same logic as the windows, reporting on `log` in plain lines: one
+// recording into `output`, or every recording of the list into `outputDir` over one connection. Needs a
+// QCoreApplication, no display.
 HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log);
+
+struct RecordingRequest {
+    qint16 number = 0;
+    // What goes to the logger.
+    QByteArray text;
+    bool operator==(const RecordingRequest& other) const { return number == other.number && text == other.text; }
+};
+// "1-12,15": numbers and ranges separated by commas, in the order given, each number checked like a
+// single one; repeated numbers are taken once. nullopt, with the reason in `error`, when a part is wrong.
+std::optional<QList<RecordingRequest>> parseRecordingList(const QString& text, QString* error);
+// Whether the text asks for more than one recording (a list or a range).
+bool isRecordingList(const QString& text);
 
 // The folder of the last-port file: the program's own when it may be written there, else the user's
 // configuration folder (an installed program in a system folder).

@@ -1,6 +1,7 @@
 #include "Fakes.h"
 #include "Files.h"
 #include "SimProcess.h"
+#include "download/FileNumber.h"
 #include "shell/Headless.h"
 
 #include <QProcess>
@@ -84,7 +85,11 @@ struct ScriptedLine {
         QTemporaryFile err;
         err.open();
         FILE* f = std::fopen(err.fileName().toLocal8Bit().constData(), "w");
-        const HeadlessExit code = runHeadless({number, output, folder.path()}, {clock, pump, comm}, f);
+        HeadlessJob job;
+        job.fileNumbers = number;
+        job.output = output;
+        job.settingsFolder = folder.path();
+        const HeadlessExit code = runHeadless(job, {clock, pump, comm, [] { return QDate(2026, 12, 6); }}, f);
         std::fclose(f);
         *log = readFile(err.fileName());
         return code;
@@ -105,6 +110,12 @@ private slots:
     void devicesBeyondTheScanAreNamed();
     void regionalNumbersSendNothing_data();
     void regionalNumbersSendNothing();
+    void recordingLists_data();
+    void recordingLists();
+    void batchSkipsWhatIsNotThere();
+    void batchKeepsOrReplacesExistingFiles_data();
+    void batchKeepsOrReplacesExistingFiles();
+    void batchStopsWhereTheLineIsLost();
 };
 
 void TestHeadless::exitCodesOnAScriptedLine_data() {
@@ -190,7 +201,8 @@ void TestHeadless::exitCodes_data() {
     QTest::newRow("complete") << QStringList() << "3"
                               << "@" << 0 << recordingFile(3) << "complete: 144 lines";
     QTest::newRow("usage") << QStringList{"none"} << "3"
-                           << "" << 2 << QByteArray("<missing>") << "go together";
+                           << "" << 2 << QByteArray("<missing>")
+                           << "goes with either --output FILE or --output-dir DIR";
     QTest::newRow("no logger") << QStringList{"none"} << "3"
                                << "@" << 4 << QByteArray("<missing>") << "Datalogger non trovato";
     // 30 lines take about a second: the line drops while the program still waits before capturing, with
@@ -322,6 +334,126 @@ void TestHeadless::regionalNumbersSendNothing() {
     QVERIFY(!QFile::exists(output));
     QThread::msleep(100);
     QCOMPARE(readFile(log), QByteArray());
+}
+
+void TestHeadless::recordingLists_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("numbers"); // empty: refused
+    QTest::newRow("one") << "7" << QList<int>{7};
+    QTest::newRow("range and number") << "1-4,15" << QList<int>{1, 2, 3, 4, 15};
+    QTest::newRow("blanks around the parts") << " 3 - 5 , 9 " << QList<int>{3, 4, 5, 9};
+    QTest::newRow("repeats are taken once, in order") << "5,1-3,2" << QList<int>{5, 1, 2, 3};
+    QTest::newRow("range of one") << "8-8" << QList<int>{8};
+    QTest::newRow("upper end of the range") << "32766-32767" << QList<int>{32766, 32767};
+    QTest::newRow("backwards range") << "5-3" << QList<int>();
+    QTest::newRow("empty part") << "1,,2" << QList<int>();
+    QTest::newRow("zero") << "0-2" << QList<int>();
+    QTest::newRow("negative") << "-3" << QList<int>();
+    QTest::newRow("beyond 16 bits") << "32767-32768" << QList<int>();
+    QTest::newRow("open range") << "4-" << QList<int>();
+    QTest::newRow("letters") << "1-x" << QList<int>();
+}
+
+void TestHeadless::recordingLists() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, numbers);
+    QString error;
+    const auto parsed = parseRecordingList(text, &error);
+    if (numbers.isEmpty()) {
+        QVERIFY(!parsed);
+        QVERIFY2(error.startsWith(QLatin1String("Insert")), qPrintable(error));
+        return;
+    }
+    QVERIFY2(parsed, qPrintable(error));
+    QList<int> got;
+    for (const RecordingRequest& r : *parsed) {
+        got << r.number;
+        QCOMPARE(r.text, QByteArray::number(r.number)); // the logger gets the plain number
+    }
+    QCOMPARE(got, numbers);
+}
+
+namespace {
+
+// A simulated logger holding recordings 1 to 3 (3, 2 and 4 lines), and the files a batch makes of them.
+struct BatchRig {
+    QTemporaryDir recordings;
+    QTemporaryDir out;
+    std::unique_ptr<SimProcess> sim;
+    Copy program;
+    QMap<int, QByteArray> lines{{1, "1.10\n1.20\n1.30\n"}, {2, "2.10\n2.20\n"}, {3, "3.10\n3.20\n3.30\n3.40\n"}};
+
+    explicit BatchRig(const QStringList& faults = {}) {
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+            writeFile(recordings.filePath(QStringLiteral("%1.txt").arg(it.key())), it.value());
+        sim = std::make_unique<SimProcess>(QStringList{"--recordings", recordings.path()} + faults);
+    }
+    QString fileOf(int number) const {
+        return out.filePath(defaultFileName(static_cast<qint16>(number), QDate::currentDate()));
+    }
+    QByteArray expected(int number) const { return QByteArray(lines[number]).replace("\n", "\r\n"); }
+    int run(const QString& list, QByteArray* err, const QStringList& more = {}) {
+        return program.run(QStringList{"--ports", sim->device(), "--download", list, "--output-dir", out.path()} + more,
+                           err);
+    }
+    // The table's line for a recording.
+    static QByteArray rowOf(const QByteArray& err, int number) {
+        for (const QByteArray& line : err.split('\n'))
+            if (line.trimmed().startsWith(QByteArray::number(number) + ' '))
+                return line;
+        return {};
+    }
+};
+
+} // namespace
+
+void TestHeadless::batchSkipsWhatIsNotThere() {
+    BatchRig rig;
+    GF_REQUIRE_SIM(*rig.sim);
+    QByteArray err;
+    QCOMPARE(rig.run(QStringLiteral("1-4"), &err), 0);
+    for (int n : {1, 2, 3})
+        QCOMPARE(readFile(rig.fileOf(n)), rig.expected(n));
+    // Recording 4 is not on the logger: said so, and no empty file left behind.
+    QVERIFY(!QFile::exists(rig.fileOf(4)));
+    QVERIFY2(BatchRig::rowOf(err, 4).contains("empty, or not on the logger"), err.constData());
+    QVERIFY2(BatchRig::rowOf(err, 2).contains("complete") && BatchRig::rowOf(err, 2).contains("2"), err.constData());
+    QCOMPARE(QDir(rig.out.path()).entryList(QDir::Files).size(), 3); // no part files either
+    QVERIFY(err.contains("recording") && err.contains("outcome"));
+    // One scan, one connection.
+    QCOMPARE(err.count("CONNECTED"), 1);
+}
+
+void TestHeadless::batchKeepsOrReplacesExistingFiles_data() {
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("kept") << false;
+    QTest::newRow("replaced with --overwrite") << true;
+}
+
+void TestHeadless::batchKeepsOrReplacesExistingFiles() {
+    QFETCH(bool, overwrite);
+    BatchRig rig;
+    GF_REQUIRE_SIM(*rig.sim);
+    QVERIFY(writeFile(rig.fileOf(2), "an earlier download\r\n"));
+    QByteArray err;
+    QCOMPARE(rig.run(QStringLiteral("2,3"), &err, overwrite ? QStringList{"--overwrite"} : QStringList()), 0);
+    QCOMPARE(readFile(rig.fileOf(2)), overwrite ? rig.expected(2) : QByteArray("an earlier download\r\n"));
+    QCOMPARE(readFile(rig.fileOf(3)), rig.expected(3));
+    QCOMPARE(BatchRig::rowOf(err, 2).contains("skipped"), !overwrite);
+}
+
+void TestHeadless::batchStopsWhereTheLineIsLost() {
+    BatchRig rig({"--hangup-after", "1", "--faults-from", "3"});
+    GF_REQUIRE_SIM(*rig.sim);
+    QByteArray err;
+    QCOMPARE(rig.run(QStringLiteral("1-4"), &err), 6);
+    QCOMPARE(readFile(rig.fileOf(1)), rig.expected(1));
+    QCOMPARE(readFile(rig.fileOf(2)), rig.expected(2));
+    // What arrived of the third is kept; the fourth was never asked for.
+    QCOMPARE(readFile(rig.fileOf(3)), QByteArray("3.10\r\n"));
+    QVERIFY(!QFile::exists(rig.fileOf(4)));
+    QVERIFY2(BatchRig::rowOf(err, 3).contains("interrupted: the connection was lost"), err.constData());
+    QVERIFY2(BatchRig::rowOf(err, 4).contains("not downloaded"), err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestHeadless)

@@ -1,14 +1,17 @@
 #include "Rig.h"
 #include "shell/Ini.h"
 #include "shell/WidgetPrompts.h"
+#include "ui/CaretRest.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QWindow>
 #include <QtTest>
 
@@ -31,6 +34,7 @@ private slots:
     void questionBox();
     void saveDialogFilter();
     void emptyTitleStaysBlank();
+    void caretRestsWhenLeftAlone();
 };
 
 void TestShell::mainWindowLayout() {
@@ -206,7 +210,8 @@ void TestShell::questionBox_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<MsgAnswer>("defaultAnswer");
     QTest::addColumn<MsgAnswer>("answer");
-    QTest::newRow("Enter at once, No the default") << static_cast<int>(Qt::Key_Return) << MsgAnswer::No << MsgAnswer::No;
+    QTest::newRow("Enter at once, No the default")
+        << static_cast<int>(Qt::Key_Return) << MsgAnswer::No << MsgAnswer::No;
     QTest::newRow("Enter at once, Yes the default")
         << static_cast<int>(Qt::Key_Return) << MsgAnswer::Yes << MsgAnswer::Yes;
     QTest::newRow("Escape") << static_cast<int>(Qt::Key_Escape) << MsgAnswer::Yes << MsgAnswer::No;
@@ -256,6 +261,23 @@ void TestShell::emptyTitleStaysBlank() {
         QVERIFY2(!title.isEmpty(), "an empty title is replaced by the program's name");
         QVERIFY2(title.trimmed().isEmpty(), qPrintable(title));
     }
+}
+
+void TestShell::caretRestsWhenLeftAlone() {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int blinking = hints->cursorFlashTime();
+    QVERIFY(blinking > 0);
+    QLineEdit edit;
+    edit.show();
+    {
+        CaretRest rest(std::chrono::milliseconds(50));
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        // Typing brings the blinking back, and leaving the keyboard stops it again.
+        QTest::keyClick(&edit, Qt::Key_5);
+        QCOMPARE(hints->cursorFlashTime(), blinking);
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+    }
+    QCOMPARE(hints->cursorFlashTime(), blinking); // as it was, once no longer watched
 }
 
 QTEST_MAIN(TestShell)

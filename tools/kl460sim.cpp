@@ -48,6 +48,7 @@ Options:
   --split-replies MS   send replies (not recordings) two characters at a time, MS milliseconds apart
   --stall-after N      stop sending a recording after its first N lines (the line stays up)
   --hangup-after N     close the line after the first N lines of a recording, then exit
+  --faults-from K      the stall and hang-up apply from the K-th recording asked for on (default 1)
   --help               this text
 )";
 
@@ -81,6 +82,7 @@ struct Config {
     std::size_t chunk = 16;
     bool unpaced = false;
     long splitMs = -1;
+    long faultsFrom = 1;
     kl460::LoggerModel::Options model;
 };
 
@@ -133,6 +135,8 @@ Config parse(int argc, char** argv) {
             c.model.stallAfterLines = number(value(), "--stall-after");
         else if (a == "--hangup-after")
             c.model.hangupAfterLines = number(value(), "--hangup-after");
+        else if (a == "--faults-from")
+            c.faultsFrom = number(value(), "--faults-from");
         else
             die("unknown option " + a + " (see --help)");
     }
@@ -198,6 +202,7 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     const auto charTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(10.0 / cfg.baud));
     std::deque<Segment> queue;
+    long recordingsAsked = 0;
     std::size_t sentOfFront = 0;
     auto nextSend = Clock::now();
     bool hungUp = false;
@@ -229,7 +234,7 @@ int main(int argc, char** argv) {
                 if (reply.text.empty())
                     continue;
                 Segment seg;
-                if (reply.recording) {
+                if (reply.recording && ++recordingsAsked >= cfg.faultsFrom) {
                     const auto& o = model.options();
                     if (o.hangupAfterLines >= 0) {
                         reply.text = firstLines(reply.text, o.hangupAfterLines);
