@@ -96,9 +96,8 @@ int main(int argc, char** argv) {
                                  "(see --help)\n");
             return static_cast<int>(gf::HeadlessExit::Usage);
         }
-        if (toFile && (gf::isRecordingList(parser.value(download)) || parser.isSet(overwrite))) {
-            std::fprintf(stderr, "gaugefetch: several recordings, and --overwrite, go with --output-dir DIR "
-                                 "(see --help)\n");
+        if (toFile && parser.isSet(overwrite)) {
+            std::fprintf(stderr, "gaugefetch: --overwrite goes with --output-dir DIR (see --help)\n");
             return static_cast<int>(gf::HeadlessExit::Usage);
         }
         QCoreApplication app(argc, argv);

@@ -259,7 +259,11 @@ HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FIL
         // A number the logger cannot take is refused before any port is touched.
         const FileNumberCheck check = checkFileNumber(job.fileNumbers);
         if (!check.accepted()) {
-            say(log, QStringLiteral("%1: \"%2\" (a whole number from 1 to 32767)").arg(check.message, job.fileNumbers));
+            say(log, QStringLiteral("%1: \"%2\" (a whole number from 1 to 32767%3)")
+                         .arg(check.message, job.fileNumbers,
+                              isRecordingList(job.fileNumbers)
+                                  ? QStringLiteral("; several recordings go into a folder with --output-dir DIR")
+                                  : QString()));
             return HeadlessExit::InvalidNumber;
         }
     }

@@ -98,6 +98,22 @@ void TestInstall::debianPackageRuns() {
     QVERIFY(depends.contains("libqt6serialport6"));
     QVERIFY(run(dpkgDeb, {"-c", program}, &contents));
     QVERIFY2(contents.contains("./usr/bin/gaugefetch") && !contents.contains("kl460-sim"), contents.constData());
+    QVERIFY2(contents.contains("./usr/share/man/man1/gaugefetch.1.gz"), contents.constData());
+
+    // What a Debian user's tools say of both packages and of the desktop entry: not a single complaint.
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (lintian.isEmpty() || validate.isEmpty())
+        QSKIP("lintian or desktop-file-validate is missing: ./run test installs them");
+    for (const QString& deb : {program, simulator}) {
+        QByteArray said;
+        const bool clean = run(lintian, {"--fail-on", "error,warning", "--tag-display-limit", "0", deb}, &said);
+        QVERIFY2(clean && !said.contains("W: ") && !said.contains("E: "), said.constData());
+    }
+    QByteArray said, complaints;
+    QVERIFY2(run(validate, {QStringLiteral(SOURCE_DIR "/packaging/gaugefetch.desktop")}, &said, &complaints),
+             (said + complaints).constData());
+    QVERIFY2(said.isEmpty() && complaints.isEmpty(), (said + complaints).constData()); // not even a hint
     QTemporaryDir root;
     QVERIFY(run(dpkgDeb, {"-x", program, root.path()}));
     QVERIFY(run(dpkgDeb, {"-x", simulator, root.path()}));
