@@ -6,17 +6,25 @@
 #include "shell/WidgetPrompts.h"
 #include "ui/CaretRest.h"
 
+#include "plot/PlotWindow.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <cstdio>
 
 namespace {
 
+// --plot --png: the file holds nothing that can be drawn.
+constexpr int kNoReadings = 8;
+
 const char kHelp[] = R"(usage: gaugefetch [--ports DEV1,DEV2,...]
        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
        gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT]]
 
 Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
 program tries the port that worked last time, then ports 1 to 30, and opens the download window.
@@ -53,8 +61,59 @@ Options:
   --output-dir DIR       the folder of a batch download (--download LIST)
   --overwrite            a batch replaces files that exist instead of skipping their recordings
   --list-ports           print which device each port number opens, and exit
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); exit code 8 when the file holds no readings, 5 when a file cannot
+                         be read or written
+  --size WxH             the picture's size in pixels (default 1200x700)
   --help                 this text
 )";
+
+// The plot of a saved data file: in a window, or into a picture with no display at all.
+int plotFile(int argc, char** argv, const QString& file, const QString& png, const QString& sizeText) {
+    if (file.isEmpty() || (!sizeText.isEmpty() && png.isEmpty())) {
+        std::fprintf(stderr, "gaugefetch: --plot FILE, with --png OUT.png and --size WxH for a picture (see --help)\n");
+        return static_cast<int>(gf::HeadlessExit::Usage);
+    }
+    QSize size(1200, 700);
+    if (!sizeText.isEmpty()) {
+        const QStringList parts = sizeText.split(QLatin1Char('x'));
+        bool okW = false, okH = false;
+        size = parts.size() == 2 ? QSize(parts[0].toInt(&okW), parts[1].toInt(&okH)) : QSize();
+        if (!okW || !okH || size.width() < 200 || size.height() < 150 || size.width() > 10000 ||
+            size.height() > 10000) {
+            std::fprintf(stderr, "gaugefetch: --size takes WIDTHxHEIGHT in pixels, 200x150 to 10000x10000\n");
+            return static_cast<int>(gf::HeadlessExit::Usage);
+        }
+    }
+    QFile data(file);
+    if (!data.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "gaugefetch: cannot read %s: %s\n", qPrintable(file), qPrintable(data.errorString()));
+        return static_cast<int>(gf::HeadlessExit::FileNotWritable);
+    }
+    const QByteArray text = data.readAll();
+    const QString title = QFileInfo(file).fileName();
+    if (!png.isEmpty()) {
+        // A picture needs no display: draw off-screen unless a platform was chosen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        QString error;
+        if (!gf::PlotWindow::renderPng(text, title, png, size, &error)) {
+            std::fprintf(stderr, "gaugefetch: %s: %s\n", qPrintable(file), qPrintable(error));
+            return error.startsWith(QLatin1String("no readings")) ? kNoReadings
+                                                                  : static_cast<int>(gf::HeadlessExit::FileNotWritable);
+        }
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
+    gf::PlotWindow window(title);
+    window.addText(text);
+    window.show();
+    return QApplication::exec();
+}
 
 } // namespace
 
@@ -70,7 +129,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption outputDir(QStringLiteral("output-dir"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption overwrite(QStringLiteral("overwrite"));
-    parser.addOptions({help, ports, listPorts, download, output, outputDir, overwrite});
+    const QCommandLineOption plot(QStringLiteral("plot"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption png(QStringLiteral("png"), QString(), QStringLiteral("OUT"));
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    parser.addOptions({help, ports, listPorts, download, output, outputDir, overwrite, plot, png, size});
     if (!parser.parse(args)) {
         std::fprintf(stderr, "gaugefetch: %s (see --help)\n", qPrintable(parser.errorText()));
         return 2;
@@ -79,6 +141,9 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stdout);
         return 0;
     }
+    if (parser.isSet(plot) || parser.isSet(png) || parser.isSet(size))
+        return plotFile(argc, argv, parser.value(plot), parser.value(png), parser.value(size));
+
     const gf::PortMap map = gf::PortMap::resolve(parser.value(ports));
     if (parser.isSet(listPorts)) {
         std::printf("%s\n", qPrintable(map.describe()));

@@ -3,6 +3,7 @@
 #include "Fakes.h"
 #include "SimProcess.h"
 #include "download/frmdownload.h"
+#include "plot/PlotWindow.h"
 #include "seriallink/QtCommControl.h"
 #include "shell/Form2.h"
 #include "ui/CaretRest.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -188,6 +190,29 @@ void windowRows(const QString& where) {
     }
     const double late = costAt(50000);
     row(label("data box: cost of line 50,000 over line 1,000"), late / early, "< 1.3");
+
+    // The live plot open while a recording arrives at line speed.
+    box->setPlainText(QStringLiteral("Waiting..."));
+    window.cmdPlot_Click();
+    const CaptureFigures plotted = capture({}, kl460::kMediumRecording, &window);
+    row(label("window and live plot, 9600 baud: characters/s over 960"), plotted.rate / 960.0, ">= 0.99");
+    row(label("window and live plot, 9600 baud: CPU s per wall s"), plotted.load, "< 0.05");
+
+    // A saved 30,000-line recording, from its text to the first complete picture.
+    kl460::LoggerModel logger;
+    logger.loadBuiltInSamples();
+    QByteArray text = QByteArray::fromStdString(logger.recordingText(kl460::kLargeRecording));
+    text.chop(1); // the prompt
+    QElapsedTimer drawing;
+    drawing.start();
+    PlotWindow plot(QStringLiteral("30000 lines"));
+    plot.resize(1200, 700);
+    plot.addText(text);
+    const QPixmap picture = plot.grab();
+    const double seconds = static_cast<double>(drawing.nsecsElapsed()) / 1e9;
+    if (picture.isNull() || plot.pointsDrawn() != 60000)
+        qFatal("the plot of the large recording is incomplete");
+    row(label("plot of a 30,000-line file: seconds to the first picture"), seconds, "< 1");
 }
 
 // Runs this benchmark's window figures again in a child on an X server (Xvfb when there is no display):

@@ -2,10 +2,11 @@
 
 #include "download/DataBox.h"
 #include "download/FileNumber.h"
-#include "seriallink/LineGuard.h"
-#include "seriallink/Modulo1.h"
+#include "plot/PlotWindow.h"
 #include "seams/Prompts.h"
 #include "seriallink/Dialogue.h"
+#include "seriallink/LineGuard.h"
+#include "seriallink/Modulo1.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -44,6 +45,11 @@ frmdownload::frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* p
     m_downloadButton->setObjectName(QStringLiteral("Command1"));
     placeInTwips(m_downloadButton, 360, 1080, 2175, 375);
 
+    // In the free room between the number and the Download button.
+    m_plotButton = new QPushButton(QStringLiteral("Plot"), this);
+    m_plotButton->setObjectName(QStringLiteral("cmdPlot"));
+    placeInTwips(m_plotButton, 360, 630, 2175, 375);
+
     m_data = new DataBox(this);
     m_data->setObjectName(QStringLiteral("txtData"));
     m_data->setPlainText(kWaiting);
@@ -56,13 +62,19 @@ frmdownload::frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* p
     m_progress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeInTwips(m_progress, 360, 1560, 2520, 600);
 
-    setTabOrder(m_number, m_downloadButton);
+    setTabOrder(m_number, m_plotButton);
+    setTabOrder(m_plotButton, m_downloadButton);
     setTabOrder(m_downloadButton, m_data);
     m_number->setFocus();
 
     connect(m_downloadButton, &QPushButton::clicked, this, &frmdownload::Command1_Click);
+    connect(m_plotButton, &QPushButton::clicked, this, &frmdownload::cmdPlot_Click);
     connect(&m_guard, &LineGuard::busyChanged, this, &frmdownload::updateButton);
     updateButton();
+}
+
+frmdownload::~frmdownload() {
+    delete m_plot;
 }
 
 void frmdownload::updateButton() {
@@ -74,8 +86,8 @@ void frmdownload::Command1_Click() {
     const auto chooseFile = [&](qint16 number) -> std::optional<QString> {
         m_data->setPlainText(kWaiting);
         m_progress->clear();
-        const auto path = m_seams.prompts.saveFile(
-            {defaultFileName(number, m_seams.today()), QStringLiteral("Text File|*.txt")});
+        const auto path =
+            m_seams.prompts.saveFile({defaultFileName(number, m_seams.today()), QStringLiteral("Text File|*.txt")});
         if (!path)
             return std::nullopt;
         // One exchange at a time: a scan started meanwhile has the line.
@@ -99,11 +111,15 @@ void frmdownload::Command1_Click() {
         return;
     case DownloadStatus::Complete:
         m_data->showNewLines();
+        if (m_plot)
+            m_plot->redraw();
         m_seams.beeper.beep();
         m_seams.beeper.beep();
         break;
     default:
         m_data->showNewLines();
+        if (m_plot)
+            m_plot->redraw();
         m_seams.prompts.message({outcome.message, windowTitle(), MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok});
         break;
     }
@@ -113,7 +129,22 @@ void frmdownload::Command1_Click() {
     updateButton();
 }
 
+void frmdownload::cmdPlot_Click() {
+    if (!m_plot) {
+        m_plot = new PlotWindow(QStringLiteral("Data Download - Plot"));
+        m_plot->setAttribute(Qt::WA_DeleteOnClose);
+        m_plot->addText(m_data->toPlainText().toLatin1());
+        const QRect frame = frameGeometry();
+        m_plot->move(frame.left(), frame.bottom() + 8);
+    }
+    m_plot->show();
+    m_plot->raise();
+    m_plot->activateWindow();
+}
+
 void frmdownload::appendLines(const QList<QByteArray>& lines) {
+    if (m_plot)
+        m_plot->addLines(lines);
     QStringList text;
     text.reserve(lines.size());
     for (const QByteArray& line : lines)
@@ -141,6 +172,8 @@ void frmdownload::closeEvent(QCloseEvent* event) {
     // During a download the running click closes the port itself, once it has kept what already arrived.
     if (!m_downloading)
         m_mod.ClosePort();
+    if (m_plot)
+        m_plot->close();
     event->accept();
     if (m_seams.unloadMain)
         m_seams.unloadMain();

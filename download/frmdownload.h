@@ -3,6 +3,7 @@
 #include "download/Downloader.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -16,6 +17,7 @@ class Beeper;
 class DataBox;
 class LineGuard;
 class Modulo1;
+class PlotWindow;
 class Prompts;
 
 // The download window: the operator types a recording's number, picks a file, and watches it arrive.
@@ -31,8 +33,11 @@ public:
     };
 
     frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* parent = nullptr);
+    ~frmdownload() override;
 
     void Command1_Click();
+    // Opens the plot of what the box holds, which then grows with the download.
+    void cmdPlot_Click();
 
     void appendLines(const QList<QByteArray>& lines) override;
     void progress(const CaptureProgress& progress) override;
@@ -58,6 +63,8 @@ private:
     QPushButton* m_downloadButton = nullptr;
     DataBox* m_data = nullptr;
     QLabel* m_progress = nullptr;
+    QPushButton* m_plotButton = nullptr;
+    QPointer<PlotWindow> m_plot;
 };
 
 } // namespace gf

@@ -1,15 +1,18 @@
 #include "Fakes.h"
-#include "Rig.h"
 #include "Files.h"
+#include "Rig.h"
 #include "SimProcess.h"
 #include "download/frmdownload.h"
+#include "plot/PlotWindow.h"
 #include "seriallink/QtCommControl.h"
 #include "shell/Form2.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <unistd.h>
 
@@ -86,6 +89,7 @@ private slots:
     void busyPortIsNamed();
     void deniedPortNamesItsGroup();
     void adapterPluggedInAfterStart();
+    void livePlotFollowsTheDownload();
     void closingMidExchangeSendsNothingMore_data();
     void closingMidExchangeSendsNothingMore();
 };
@@ -271,6 +275,35 @@ void TestEndToEnd::closingMidExchangeSendsNothingMore() {
         if (downloadWindow)
             QVERIFY(file.count("\r\n") > 10);
     }
+}
+
+// The plot opened before the download grows with it and ends holding every line received.
+void TestEndToEnd::livePlotFollowsTheDownload() {
+    SimProcess sim;
+    GF_REQUIRE_SIM(sim);
+    Program program({sim.device()});
+    QVERIFY(program.connect());
+    clickButton(*program.form->downloadWindow(), "cmdPlot");
+    PlotWindow* plot = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmPlot") && w->isVisible())
+            plot = static_cast<PlotWindow*>(w);
+    QVERIFY(plot);
+    QCOMPARE(plot->pointsDrawn(), qint64(0)); // "Waiting..." is no reading
+
+    int redrawsDuring = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { redrawsDuring += plot->pointsDrawn() > 0; });
+    watch.start(200);
+    program.download(QStringLiteral("3"), program.dataPath());
+    QCOMPARE(program.beeper.beeps, 2);
+    const qint64 received = readFile(program.dataPath()).count("\r\n");
+    QCOMPARE(received, qint64(144));
+    QVERIFY(redrawsDuring > 0); // it grew while the lines came, not only at the end
+    QCOMPARE(plot->parser().series().size(), 2);
+    for (const Series& s : plot->parser().series())
+        QCOMPARE(qint64(s.points.size()), received);
+    QCOMPARE(plot->pointsDrawn(), 2 * received);
 }
 
 QTEST_MAIN(TestEndToEnd)

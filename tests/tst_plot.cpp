@@ -1,0 +1,155 @@
+#include "Files.h"
+#include "plot/PlotWindow.h"
+#include "plot/RecordingParser.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace gf;
+using namespace gf::test;
+
+class TestPlot : public QObject {
+    Q_OBJECT
+private slots:
+    void parser_data();
+    void parser();
+    void timesAreReadAsWritten();
+    void pictureWithoutDisplay();
+    void nothingToDraw();
+    void legendHidesAColumn();
+};
+
+void TestPlot::parser_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("timeAxis");
+    QTest::addColumn<QList<int>>("columns"); // the series, by column
+    QTest::addColumn<int>("pointsEach");
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("blanks, date and time")
+        << QByteArray("01/12/26 10:00   12.3410   14.0\n01/12/26 10:10   12.3398   14.2\n") << true << QList<int>{3, 4}
+        << 2 << 0;
+    QTest::newRow("semicolons, signed, decimal commas")
+        << QByteArray("06/12/2026;10:00:00;+1,25;-3,5\n06/12/2026;10:10:00;+1,30;-3,4\n") << true << QList<int>{3, 4}
+        << 2 << 0;
+    QTest::newRow("comma-separated") << QByteArray("1.5,2.5,3.5\n1.6,2.6,3.6\n1.7,2.7,3.7\n") << false
+                                     << QList<int>{1, 2, 3} << 3 << 0;
+    QTest::newRow("ISO dates with T") << QByteArray("2026-12-06T10:00:00 5.0\n2026-12-06T10:10:00 5.5\n") << true
+                                      << QList<int>{2} << 2 << 0;
+    QTest::newRow("ISO dates with a blank")
+        << QByteArray("2026-12-06 10:00 5.0 7\n2026-12-06 10:10 5.5 8\n") << true << QList<int>{3, 4} << 2 << 0;
+    QTest::newRow("header and blank lines")
+        << QByteArray("Data Ora Spostamento Temperatura\n\n01/12/26 10:00 12.3 14.0\n\n01/12/26 10:10 12.4 14.1\n")
+        << true << QList<int>{3, 4} << 2 << 3;
+    QTest::newRow("a line with fewer fields")
+        << QByteArray("1 2 3\n4 5\n6 7 8\n") << false << QList<int>{1, 2, 3} << 2 << 1;
+    QTest::newRow("no date: line numbers") << QByteArray("12.0\n12.5\n13.0\n") << false << QList<int>{1} << 3 << 0;
+    QTest::newRow("binary bytes") << QByteArray("\x01\x02\xff\xfe\x00zz\n7.5\n", 10) << false << QList<int>{1} << 1
+                                  << 1;
+    QTest::newRow("no numbers at all") << QByteArray("hello\nworld\n") << false << QList<int>() << 0 << 2;
+    QTest::newRow("not a number: hexadecimal, infinity")
+        << QByteArray("0x10 inf nan\n1 2 3\n") << false << QList<int>{1, 2, 3} << 1 << 1;
+}
+
+void TestPlot::parser() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, timeAxis);
+    QFETCH(QList<int>, columns);
+    QFETCH(int, pointsEach);
+    QFETCH(int, skipped);
+    RecordingParser parser;
+    parser.addText(text);
+    QCOMPARE(parser.timeAxis(), timeAxis);
+    QList<int> got;
+    for (const Series& s : parser.series()) {
+        got << s.column;
+        QCOMPARE(static_cast<int>(s.points.size()), pointsEach);
+    }
+    QCOMPARE(got, columns);
+    QCOMPARE(parser.skipped(), qint64(skipped));
+}
+
+void TestPlot::timesAreReadAsWritten() {
+    RecordingParser parser;
+    parser.addText("06/12/26 10:00 1.0\n06/12/26 10:10 2.0\n06/12/2026 10:20:30 3.0\n");
+    QCOMPARE(parser.series().size(), 1);
+    const auto& points = parser.series().first().points;
+    QCOMPARE(points.size(), size_t(3));
+    const QDateTime first(QDate(2026, 12, 6), QTime(10, 0), Qt::UTC);
+    QCOMPARE(points[0].x(), double(first.toMSecsSinceEpoch()));
+    QCOMPARE(points[1].x() - points[0].x(), 600000.0);
+    QCOMPARE(points[2].x() - points[0].x(), 1230000.0);
+    QCOMPARE(points[2].y(), 3.0);
+
+    // A megabyte on one line neither stalls nor multiplies the series.
+    RecordingParser huge;
+    QByteArray line;
+    while (line.size() < 1024 * 1024)
+        line += "1.5 ";
+    huge.addLine(line);
+    huge.addLine(QByteArray(1024 * 1024, 'x'));
+    QCOMPARE(huge.series().size(), RecordingParser::kMaxColumns);
+    QCOMPARE(huge.skipped(), qint64(1));
+}
+
+void TestPlot::pictureWithoutDisplay() {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("plot.png"));
+    QByteArray text;
+    for (int i = 0; i < 60; ++i)
+        text += QByteArray::number(10 + i % 7) + ' ' + QByteArray::number(30 - i % 5) + '\n';
+    QString error;
+    QVERIFY2(PlotWindow::renderPng(text, QStringLiteral("fixture"), png, QSize(640, 400), &error), qPrintable(error));
+    QImage image(png);
+    QCOMPARE(image.size(), QSize(640, 400));
+
+    // The lines are there, in their colours, inside the plot area, and the picture is no blank page.
+    PlotWindow window(QStringLiteral("fixture"));
+    window.addText(text);
+    const auto series = window.findChild<QChartView*>()->chart()->series();
+    QCOMPARE(series.size(), 2);
+    for (QAbstractSeries* s : series) {
+        const QColor colour = static_cast<QLineSeries*>(s)->color();
+        int found = 0;
+        for (int y = 40; y < image.height() - 60; ++y)
+            for (int x = 60; x < image.width() - 20; ++x)
+                found += image.pixelColor(x, y) == colour;
+        QVERIFY2(found > 100, qPrintable(colour.name()));
+    }
+    int white = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            white += image.pixelColor(x, y) == Qt::white;
+    QVERIFY(white < (image.width() / 4) * (image.height() / 4));
+}
+
+void TestPlot::nothingToDraw() {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("plot.png"));
+    QString error;
+    QVERIFY(!PlotWindow::renderPng("Data Ora\nnothing here\n", QStringLiteral("x"), png, QSize(400, 300), &error));
+    QVERIFY2(error.startsWith(QLatin1String("no readings to plot")), qPrintable(error));
+    QVERIFY(!QFile::exists(png));
+}
+
+void TestPlot::legendHidesAColumn() {
+    PlotWindow window(QStringLiteral("toggle"));
+    window.addText("1 2\n3 4\n");
+    QChart* chart = window.findChild<QChartView*>()->chart();
+    auto* first = static_cast<QLineSeries*>(chart->series().first());
+    QLegendMarker* marker = chart->legend()->markers(first).first();
+    emit marker->clicked();
+    QCOMPARE(first->opacity(), 0.0);
+    QCOMPARE(chart->legend()->markers(first).size(), 1); // still in the legend, to bring it back
+    emit marker->clicked();
+    QCOMPARE(first->opacity(), 1.0);
+    QCOMPARE(window.pointsDrawn(), qint64(4));
+}
+
+QTEST_MAIN(TestPlot)
+#include "tst_plot.moc"
