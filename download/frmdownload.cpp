@@ -10,6 +10,7 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,8 +135,7 @@ void frmdownload::cmdPlot_Click() {
         m_plot = new PlotWindow(QStringLiteral("Data Download - Plot"));
         m_plot->setAttribute(Qt::WA_DeleteOnClose);
         m_plot->addText(m_data->toPlainText().toLatin1());
-        const QRect frame = frameGeometry();
-        m_plot->move(frame.left(), frame.bottom() + 8);
+        m_plot->move(placeBeside(frameGeometry(), m_plot->size(), screen() ? screen()->availableGeometry() : QRect()));
     }
     m_plot->show();
     m_plot->raise();

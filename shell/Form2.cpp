@@ -150,13 +150,8 @@ void Form2::showDownloadWindow() {
     if (!m_download) {
         frmdownload::Seams seams{m_services.prompts, m_services.beeper, m_services.today, [this] { close(); }};
         m_download = new frmdownload(m_mod, m_guard, std::move(seams));
-        // Beside the main window when the screen has room, so that neither hides the other.
-        const QScreen* screen = this->screen();
-        const QRect frame = frameGeometry();
-        QPoint at(frame.right() + 8, frame.top());
-        if (screen && at.x() + m_download->width() > screen->availableGeometry().right())
-            at.setX(std::max(screen->availableGeometry().left(), frame.left() - m_download->width() - 8));
-        m_download->move(at);
+        // Beside the main window where the screen has room, so that neither hides the other.
+        m_download->move(placeBeside(frameGeometry(), m_download->size(), screen() ? screen()->availableGeometry() : QRect()));
     }
     m_download->show();
     m_download->raise();

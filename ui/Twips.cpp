@@ -1,6 +1,7 @@
 #include "ui/Twips.h"
 
 #include <QPalette>
+#include <algorithm>
 #include <QWidget>
 #include <cmath>
 
@@ -24,6 +25,26 @@ QPoint centredCorner(const QSize& screen, const QSize& outer) {
     const float top = (static_cast<float>(screen.height()) - static_cast<float>(outer.height())) / 2.0f;
     const float left = (static_cast<float>(screen.width()) - static_cast<float>(outer.width())) / 2.0f;
     return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
+}
+
+QPoint placeBeside(const QRect& anchor, const QSize& size, const QRect& area) {
+    constexpr int kGap = 8;
+    const QPoint candidates[] = {
+        {anchor.x() + anchor.width() + kGap, anchor.top()},
+        {anchor.left() - size.width() - kGap, anchor.top()},
+        {anchor.left(), anchor.y() + anchor.height() + kGap},
+        {anchor.left(), anchor.top() - size.height() - kGap},
+    };
+    if (area.isEmpty())
+        return candidates[0];
+    for (const QPoint& at : candidates) {
+        if (area.contains(QRect(at, size)))
+            return at;
+    }
+    // No side has room: as far right of it as fits, on the screen.
+    const int lastX = std::max(area.left(), area.x() + area.width() - size.width());
+    const int lastY = std::max(area.top(), area.y() + area.height() - size.height());
+    return {std::clamp(candidates[0].x(), area.left(), lastX), std::clamp(candidates[0].y(), area.top(), lastY)};
 }
 
 QColor bgrColor(quint32 bgr) {

@@ -20,6 +20,10 @@ QSize twipsSize(const QWidget* widget, int width, int height);
 // never clamped: negative when the screen is the smaller.
 QPoint centredCorner(const QSize& screen, const QSize& outer);
 
+// Where a window of `size` goes next to the window whose frame is `anchor`: right of it, else left, below or
+// above, whichever side has room in `screenArea`; pressed into it when none has.
+QPoint placeBeside(const QRect& anchor, const QSize& size, const QRect& screenArea);
+
 // Colours of the layout are written &HBBGGRR.
 QColor bgrColor(quint32 bgr);
 void setBackground(QWidget* widget, quint32 bgr);
