@@ -46,37 +46,37 @@ Info::Info(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWid
     const QIcon icon(QStringLiteral(":/about/gaugefetch.png"));
     setWindowIcon(icon);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    placeInTwips(m_cmdOK, 4320, 2625, 1260, 345);
-    m_cmdOK->setDefault(true);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("cmdOK"));
+    placeInTwips(m_okButton, 4320, 2625, 1260, 345);
+    m_okButton->setDefault(true);
 
-    m_picIcon = new QLabel(this);
-    m_picIcon->setObjectName(QStringLiteral("picIcon"));
-    m_picIcon->setPixmap(icon.pixmap(32, 32));
-    m_picIcon->setAlignment(Qt::AlignCenter);
-    placeInTwips(m_picIcon, 240, 240, 540, 540);
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("picIcon"));
+    m_icon->setPixmap(icon.pixmap(32, 32));
+    m_icon->setAlignment(Qt::AlignCenter);
+    placeInTwips(m_icon, 240, 240, 540, 540);
 
-    m_cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    placeInTwips(m_cmdSysInfo, 4320, 3075, 1245, 345);
+    m_sysInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfoButton->setObjectName(QStringLiteral("cmdSysInfo"));
+    placeInTwips(m_sysInfoButton, 4320, 3075, 1245, 345);
 
-    m_lblDescription = label(this, "lblDescription",
-                             QStringLiteral("GaugeFetch Instruments\n40100 Bologna (BO)\nTel. +39 051 000 0000\n"
-                                            "Fax +39 051 000 0001"),
-                             8.25, 0x000000);
-    placeInTwips(m_lblDescription, 1050, 1125, 2565, 1050);
-    m_lblDisclaimer = label(this, "lblDisclaimer", QStringLiteral("www.gaugefetch.example\nsupport@gaugefetch.example"),
-                            9.75, 0xC00000);
-    placeInTwips(m_lblDisclaimer, 240, 2865, 3870, 705);
-    m_lblTitle = label(this, "lblTitle", QStringLiteral("Application Title"), 14.25, 0x000000);
-    placeInTwips(m_lblTitle, 1200, 240, 3885, 480);
-    m_lblVersion = label(this, "lblVersion", QStringLiteral("Version"), 9.75, 0x000000);
-    placeInTwips(m_lblVersion, 1080, 780, 3885, 225);
+    m_makerAddress = label(this, "lblDescription",
+                           QStringLiteral("GaugeFetch Instruments\n40100 Bologna (BO)\nTel. +39 051 000 0000\n"
+                                          "Fax +39 051 000 0001"),
+                           8.25, 0x000000);
+    placeInTwips(m_makerAddress, 1050, 1125, 2565, 1050);
+    m_makerWeb = label(this, "lblDisclaimer", QStringLiteral("www.gaugefetch.example\nsupport@gaugefetch.example"),
+                       9.75, 0xC00000);
+    placeInTwips(m_makerWeb, 240, 2865, 3870, 705);
+    m_title = label(this, "lblTitle", QStringLiteral("Application Title"), 14.25, 0x000000);
+    placeInTwips(m_title, 1200, 240, 3885, 480);
+    m_version = label(this, "lblVersion", QStringLiteral("Version"), 9.75, 0x000000);
+    placeInTwips(m_version, 1080, 780, 3885, 225);
 
-    setTabOrder(m_cmdOK, m_cmdSysInfo);
-    connect(m_cmdOK, &QPushButton::clicked, this, &Info::cmdOK_Click);
-    connect(m_cmdSysInfo, &QPushButton::clicked, this, &Info::StartSysInfo);
+    setTabOrder(m_okButton, m_sysInfoButton);
+    connect(m_okButton, &QPushButton::clicked, this, &Info::cmdOK_Click);
+    connect(m_sysInfoButton, &QPushButton::clicked, this, &Info::StartSysInfo);
     Form_Load();
 }
 
@@ -90,8 +90,8 @@ QString Info::versionText() {
 void Info::Form_Load() {
     const QString title = QString::fromLatin1(kApplicationTitle);
     setWindowTitle(QStringLiteral("Informazioni su ") + title);
-    m_lblVersion->setText(versionText());
-    m_lblTitle->setText(title);
+    m_version->setText(versionText());
+    m_title->setText(title);
 }
 
 void Info::cmdOK_Click() {

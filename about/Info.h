@@ -37,13 +37,13 @@ private:
     Registry& m_registry;
     ProgramLauncher& m_launcher;
 
-    QPushButton* m_cmdOK = nullptr;
-    QLabel* m_picIcon = nullptr;
-    QPushButton* m_cmdSysInfo = nullptr;
-    QLabel* m_lblDescription = nullptr;
-    QLabel* m_lblDisclaimer = nullptr;
-    QLabel* m_lblTitle = nullptr;
-    QLabel* m_lblVersion = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QLabel* m_icon = nullptr;
+    QPushButton* m_sysInfoButton = nullptr;
+    QLabel* m_makerAddress = nullptr;
+    QLabel* m_makerWeb = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_version = nullptr;
 };
 
 } // namespace gf

@@ -24,6 +24,7 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, 
     m_chart = new QChart;
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setMargins(QMargins(10, 10, 40, 10)); // room for the last time label
     m_view = new QChartView(m_chart, this);
     m_view->setObjectName(QStringLiteral("chart"));
     m_view->setRenderHint(QPainter::Antialiasing, false);
@@ -125,8 +126,9 @@ void PlotWindow::redraw() {
         size_t& drawn = m_drawn[s.column];
         if (drawn >= s.points.size())
             continue;
-        QList<QPointF> fresh(s.points.begin() + static_cast<std::ptrdiff_t>(drawn), s.points.end());
-        for (const QPointF& p : fresh) {
+        const auto fresh = s.points.begin() + static_cast<std::ptrdiff_t>(drawn);
+        for (auto it = fresh; it != s.points.end(); ++it) {
+            const QPointF& p = *it;
             if (!m_haveRange) {
                 m_minX = m_maxX = p.x();
                 m_minY = m_maxY = p.y();
@@ -137,7 +139,9 @@ void PlotWindow::redraw() {
             m_minY = std::min(m_minY, p.y());
             m_maxY = std::max(m_maxY, p.y());
         }
-        line->append(fresh);
+        // One replacement, not an append: appending a list adds its points one by one, and the chart
+        // recomputes the whole line after each.
+        line->replace(QList<QPointF>(s.points.begin(), s.points.end()));
         drawn = s.points.size();
         grew = true;
     }

@@ -273,7 +273,7 @@ void QtCommControl::output(const QByteArray& data) {
         loseLine(m_port.errorString());
     // Sent now, not at the next turn of the event loop: the waits between characters must pace the line.
     m_port.flush();
-    if (m_port.bytesToWrite() > 0 && !m_port.waitForBytesWritten(2000))
+    if (m_port.bytesToWrite() > 0 && !m_port.waitForBytesWritten(static_cast<int>(kWriteLimit.count())))
         loseLine(QStringLiteral("write timed out"));
     if (m_port.error() == QSerialPort::ResourceError || m_port.error() == QSerialPort::WriteError)
         loseLine(m_port.errorString());

@@ -20,6 +20,10 @@ struct LineSettings {
 // The serial control on a real device, through QSerialPort.
 class QtCommControl final : public CommControl {
 public:
+    // A command of a few characters is on the wire in milliseconds; a device that takes this long to take
+    // it has gone away.
+    static constexpr std::chrono::milliseconds kWriteLimit{2000};
+
     explicit QtCommControl(PortMap map);
     ~QtCommControl() override;
 

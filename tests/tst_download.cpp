@@ -24,21 +24,7 @@ struct Connected : Rig {
     QByteArray recording;
 
     explicit Connected(const QByteArray& rec, Nanos charTime = 0ns) : recording(rec) {
-        FakeComm::Device logger;
-        logger.respond = [this](char c) -> QByteArray {
-            switch (c) {
-            case '\r':
-                return "\r\n**** KL460 ****\r\n>";
-            case 'V':
-                return "\r\nKL215\r\n>";
-            case 'D':
-                return "\r\nFILE N.? >";
-            case ',':
-                return recording;
-            default:
-                return {};
-            }
-        };
+        FakeComm::Device logger = scriptedLogger(&recording);
         comm->addDevice(1, logger);
         writeFile(settingsPath(), " 1 \r\n");
         form->show();

@@ -55,24 +55,9 @@ struct ScriptedLine {
     FakeComm comm{clock};
     QTemporaryDir folder;
     QByteArray recording;
-
     FakeComm::Device logger;
 
-    explicit ScriptedLine(const QByteArray& rec) : recording(rec) {
-        logger.respond = [this](char c) -> QByteArray {
-            switch (c) {
-            case '\r':
-                return "\r\n**** KL460 ****\r\n>";
-            case 'V':
-                return "\r\nKL215\r\n>";
-            case 'D':
-                return "\r\nFILE N.? >";
-            case ',':
-                return recording;
-            default:
-                return {};
-            }
-        };
+    explicit ScriptedLine(const QByteArray& rec) : recording(rec), logger(scriptedLogger(&recording)) {
         comm.addDevice(1, logger);
     }
     // From the download on, the logger's answers come a character every `charTime` (the banner came in one

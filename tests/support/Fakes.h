@@ -1,9 +1,9 @@
 #pragma once
 
 #include "LoggerModel.h"
-#include "seriallink/CommControl.h"
 #include "seams/EventPump.h"
 #include "seams/Prompts.h"
+#include "seriallink/CommControl.h"
 
 #include <QList>
 #include <deque>
@@ -131,6 +131,27 @@ private:
     bool m_open = false;
     std::optional<Nanos> m_lostAt;
 };
+
+// A logger that answers the banner, the identification and the download request, and sends what
+// `recording` holds at that moment for any recording asked for.
+inline FakeComm::Device scriptedLogger(const QByteArray* recording) {
+    FakeComm::Device logger;
+    logger.respond = [recording](char c) -> QByteArray {
+        switch (c) {
+        case '\r':
+            return "\r\n**** KL460 ****\r\n>";
+        case 'V':
+            return "\r\nKL215\r\n>";
+        case 'D':
+            return "\r\nFILE N.? >";
+        case ',':
+            return *recording;
+        default:
+            return {};
+        }
+    };
+    return logger;
+}
 
 class FakePrompts final : public Prompts {
 public:
