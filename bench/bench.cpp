@@ -290,6 +290,9 @@ int main(int argc, char** argv) {
         idle.exec();
         row("idle for 3 s after the adapter was pulled: CPU s per wall s", meter.load(), "< 0.01");
     }
+    // The waits alone, for a quick look at what waiting costs.
+    if (app.arguments().contains(QStringLiteral("--waits-only")))
+        return 0;
 
     const CaptureFigures headless = capture({}, kl460::kMediumRecording, nullptr);
     row("headless, 9600 baud: characters/s over 960", headless.rate / 960.0, ">= 0.99");
