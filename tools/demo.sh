@@ -30,4 +30,6 @@ else
     echo
     echo "Saved $out ($(wc -l <"$out") lines). The first lines:"
     head -n 5 "$out"
+    picture="$PWD/demo-recording-2.png"
+    "$BUILD/gaugefetch" --plot "$out" --png "$picture" && echo "Its readings are drawn in $picture."
 fi
