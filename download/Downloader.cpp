@@ -1,7 +1,6 @@
 #include "download/Downloader.h"
 
 #include "download/FileNumber.h"
-#include "seriallink/CommError.h"
 #include "seriallink/Dialogue.h"
 #include "seriallink/Modulo1.h"
 

@@ -10,10 +10,10 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <optional>
 
 namespace gf {

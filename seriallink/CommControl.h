@@ -1,7 +1,7 @@
 #pragma once
 
-#include "seriallink/CommError.h"
 #include "seams/EventPump.h"
+#include "seriallink/CommError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -75,42 +75,37 @@ ReadResult Modulo1::ReadUntil(char terminator) {
     // proportional to the reply however long it gets.
     qsizetype searchedUpTo = 0;
     qsizetype at = -1;
-    try {
-        for (;;) {
-            m_pump.processEvents();
-            if (m_pump.quitting()) {
-                result.end = ReadResult::End::Closing;
-                return result;
-            }
-            bool failed = false;
-            const QByteArray got = takeWaiting(kCharsPerPass, terminator, &failed);
-            m_received += got;
-            at = m_received.indexOf(terminator, searchedUpTo);
-            if (at >= 0)
-                break;
-            if (failed) {
-                result.end = ReadResult::End::LineFailed;
-                return result;
-            }
-            searchedUpTo = m_received.size();
-            const Nanos now = m_clock.now();
-            if (m_received.size() > kReplyLengthLimit || now - start > kReplyTimeLimit) {
-                m_received.clear();
-                result.end = ReadResult::End::Overlong;
-                return result;
-            }
-            if (!got.isEmpty()) {
-                lastArrival = now;
-            } else if (now - lastArrival > kReadUntilSilenceLimit) {
-                result.end = ReadResult::End::Silence;
-                return result;
-            } else {
-                m_comm.waitForNewInput(kPollSlice);
-            }
+    for (;;) {
+        m_pump.processEvents();
+        if (m_pump.quitting()) {
+            result.end = ReadResult::End::Closing;
+            return result;
         }
-    } catch (const CommError&) {
-        result.end = ReadResult::End::LineFailed;
-        return result;
+        bool failed = false;
+        const QByteArray got = takeWaiting(kCharsPerPass, terminator, &failed);
+        m_received += got;
+        at = m_received.indexOf(terminator, searchedUpTo);
+        if (at >= 0)
+            break;
+        if (failed) {
+            result.end = ReadResult::End::LineFailed;
+            return result;
+        }
+        searchedUpTo = m_received.size();
+        const Nanos now = m_clock.now();
+        if (m_received.size() > kReplyLengthLimit || now - start > kReplyTimeLimit) {
+            m_received.clear();
+            result.end = ReadResult::End::Overlong;
+            return result;
+        }
+        if (!got.isEmpty()) {
+            lastArrival = now;
+        } else if (now - lastArrival > kReadUntilSilenceLimit) {
+            result.end = ReadResult::End::Silence;
+            return result;
+        } else {
+            m_comm.waitForNewInput(kPollSlice);
+        }
     }
     QByteArray text = m_received.left(at);
     m_received.remove(0, at + 1);

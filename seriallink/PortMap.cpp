@@ -90,7 +90,8 @@ void PortMap::refresh() {
     // The system's list can hide adapters the user may not open; they still get a number so that the user
     // is told why they cannot be used.
     const QDir dir(m_folder);
-    for (const QString& name : dir.entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")}, QDir::System | QDir::Files, QDir::Name))
+    for (const QString& name :
+         dir.entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")}, QDir::System | QDir::Files, QDir::Name))
         devices << dir.filePath(name);
     m_devices = orderDevices(devices);
 }

@@ -151,7 +151,8 @@ void Form2::showDownloadWindow() {
         frmdownload::Seams seams{m_services.prompts, m_services.beeper, m_services.today, [this] { close(); }};
         m_download = new frmdownload(m_mod, m_guard, std::move(seams));
         // Beside the main window where the screen has room, so that neither hides the other.
-        m_download->move(placeBeside(frameGeometry(), m_download->size(), screen() ? screen()->availableGeometry() : QRect()));
+        m_download->move(
+            placeBeside(frameGeometry(), m_download->size(), screen() ? screen()->availableGeometry() : QRect()));
     }
     m_download->show();
     m_download->raise();

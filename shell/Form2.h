@@ -2,9 +2,9 @@
 
 #include "connection/Connector.h"
 #include "download/frmdownload.h"
+#include "seams/Services.h"
 #include "seriallink/LineGuard.h"
 #include "seriallink/Modulo1.h"
-#include "seams/Services.h"
 
 #include <QPointer>
 #include <QWidget>

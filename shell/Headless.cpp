@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -69,17 +69,26 @@ QString settingsFolderFor(const QString& programFolder) {
     return config;
 }
 
+namespace {
+// Where a part of a list splits into a range: a dash after its first character (a leading one is a sign).
+qsizetype rangeDash(const QString& trimmedPart) {
+    return trimmedPart.indexOf(QLatin1Char('-'), 1);
+}
+} // namespace
+
 bool isRecordingList(const QString& text) {
     const QString trimmed = text.trimmed();
-    return trimmed.contains(QLatin1Char(',')) || trimmed.indexOf(QLatin1Char('-'), 1) > 0;
+    return trimmed.contains(QLatin1Char(',')) || rangeDash(trimmed) > 0;
 }
 
 std::optional<QList<RecordingRequest>> parseRecordingList(const QString& text, QString* error) {
     QList<RecordingRequest> list;
+    QSet<qint16> taken; // a range of thousands must not cost thousands of list searches
     const auto add = [&](qint16 number) {
-        const RecordingRequest request{number, QByteArray::number(number)};
-        if (!list.contains(request))
-            list << request;
+        if (!taken.contains(number)) {
+            taken.insert(number);
+            list << RecordingRequest{number, QByteArray::number(number)};
+        }
     };
     const auto checked = [&](const QString& part) -> std::optional<qint16> {
         const FileNumberCheck check = checkFileNumber(part);
@@ -89,9 +98,9 @@ std::optional<QList<RecordingRequest>> parseRecordingList(const QString& text, Q
                      .arg(check.message, part.trimmed());
         return std::nullopt;
     };
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        const qsizetype dash =
-            part.indexOf(QLatin1Char('-'), part.indexOf(QRegularExpression(QStringLiteral("\\S"))) + 1);
+    for (const QString& untrimmed : text.split(QLatin1Char(','))) {
+        const QString part = untrimmed.trimmed();
+        const qsizetype dash = rangeDash(part);
         if (dash < 0) {
             const auto number = checked(part);
             if (!number)
@@ -104,8 +113,8 @@ std::optional<QList<RecordingRequest>> parseRecordingList(const QString& text, Q
         if (!first || !last)
             return std::nullopt;
         if (*first > *last) {
-            *error = QStringLiteral("Insert a valid file number: \"%1\" (a range goes from the lower number up)")
-                         .arg(part.trimmed());
+            *error =
+                QStringLiteral("Insert a valid file number: \"%1\" (a range goes from the lower number up)").arg(part);
             return std::nullopt;
         }
         for (int n = *first; n <= *last; ++n)
@@ -118,6 +127,7 @@ namespace {
 
 struct BatchRow {
     qint16 number = 0;
+    bool asked = false; // requested from the logger: lines, bytes and seconds mean something
     qint64 lines = 0;
     qint64 bytes = 0;
     double seconds = 0;
@@ -180,6 +190,7 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
         // replaced only by what arrived.
         const QString part = path + QStringLiteral(".part");
         const DownloadOutcome outcome = Downloader(mod, view).run(part, request.text);
+        row.asked = true;
         row.lines = outcome.linesInFile;
         row.bytes = outcome.progress.bytes;
         row.seconds = std::chrono::duration<double>(seams.clock.now() - start).count();
@@ -225,13 +236,11 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
                  .arg(QStringLiteral("recording"), QStringLiteral("   lines"), QStringLiteral("    bytes"),
                       QStringLiteral("seconds"), QStringLiteral("outcome")));
     for (const BatchRow& row : rows) {
-        const bool done =
-            row.outcome != QLatin1String("not downloaded") && !row.outcome.startsWith(QLatin1String("skipped"));
         say(log, QStringLiteral("%1  %2  %3  %4  %5")
                      .arg(row.number, 9)
-                     .arg(done ? QString::number(row.lines) : QStringLiteral("-"), 8)
-                     .arg(done ? QString::number(row.bytes) : QStringLiteral("-"), 9)
-                     .arg(done ? QString::number(row.seconds, 'f', 1) : QStringLiteral("-"), 7)
+                     .arg(row.asked ? QString::number(row.lines) : QStringLiteral("-"), 8)
+                     .arg(row.asked ? QString::number(row.bytes) : QStringLiteral("-"), 9)
+                     .arg(row.asked ? QString::number(row.seconds, 'f', 1) : QStringLiteral("-"), 7)
                      .arg(row.outcome));
     }
     return worst;

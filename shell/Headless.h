@@ -54,7 +54,6 @@ struct RecordingRequest {
     qint16 number = 0;
     // What goes to the logger.
     QByteArray text;
-    bool operator==(const RecordingRequest& other) const { return number == other.number && text == other.text; }
 };
 // "1-12,15": numbers and ranges separated by commas, in the order given, each number checked like a
 // single one; repeated numbers are taken once. nullopt, with the reason in `error`, when a part is wrong.

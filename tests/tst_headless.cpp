@@ -110,7 +110,6 @@ void TestHeadless::exitCodesOnAScriptedLine_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("file"); // "<any>": not checked; "<missing>": not created
     QTest::addColumn<QString>("saysOnStderr");
-    const QByteArray rec("12.3\r\n4.5\r\n6.7\r\n>");
     QTest::newRow("complete") << "3"
                               << "@"
                               << "none" << 0 << QByteArray("12.3\r\n4.5\r\n6.7\r\n") << "complete: 3 lines";
@@ -330,6 +329,10 @@ void TestHeadless::recordingLists_data() {
     QTest::newRow("repeats are taken once, in order") << "5,1-3,2" << QList<int>{5, 1, 2, 3};
     QTest::newRow("range of one") << "8-8" << QList<int>{8};
     QTest::newRow("upper end of the range") << "32766-32767" << QList<int>{32766, 32767};
+    QList<int> every;
+    for (int n = 1; n <= 32767; ++n)
+        every << n;
+    QTest::newRow("every number, repeated") << "1-32767,1-32767" << every;
     QTest::newRow("backwards range") << "5-3" << QList<int>();
     QTest::newRow("empty part") << "1,,2" << QList<int>();
     QTest::newRow("zero") << "0-2" << QList<int>();

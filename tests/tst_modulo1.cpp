@@ -153,14 +153,14 @@ void TestModulo1::readUntil_data() {
     QTest::newRow("terminator first") << QByteArray(">") << QByteArray() << QList<QByteArray>{""} << QByteArray();
     QTest::newRow("blanks trimmed") << QByteArray("  KL215  >") << QByteArray() << QList<QByteArray>{"KL215"}
                                     << QByteArray();
-    QTest::newRow("CR LF kept") << QByteArray("\r\nKL215\r\n>") << QByteArray()
-                                << QList<QByteArray>{"\r\nKL215\r\n"} << QByteArray();
+    QTest::newRow("CR LF kept") << QByteArray("\r\nKL215\r\n>") << QByteArray() << QList<QByteArray>{"\r\nKL215\r\n"}
+                                << QByteArray();
     QTest::newRow("only blanks are trimmed")
         << QByteArray(" \tX\t >") << QByteArray() << QList<QByteArray>{"\tX\t"} << QByteArray();
     QTest::newRow("several replies waiting: one at a time")
         << QByteArray("ab>cd>ef") << QByteArray("x") << QList<QByteArray>{"ab", "cd"} << QByteArray("efx");
-    QTest::newRow("a reply in two pieces") << QByteArray("par") << QByteArray("tial>") << QList<QByteArray>{"partial"}
-                                           << QByteArray();
+    QTest::newRow("a reply in two pieces")
+        << QByteArray("par") << QByteArray("tial>") << QList<QByteArray>{"partial"} << QByteArray();
 }
 
 void TestModulo1::readUntil() {

@@ -1,8 +1,8 @@
 #include "ui/Twips.h"
 
 #include <QPalette>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace gf {
