@@ -10,11 +10,11 @@ class LinesModel;
 
 // The data box of the download window: the received lines, read-only, one list row each. Lines can be
 // selected and copied, and screen readers read them like any list. A recording runs to tens of thousands
-// of lines: new lines are shown at most ten times a second, so the capture does not spend its time drawing.
+// of lines: new lines are shown five times a second at most, so the capture does not spend its time drawing.
 class DataBox final : public QListView {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds kShowNewLinesEvery{100};
+    static constexpr std::chrono::milliseconds kShowNewLinesEvery{200};
 
     explicit DataBox(QWidget* parent = nullptr);
 
