@@ -128,6 +128,29 @@ std::optional<CommFault> Modulo1::ClosePort() {
     return std::nullopt;
 }
 
+namespace {
+
+// What the probe has heard: the marker and the line feeds are looked for as characters come, and only the end
+// of the reply is kept.
+struct Heard {
+    QByteArray tail;
+    bool marker = false;
+    qsizetype lineFeeds = 0;
+
+    void add(const QByteArray& chars) {
+        static const qsizetype markerLength = qstrlen(dialogue::kBannerMarker);
+        // A marker split between two passes is found too.
+        const qsizetype from = std::max<qsizetype>(0, tail.size() - (markerLength - 1));
+        tail += chars;
+        marker = marker || tail.indexOf(dialogue::kBannerMarker, from) >= 0;
+        lineFeeds += chars.count('\n');
+        if (tail.size() > Modulo1::kProbeReplyKept)
+            tail.remove(0, tail.size() - Modulo1::kProbeReplyKept);
+    }
+};
+
+} // namespace
+
 ProbeResult Modulo1::ProbePort(qint16 port) {
     ProbeResult result;
     try {
@@ -145,6 +168,10 @@ ProbeResult Modulo1::ProbePort(qint16 port) {
             return result;
         }
 
+        // A logger still sending a recording talks before it is woken. What came then is gathered too, but
+        // only what comes after the wake-up can be its answer: a banner that follows a recording's last
+        // lines is waited for.
+        const int beforeWakeUp = m_comm.inBufferCount();
         m_comm.output(QByteArray(dialogue::kWake));
         const Nanos wakeUp = m_clock.now();
 
@@ -152,18 +179,41 @@ ProbeResult Modulo1::ProbePort(qint16 port) {
             m_pump.processEvents();
             if (m_pump.quitting())
                 break;
-            const int waiting = m_comm.inBufferCount();
+            const int waiting = m_comm.inBufferCount() - beforeWakeUp;
             const Nanos elapsed = m_clock.now() - wakeUp;
-            // The reply is judged by what is waiting once more than three characters have come.
+            // Gathering starts once more than three characters have come.
             if (waiting > 3 || elapsed > dialogue::kBannerReplyLimit)
                 break;
             m_comm.waitForNewInput(std::min(kPollSlice, dialogue::kBannerReplyLimit - elapsed + 1us));
         }
 
-        QByteArray reply;
-        while (m_comm.inBufferCount() > 0)
-            reply += m_comm.input();
-        result.answered = reply.contains(dialogue::kBannerMarker);
+        // Characters may come one at a time: the reply is gathered while they keep coming, within the reply
+        // limit, then judged.
+        Heard heard;
+        Nanos lastArrival = m_clock.now();
+        for (bool first = true;; first = false) {
+            if (!first)
+                m_pump.processEvents();
+            qsizetype got = 0;
+            for (QByteArray c; got < kCharsPerPass && !(c = m_comm.input()).isEmpty(); got += c.size())
+                heard.add(c);
+            const Nanos now = m_clock.now();
+            if (got > 0)
+                lastArrival = now;
+            const Nanos elapsed = now - wakeUp;
+            const Nanos quiet = now - lastArrival;
+            if (m_pump.quitting() || elapsed > dialogue::kBannerReplyLimit)
+                break;
+            if (got >= kCharsPerPass)
+                continue; // more is waiting
+            if (quiet >= dialogue::kBannerQuietGap)
+                break;
+            m_comm.waitForNewInput(
+                std::min(dialogue::kBannerQuietGap - quiet, dialogue::kBannerReplyLimit - elapsed + 1us));
+        }
+        result.answered = heard.marker;
+        result.stillSending = !heard.marker && beforeWakeUp > 0 && heard.lineFeeds >= kSendingLineFeeds;
+        result.replyTail = heard.tail;
 
         m_comm.clearInBuffer();
         pauseUntil(wakeUp, dialogue::kProbeHold, true);

@@ -27,6 +27,11 @@ struct ReadResult {
 // How a probe ended.
 struct ProbeResult {
     bool answered = false; // the logger's banner came back
+    // No banner, but lines that nobody asked for kept coming: a logger still sending a recording, most likely
+    // one whose download ended early on our side.
+    bool stillSending = false;
+    // The last of what came, at most Modulo1::kProbeReplyKept characters.
+    QByteArray replyTail;
     // Why the line could not be set up or used; empty when the probe got as far as listening.
     std::optional<CommFault> fault;
 };
@@ -46,6 +51,12 @@ public:
     static constexpr int kCharsPerPass = 4096;
     // How long a polling loop idles, at most, before it gives the windows their next turn.
     static constexpr Nanos kPollSlice = 20ms;
+    // Of the probe's reply only this much of the end is kept: the marker and the line feeds are looked for as
+    // it comes, so a device that floods the line cannot fill the memory.
+    static constexpr qsizetype kProbeReplyKept = 4 * 1024;
+    // Line feeds in a reply without the marker that mean a recording is still being sent: a wrong answer to
+    // the wake-up is a line or two.
+    static constexpr qsizetype kSendingLineFeeds = 3;
 
     Modulo1(CommControl& comm, const Clock& clock, EventPump& pump);
 

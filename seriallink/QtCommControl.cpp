@@ -98,6 +98,8 @@ std::optional<qint64> QtCommControl::lockHolder(const QString& device, const QSt
 }
 
 QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {
+    // A device that streams fast during a wait would otherwise grow it without end.
+    m_port.setReadBufferSize(kReadBufferLimit);
     // QSerialPort reads in the background whenever the event loop runs. When the device goes away it keeps
     // failing there, turn after turn, with the port still open: close it at the first such error, so an
     // idle program does not spin, and later operations fail like those on a closed line.

@@ -23,6 +23,9 @@ public:
     // A command of a few characters is on the wire in milliseconds; a device that takes this long to take
     // it has gone away.
     static constexpr std::chrono::milliseconds kWriteLimit{2000};
+    // QSerialPort reads in the background whenever events run, the program's fixed waits included; past this
+    // much unread input it stops reading, and the rest waits in the system. A minute of the line at 9600 baud.
+    static constexpr qint64 kReadBufferLimit = 64 * 1024;
 
     explicit QtCommControl(PortMap map);
     ~QtCommControl() override;

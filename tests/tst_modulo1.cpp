@@ -51,6 +51,10 @@ private slots:
     void probeConfiguresLineBeforeOpening();
     void probeFailsAtOnceWithoutDevice_data();
     void probeFailsAtOnceWithoutDevice();
+    void probeTellsALoggerStillSending_data();
+    void probeTellsALoggerStillSending();
+    void probeKeepsOnlyTheEndOfAFlood_data();
+    void probeKeepsOnlyTheEndOfAFlood();
 };
 
 void TestModulo1::waitIsStrictAndRunsNoInput_data() {
@@ -279,8 +283,14 @@ void TestModulo1::probe_data() {
     QTest::newRow("marker in three characters") << QByteArray("***") << 5 << 0 << 0 << 8000 << 8020;
     QTest::newRow("silent") << QByteArray() << 5 << 0 << 0 << 8000 << 8020;
     QTest::newRow("slow reply: over a second") << QByteArray("****") << 1500 << 0 << 1 << 4500 << 4520;
-    // Four characters end the wait; only what is waiting then is examined.
+    // Four characters start the gathering; it ends once the line has been quiet for a few character times.
     QTest::newRow("marker after the gathering") << QByteArray("abcd....****") << 5 << 100000 << 0 << 4000 << 4010;
+    QTest::newRow("banner one character at a time, at the line's speed")
+        << QByteArray("\r\n**** KL460 EXTENSOMETER LOGGER ****\r\n>") << 5 << 1042 << 1 << 4000 << 4010;
+    QTest::newRow("one character at a time, slower than the line")
+        << QByteArray("\r\n**** KL460 ****\r\n>") << 5 << 8000 << 1 << 4000 << 4010;
+    // A reply that never pauses is gathered up to the reply limit and no longer.
+    QTest::newRow("trickle past the reply limit") << QByteArray(6000, 'x') + "****" << 5 << 1000 << 0 << 8000 << 8020;
 }
 
 void TestModulo1::probe() {
@@ -364,6 +374,102 @@ void TestModulo1::probeFailsAtOnceWithoutDevice() {
     QCOMPARE(probe.fault, std::optional<CommFault>(reported));
     QCOMPARE(clock.now(), start);
     QVERIFY(!comm.portOpen());
+}
+
+namespace {
+
+// Recording lines as a logger sends them, about `seconds` of them at 9600 baud.
+QByteArray recordingLines(int seconds) {
+    QByteArray lines;
+    for (int i = 0; lines.size() < seconds * 960; ++i)
+        lines += QByteArray::number(i).rightJustified(2, '0') + "/01/26 10:00    12.3456   14.0\r\n";
+    return lines;
+}
+
+} // namespace
+
+void TestModulo1::probeTellsALoggerStillSending_data() {
+    QTest::addColumn<QByteArray>("unasked"); // sent from the opening on, one character at a time
+    QTest::addColumn<QByteArray>("answer");  // the reply to the wake-up
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("stillSending");
+    QTest::newRow("recording going on past the probe") << recordingLines(20) << QByteArray() << false << true;
+    QTest::newRow("the last lines of a recording, then silence")
+        << recordingLines(2).right(200) << QByteArray() << false << true;
+    QTest::newRow("recording over, then the banner")
+        << recordingLines(2) << QByteArray("\r\n**** KL460 ****\r\n>") << true << false;
+    QTest::newRow("a few lines answer the wake-up")
+        << QByteArray() << QByteArray("\r\nERR\r\nERR\r\nERR\r\nERR\r\n") << false << false;
+    QTest::newRow("two lines unasked") << QByteArray("READY\r\nREADY\r\n") << QByteArray() << false << false;
+    QTest::newRow("chatter without line ends") << QByteArray(8000, 'x') << QByteArray() << false << false;
+}
+
+void TestModulo1::probeTellsALoggerStillSending() {
+    QFETCH(QByteArray, unasked);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, answered);
+    QFETCH(bool, stillSending);
+    FakeClock clock;
+    FakePump pump(clock);
+    FakeComm comm(clock);
+    FakeComm::Device device;
+    device.unasked = unasked;
+    device.charTime = dialogue::kCharacterTime;
+    device.latency = 500ms;
+    device.respond = [answer](char c) { return c == '\r' ? answer : QByteArray(); };
+    comm.addDevice(2, device);
+    Modulo1 mod(comm, clock, pump);
+
+    const Nanos start = clock.now();
+    const ProbeResult probe = mod.ProbePort(2);
+    QCOMPARE(probe.answered, answered);
+    QCOMPARE(probe.stillSending, stillSending);
+    QVERIFY(!probe.fault);
+    QVERIFY(clock.now() - start <= dialogue::kSettleAfterOpen + dialogue::kBannerReplyLimit + 20ms);
+}
+
+void TestModulo1::probeKeepsOnlyTheEndOfAFlood_data() {
+    QTest::addColumn<QByteArray>("piece"); // sent unasked, again and again
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("everyUs"); // 0: all at once, at the opening
+    QTest::addColumn<bool>("banner"); // the wake-up is answered with the banner, after what came before
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("stillSending");
+    QTest::newRow("2 MB during the settling, then the banner")
+        << QByteArray(1024 * 1024, 'x') << 2 << 0 << true << true << false;
+    QTest::newRow("2 MB of lines during the settling, then the banner")
+        << QByteArray("01/01/26 10:00 12.3456 14.0\r\n").repeated(36000) << 2 << 0 << true << true << false;
+    QTest::newRow("a flood that never stops") << QByteArray(4096, 'x') << 1000 << 10000 << false << false << false;
+    QTest::newRow("recording lines that never stop")
+        << QByteArray("01/01/26 10:00 12.3456 14.0\r\n").repeated(140) << 1000 << 10000 << false << false << true;
+}
+
+void TestModulo1::probeKeepsOnlyTheEndOfAFlood() {
+    QFETCH(QByteArray, piece);
+    QFETCH(int, pieces);
+    QFETCH(int, everyUs);
+    QFETCH(bool, banner);
+    QFETCH(bool, answered);
+    QFETCH(bool, stillSending);
+    const QByteArray bannerText("\r\n**** KL460 ****\r\n>");
+    Line line(false);
+    FakeComm::Device device;
+    device.respond = [&](char c) { return c == '\r' && banner ? bannerText : QByteArray(); };
+    line.comm.addDevice(3, device);
+    for (int i = 0; i < pieces; ++i)
+        line.comm.deliver(piece, std::chrono::microseconds(everyUs) * i);
+
+    const Nanos start = line.clock.now();
+    const ProbeResult probe = line.mod.ProbePort(3);
+    QCOMPARE(probe.answered, answered);
+    QCOMPARE(probe.stillSending, stillSending);
+    // Only the end is kept, whatever came.
+    QCOMPARE(probe.replyTail.size(), Modulo1::kProbeReplyKept);
+    if (banner)
+        QVERIFY(probe.replyTail.endsWith(bannerText));
+    else
+        QVERIFY(probe.replyTail.endsWith(piece.right(Modulo1::kProbeReplyKept)));
+    QVERIFY(line.elapsedSince(start) <= dialogue::kSettleAfterOpen + dialogue::kBannerReplyLimit + 20ms);
 }
 
 QTEST_MAIN(TestModulo1)

@@ -17,6 +17,8 @@ private slots:
     void probeWithoutDevice();
     void readUntilSlowReply();
     void exchangeAfterProbe();
+    void loggerStillSending();
+    void fastStreamIsHeldBounded();
 };
 
 void TestProbePty::probe_data() {
@@ -28,6 +30,7 @@ void TestProbePty::probe_data() {
     QTest::newRow("marker after other text") << QStringList{"--banner", "hello ****\\r\\n>"} << 1 << 4000 << 4600;
     QTest::newRow("three characters") << QStringList{"--banner", "ab>"} << 0 << 8000 << 8600;
     QTest::newRow("silent") << QStringList{"--silent"} << 0 << 8000 << 8600;
+    QTest::newRow("characters handed over one at a time") << QStringList{"--chunk", "1"} << 1 << 4000 << 4600;
 }
 
 void TestProbePty::probe() {
@@ -89,6 +92,70 @@ void TestProbePty::exchangeAfterProbe() {
     QCOMPARE(mod.ReadUntil('>').text, QByteArray("\r\nKL215\r\n"));
     mod.ClosePort();
     QVERIFY(!comm.portOpen());
+}
+
+namespace {
+
+// The real pump; after each turn it notes the most unread input the line holds.
+class MeasuringPump final : public EventPump {
+public:
+    explicit MeasuringPump(CommControl& comm) : m_comm(comm) {}
+    void processEvents() override {
+        m_pump.processEvents();
+        note();
+    }
+    void pause(Nanos d) override {
+        m_pump.pause(d);
+        note();
+    }
+    bool quitting() const override { return m_pump.quitting(); }
+    void quit() override { m_pump.quit(); }
+    int most = 0;
+
+private:
+    void note() {
+        try {
+            if (m_comm.portOpen())
+                most = std::max(most, m_comm.inBufferCount());
+        } catch (const CommError&) {
+        }
+    }
+    CommControl& m_comm;
+    QtEventPump m_pump;
+};
+
+} // namespace
+
+void TestProbePty::loggerStillSending() {
+    // The long recording, at the line's speed: minutes of lines.
+    SimProcess sim({"--sending", "9"});
+    GF_REQUIRE_SIM(sim);
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    SteadyClock clock;
+    QtEventPump pump;
+    Modulo1 mod(comm, clock, pump);
+    const ProbeResult probe = mod.ProbePort(1);
+    QVERIFY(!probe.answered);
+    QVERIFY(probe.stillSending);
+    QVERIFY(!probe.fault);
+}
+
+void TestProbePty::fastStreamIsHeldBounded() {
+    // Nearly a megabyte as fast as the line takes it, while the probe waits.
+    SimProcess sim({"--unpaced", "--sending", "9"});
+    GF_REQUIRE_SIM(sim);
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    SteadyClock clock;
+    MeasuringPump pump(comm);
+    Modulo1 mod(comm, clock, pump);
+    const ProbeResult probe = mod.ProbePort(1);
+    QVERIFY(!probe.fault);
+    // What the program holds, plus what a pseudo-terminal holds in the system.
+    QVERIFY2(pump.most > 0 && pump.most <= QtCommControl::kReadBufferLimit + 64 * 1024,
+             qPrintable(QString::number(pump.most)));
+    QVERIFY(probe.replyTail.size() <= Modulo1::kProbeReplyKept);
+    // The rest of the recording is still on its way: that is what the user is told.
+    QVERIFY(probe.stillSending);
 }
 
 QTEST_MAIN(TestProbePty)

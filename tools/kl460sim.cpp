@@ -49,6 +49,8 @@ Options:
   --stall-after N      stop sending a recording after its first N lines (the line stays up)
   --hangup-after N     close the line after the first N lines of a recording, then exit
   --faults-from K      the stall and hang-up apply from the K-th recording asked for on (default 1)
+  --sending N          start already sending recording N, like a logger whose download was ended early on
+                       the other side; what it is asked meanwhile is answered once the recording is over
   --help               this text
 )";
 
@@ -83,6 +85,7 @@ struct Config {
     bool unpaced = false;
     long splitMs = -1;
     long faultsFrom = 1;
+    long sendingAtStart = -1;
     kl460::LoggerModel::Options model;
 };
 
@@ -137,6 +140,8 @@ Config parse(int argc, char** argv) {
             c.model.hangupAfterLines = number(value(), "--hangup-after");
         else if (a == "--faults-from")
             c.faultsFrom = number(value(), "--faults-from");
+        else if (a == "--sending")
+            c.sendingAtStart = number(value(), "--sending");
         else
             die("unknown option " + a + " (see --help)");
     }
@@ -206,6 +211,11 @@ int main(int argc, char** argv) {
     std::size_t sentOfFront = 0;
     auto nextSend = Clock::now();
     bool hungUp = false;
+    if (cfg.sendingAtStart >= 0) {
+        Segment seg;
+        seg.text = model.recordingText(cfg.sendingAtStart);
+        queue.push_back(std::move(seg));
+    }
 
     while (!g_stop && !hungUp) {
         const auto now = Clock::now();

@@ -98,6 +98,18 @@ void FakeComm::setPortOpen(bool open) {
         throw CommError(*it->second.openFault, QStringLiteral("scripted open failure"));
     m_open = true;
     opened.append(m_port);
+    reply(it->second, it->second.unasked);
+}
+
+void FakeComm::reply(const Device& device, const QByteArray& text) {
+    if (text.isEmpty())
+        return;
+    if (device.charTime == Nanos::zero()) {
+        deliver(text, device.latency);
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        deliver(text.mid(i, 1), device.latency + device.charTime * (i + 1));
 }
 
 void FakeComm::output(const QByteArray& data) {
@@ -107,17 +119,8 @@ void FakeComm::output(const QByteArray& data) {
     Device& device = m_devices[m_port];
     if (!device.respond)
         return;
-    for (const char c : data) {
-        const QByteArray reply = device.respond(c);
-        if (reply.isEmpty())
-            continue;
-        if (device.charTime == Nanos::zero()) {
-            deliver(reply, device.latency);
-            continue;
-        }
-        for (qsizetype i = 0; i < reply.size(); ++i)
-            deliver(reply.mid(i, 1), device.latency + device.charTime * (i + 1));
-    }
+    for (const char c : data)
+        reply(device, device.respond(c));
 }
 
 QByteArray FakeComm::input() {

@@ -60,6 +60,8 @@ public:
         Nanos latency = 2ms;
         Nanos charTime = 0ns;
         std::optional<CommFault> openFault;
+        // Sent unasked from the opening on, paced like a reply: a logger still sending a recording.
+        QByteArray unasked;
     };
     struct Sent {
         Nanos at;
@@ -109,6 +111,7 @@ public:
 
 private:
     void maybeFail(Op op);
+    void reply(const Device& device, const QByteArray& text);
     void requireOpen();
     void collect();
 
