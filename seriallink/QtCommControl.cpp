@@ -161,6 +161,8 @@ void QtCommControl::setPortOpen(bool open) {
         throw CommError(CommFault::InvalidPort, QStringLiteral("Invalid port number %1").arg(m_commPort));
     m_lost = false;
     m_received.clear();
+    // What is opened and locked; messages name what the user gave.
+    QString target = *device;
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(*device);
     if (::access(path.constData(), F_OK) != 0)
@@ -169,12 +171,19 @@ void QtCommControl::setPortOpen(bool open) {
     // with the same error; the user needs different advice for each.
     if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES)
         throw CommError(CommFault::PermissionDenied, QStringLiteral("No permission to open %1").arg(*device));
+    // Other programs lock a port under the device's own name, not under a link such as /dev/serial/by-id/...:
+    // both our check and Qt's lock must see that name, or two programs read one line.
+    const QString canonical = QFileInfo(*device).canonicalFilePath();
+    if (!canonical.isEmpty())
+        target = canonical;
     // Qt takes a lock without its program name for stale and deletes it: a terminal program of the older
     // kind would then share the line with us. A live lock in any format means the port is taken.
-    if (const auto holder = lockHolder(*device, m_lockFolders))
-        throw CommError(CommFault::Busy, QStringLiteral("%1 is locked by process %2").arg(*device).arg(*holder));
+    if (const auto holder = lockHolder(target, m_lockFolders)) {
+        const QString shown = target == *device ? *device : QStringLiteral("%1 (%2)").arg(*device, target);
+        throw CommError(CommFault::Busy, QStringLiteral("%1 is locked by process %2").arg(shown).arg(*holder));
+    }
 #endif
-    m_port.setPortName(*device);
+    m_port.setPortName(target);
     if (!m_port.open(QIODevice::ReadWrite)) {
         const QString why = QStringLiteral("%1: %2").arg(*device, m_port.errorString());
         const auto error = m_port.error();

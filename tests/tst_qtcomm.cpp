@@ -47,6 +47,8 @@ private slots:
     void portHeldByAnotherProgram();
     void lockFilesOfOtherPrograms_data();
     void lockFilesOfOtherPrograms();
+    void lockOnTheDeviceBehindALink_data();
+    void lockOnTheDeviceBehindALink();
     void portWithoutPermission();
     void closedLine();
     void dtrOnPseudoTerminalAndReopen();
@@ -200,6 +202,57 @@ void TestQtComm::lockFilesOfOtherPrograms() {
         QVERIFY(comm.portOpen());
     }
     QVERIFY(QFile::exists(lockPath));
+    holder.kill();
+    holder.waitForFinished();
+}
+
+void TestQtComm::lockOnTheDeviceBehindALink_data() {
+    QTest::addColumn<QString>("path"); // how the port's entry leads to the device
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("link, device locked") << "link" << true;
+    QTest::newRow("relative link to a link, device locked") << "chain" << true;
+    QTest::newRow("link, device free") << "link" << false;
+}
+
+// The port is given as a link (/dev/serial/by-id/...) and another program holds the device under its own
+// name: the port is busy, as it is when given by that name.
+void TestQtComm::lockOnTheDeviceBehindALink() {
+    QFETCH(QString, path);
+    QFETCH(bool, locked);
+    SimProcess sim;
+    GF_REQUIRE_SIM(sim);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("by-id")));
+    const QString alias = dir.filePath(QStringLiteral("alias"));
+    const QString entry = dir.filePath(QStringLiteral("by-id/usb-logger-port0"));
+    QCOMPARE(::symlink(QFile::encodeName(sim.device()).constData(), QFile::encodeName(alias).constData()), 0);
+    const QByteArray target = path == QLatin1String("chain") ? QByteArray("../alias") : QFile::encodeName(sim.device());
+    QCOMPARE(::symlink(target.constData(), QFile::encodeName(entry).constData()), 0);
+
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(holder.waitForStarted());
+    QTemporaryDir locks;
+    if (locked) {
+        QFile lock(locks.filePath(QStringLiteral("LCK..") + QFileInfo(sim.device()).fileName()));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(holder.processId()).rightJustified(10, ' ') + '\n');
+    }
+
+    QtCommControl comm(PortMap::fromList({entry}));
+    comm.setLockFolders({locks.path()});
+    comm.setCommPort(1);
+    try {
+        comm.setPortOpen(true);
+        QVERIFY2(!locked, "opened a device locked by another program");
+        QVERIFY(comm.portOpen());
+    } catch (const CommError& e) {
+        QVERIFY2(locked, qPrintable(e.description()));
+        QCOMPARE(e.fault(), CommFault::Busy);
+        // The user is told about the port as given.
+        QVERIFY2(e.description().contains(entry), qPrintable(e.description()));
+        QVERIFY(!comm.portOpen());
+    }
     holder.kill();
     holder.waitForFinished();
 }
