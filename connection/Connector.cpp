@@ -70,6 +70,31 @@ QString Connector::accessHints(const QStringList& denied, const QString& deniedG
     return lines.join(QLatin1Char('\n'));
 }
 
+QString Connector::stillSendingHints(const QStringList& devices) {
+    QStringList lines;
+    for (const QString& device : devices)
+        lines << QStringLiteral("A datalogger on %1 is still sending a recording: wait until it has finished (it may "
+                                "take several minutes), then connect again.")
+                     .arg(device);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Connector::cannotRememberText(const QString& path, const QString& why) {
+    return QStringLiteral("The port cannot be remembered: %1: %2.").arg(path, why);
+}
+
+void Connector::noteSettingsProblem(const QString& why) {
+    if (m_settingsProblem.isEmpty())
+        m_settingsProblem = cannotRememberText(m_settings.path(), why);
+}
+
+QString Connector::withSettingsProblem(QString status) {
+    if (m_settingsProblem.isEmpty() || m_settingsProblemShown)
+        return status;
+    m_settingsProblemShown = true;
+    return status + QLatin1Char('\n') + m_settingsProblem;
+}
+
 bool Connector::identify() {
     m_mod.FlushInput();
     m_mod.WaitHundredths(dialogue::kBeforeIdentify);
@@ -82,14 +107,18 @@ bool Connector::identify() {
 }
 
 bool Connector::connect() {
-    m_settings.ensureExists();
-    if (const auto saved = m_settings.readLast())
+    QString why;
+    if (!m_settings.ensureExists(&why))
+        noteSettingsProblem(why);
+    else if (const auto saved = m_settings.readLast(&why))
         m_mod.setSavedPort(*saved);
+    else if (!why.isEmpty())
+        noteSettingsProblem(why);
     // An adapter plugged in after the program started gets its number here.
     m_mod.RescanPorts();
 
     bool found = false;
-    QStringList denied, busy;
+    QStringList denied, busy, sending;
     for (int attempt = 0; attempt <= kHighestScannedPort && !m_mod.closing(); ++attempt) {
         const qint16 port = attempt == 0 ? m_mod.savedPort() : static_cast<qint16>(attempt);
         m_mod.setCurrentPort(port);
@@ -101,20 +130,31 @@ bool Connector::connect() {
             denied << device;
         if (probe.fault == CommFault::Busy && !busy.contains(device))
             busy << device;
+        if (probe.stillSending && !sending.contains(device))
+            sending << device;
         if (!found) {
             m_mod.ClosePort();
             continue;
         }
-        m_settings.write(port);
+        if (!m_settings.write(port, &why))
+            noteSettingsProblem(why);
         break;
     }
     if (!found) {
-        const QString hints =
-            accessHints(denied, denied.isEmpty() ? QString() : QFileInfo(denied.first()).group(), busy);
-        m_view.showStatus(hints.isEmpty() ? texts::kNotFound : texts::kNotFound + QLatin1Char('\n') + hints);
+        QString status = texts::kNotFound;
+        for (const QString& hints :
+             {stillSendingHints(sending),
+              accessHints(denied, denied.isEmpty() ? QString() : QFileInfo(denied.first()).group(), busy)}) {
+            if (!hints.isEmpty())
+                status += QLatin1Char('\n') + hints;
+        }
+        m_view.showStatus(withSettingsProblem(status));
         m_mod.ClosePort();
         return false;
     }
+    // The port found stays on show; the settings file's trouble is said beside it.
+    if (!m_settingsProblem.isEmpty() && !m_settingsProblemShown)
+        m_view.showStatus(withSettingsProblem(scanningText(m_mod.currentPort())));
     m_mod.WaitHundredths(dialogue::kBeforeDownloadWindow);
     return !m_mod.closing();
 }

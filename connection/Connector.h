@@ -48,14 +48,24 @@ public:
     static std::optional<QString> stepByStepErrorText(int number);
     // What to tell a user whose scan found no logger but met ports it could not open.
     static QString accessHints(const QStringList& denied, const QString& deniedGroup, const QStringList& busy);
+    // What to tell a user whose scan met a logger still sending a recording on each of these devices.
+    static QString stillSendingHints(const QStringList& devices);
+    // Why the port that works cannot be kept for the next run.
+    static QString cannotRememberText(const QString& path, const QString& why);
 
 private:
     bool identify();
+    // Keeps the first reason the settings file cannot be used, to be shown once in the run.
+    void noteSettingsProblem(const QString& why);
+    // `status` with the settings file's problem added, the first time only.
+    QString withSettingsProblem(QString status);
 
     Modulo1& m_mod;
     SettingsFile m_settings;
     MainView& m_view;
     Prompts& m_prompts;
+    QString m_settingsProblem;
+    bool m_settingsProblemShown = false;
 };
 
 } // namespace gf

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace gf;
 using namespace gf::test;
@@ -61,6 +62,10 @@ private slots:
     void stepByStep();
     void stepByStepErrorReport_data();
     void stepByStepErrorReport();
+    void loggerStillSending_data();
+    void loggerStillSending();
+    void settingsFileThatCannotBeUsed_data();
+    void settingsFileThatCannotBeUsed();
 };
 
 void TestConnector::scan_data() {
@@ -438,6 +443,82 @@ void TestConnector::stepByStepErrorReport() {
     rig.comm->failOn(FakeComm::Op::Close, static_cast<CommFault>(fault), 1);
     rig.clickStepByStep();
     QCOMPARE(statusOf(rig), status);
+}
+
+void TestConnector::loggerStillSending_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("met in the scan") << QByteArray("<none>");
+    QTest::newRow("the saved port: tried twice, told once") << QByteArray(" 1 \r\n");
+}
+
+// The logger on port 1 goes on sending a recording whose download ended early: the scan says what it is.
+void TestConnector::loggerStillSending() {
+    QFETCH(QByteArray, settings);
+    Rig rig;
+    if (settings != "<none>")
+        QVERIFY(writeFile(rig.settingsPath(), settings));
+    FakeComm::Device sending;
+    for (int i = 0; sending.unasked.size() < 20 * 960; ++i)
+        sending.unasked += QByteArray::number(i % 28 + 10) + "/01/26 10:00    12.3456   14.0\r\n";
+    sending.charTime = dialogue::kCharacterTime;
+    rig.comm->addDevice(1, sending);
+    rig.comm->addDevice(4, identifyingAs("\r\nKL999\r\n"));
+    rig.clickConnect();
+    QCOMPARE(statusOf(rig),
+             kNotFound + "\nA datalogger on /dev/fake1 is still sending a recording: wait until it has finished (it "
+                         "may take several minutes), then connect again.");
+    QVERIFY(!rig.comm->portOpen());
+}
+
+void TestConnector::settingsFileThatCannotBeUsed_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("symlink to a file") << "symlink"
+                                       << "it is a symbolic link";
+    QTest::newRow("FIFO") << "fifo"
+                          << "it is a FIFO";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+}
+
+// Something other than a regular file at the settings file's place: the scan goes on and finds the logger,
+// nothing is written through it, and the user is told once.
+void TestConnector::settingsFileThatCannotBeUsed() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, why);
+    Rig rig;
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("passwd"));
+    const QString path = rig.settingsPath();
+    if (fixture == QLatin1String("symlink")) {
+        QVERIFY(writeFile(target, "root:x:0:0\n"));
+        QVERIFY(QFile::link(target, path));
+    }
+    if (fixture == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (fixture == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    rig.comm->addLogger(2);
+    FifoGuard guard(path);
+    QSignalSpy status(rig.form.get(), &Form2::statusChanged);
+
+    rig.clickConnect();
+    QVERIFY2(!guard.fired(), "the scan waited on the FIFO");
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    const QString told = QStringLiteral("The port cannot be remembered: %1: %2.").arg(path, why);
+    QCOMPARE(statusOf(rig), Connector::scanningText(2) + "\n" + told);
+    if (fixture == QLatin1String("symlink")) {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(target), QByteArray("root:x:0:0\n"));
+    }
+
+    // Once in the run: a second scan says nothing more about it.
+    rig.form->downloadWindow()->hide();
+    status.clear();
+    rig.clickConnect();
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    for (const auto& args : status)
+        QVERIFY(!args.at(0).toString().contains(told));
 }
 
 QTEST_MAIN(TestConnector)
