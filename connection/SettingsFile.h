@@ -8,9 +8,13 @@
 namespace gf {
 
 // The last-port file "kl230.ini": one line holding the port that last worked, e.g. " 3 " CR LF.
+// Only a regular file is read or replaced; a link, a FIFO, a device or a folder at its place is left alone,
+// and the operations say why.
 class SettingsFile {
 public:
     static constexpr const char* kFileName = "kl230.ini";
+    // A settings file is a few bytes; a bigger one is not ours, and reading it whole would stall the scan.
+    static constexpr qint64 kReadLimit = 64 * 1024;
 
     explicit SettingsFile(QString folder);
 
@@ -21,11 +25,15 @@ public:
     // Every whole number of the 16-bit range in the text, in order; entries that are not are skipped.
     static std::vector<qint16> parse(const QByteArray& text);
 
-    // Creates the file empty when it is missing; leaves an existing one alone.
-    bool ensureExists() const;
-    // The last number in the file, if any.
-    std::optional<qint16> readLast() const;
-    // Replaces the file's content; false (with the reason in `error`) when it cannot be written.
+    // Creates the file empty when it is missing; leaves an existing regular file alone. False, with the
+    // reason in `error`, when there is something else at its place or it cannot be created.
+    bool ensureExists(QString* error = nullptr) const;
+    // The last number in the file, if any. Nothing is read from anything but a regular file; then `error`
+    // says why (it stays untouched when the file is merely missing or holds no number).
+    std::optional<qint16> readLast(QString* error = nullptr) const;
+    // Replaces the file's content in one step: written beside it under a name of its own, then renamed over
+    // it. False (with the reason in `error`) when something other than a regular file is there or the
+    // writing fails; the old file then stays as it was.
     bool write(qint16 port, QString* error = nullptr) const;
 
 private:

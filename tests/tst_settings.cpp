@@ -1,9 +1,13 @@
+#include "Files.h"
 #include "connection/SettingsFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace gf;
+using namespace gf::test;
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -15,6 +19,8 @@ private slots:
     void fileRoundTrip();
     void missingFileIsCreatedEmpty();
     void unwritableFolder();
+    void onlyARegularFileIsUsed_data();
+    void onlyARegularFileIsUsed();
 };
 
 void TestSettings::format_data() {
@@ -92,6 +98,78 @@ void TestSettings::unwritableFolder() {
     QVERIFY(!error.isEmpty());
     QVERIFY(!settings.ensureExists());
     QCOMPARE(settings.readLast(), std::nullopt);
+}
+
+void TestSettings::onlyARegularFileIsUsed_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("saved");   // what readLast finds; -1: nothing
+    QTest::addColumn<QString>("why"); // the reason given; empty: it can be used
+    QTest::newRow("regular") << "regular" << 5 << "";
+    QTest::newRow("absent") << "absent" << -1 << "";
+    QTest::newRow("symlink to a file") << "symlink" << -1 << "it is a symbolic link";
+    QTest::newRow("dangling symlink") << "dangling" << -1 << "it is a symbolic link";
+    QTest::newRow("FIFO") << "fifo" << -1 << "it is a FIFO";
+    QTest::newRow("folder") << "folder" << -1 << "it is a folder";
+    QTest::newRow("unwritable folder") << "unwritable" << -1 << "Permission denied";
+}
+
+// Each operation on each kind of thing at the file's place: only a regular file (or none) is read, created or
+// replaced; a link is never followed, a FIFO never waited on, and a failed write leaves nothing behind.
+void TestSettings::onlyARegularFileIsUsed() {
+    QFETCH(QString, fixture);
+    QFETCH(int, saved);
+    QFETCH(QString, why);
+    if (fixture == QLatin1String("unwritable") && ::geteuid() == 0)
+        QSKIP("permissions do not hold for root");
+    QTemporaryDir dir, outside;
+    const QString folder = dir.filePath(QStringLiteral("app"));
+    QVERIFY(QDir().mkdir(folder));
+    SettingsFile settings(folder);
+    const QString path = settings.path();
+    const QString target = outside.filePath(QStringLiteral("target"));
+    if (fixture == QLatin1String("regular"))
+        QVERIFY(writeFile(path, " 5 \r\n"));
+    if (fixture == QLatin1String("symlink")) {
+        QVERIFY(writeFile(target, " 5 \r\n"));
+        QVERIFY(QFile::link(target, path));
+    }
+    if (fixture == QLatin1String("dangling"))
+        QVERIFY(QFile::link(target, path));
+    if (fixture == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (fixture == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    if (fixture == QLatin1String("unwritable"))
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    FifoGuard guard(path);
+    QString readWhy, ensureWhy, writeWhy;
+    const auto got = settings.readLast(&readWhy);
+    const bool ensured = settings.ensureExists(&ensureWhy);
+    const bool written = settings.write(9, &writeWhy);
+    QVERIFY2(!guard.fired(), "an operation waited on the FIFO");
+
+    QCOMPARE(got, saved < 0 ? std::nullopt : std::optional<qint16>(static_cast<qint16>(saved)));
+    QCOMPARE(ensured, why.isEmpty());
+    QCOMPARE(written, why.isEmpty());
+    if (why.isEmpty()) {
+        QVERIFY(readWhy.isEmpty() && ensureWhy.isEmpty() && writeWhy.isEmpty());
+        QCOMPARE(readFile(path), QByteArray(" 9 \r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kl230.ini")});
+        return;
+    }
+    QCOMPARE(ensureWhy, why);
+    QCOMPARE(writeWhy, why);
+    if (fixture != QLatin1String("unwritable"))
+        QCOMPARE(readWhy, why);
+    // Nothing was written anywhere: the link and its target are as they were, and nothing is left beside.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    if (fixture == QLatin1String("symlink") || fixture == QLatin1String("dangling")) {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(target), fixture == QLatin1String("symlink") ? QByteArray(" 5 \r\n") : "<missing>");
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_MAIN(TestSettings)
