@@ -97,7 +97,7 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
     rate.clock.start();
     Meter meter;
     const DownloadOutcome outcome =
-        Downloader(mod, rate).run(dir.filePath(QStringLiteral("rec.txt")), QByteArray::number(recording));
+        Downloader(mod, rate).run(dir.filePath(QStringLiteral("rec.txt")), static_cast<qint16>(recording), DataFile::Placement::Direct);
     if (outcome.status != DownloadStatus::Complete)
         qFatal("download did not complete");
     return {rate.rate(), meter.load(), outcome.progress.bytes};

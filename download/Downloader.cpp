@@ -5,15 +5,21 @@
 #include "seriallink/Modulo1.h"
 
 #include <QDir>
-#include <QFile>
 #include <limits>
 
 namespace gf {
 
 bool LineAssembler::feed(const QByteArray& chars, QList<QByteArray>& lines) {
     for (const char c : chars) {
-        if (c == dialogue::kPrompt)
+        if (c == dialogue::kPrompt) {
+            // Carriage returns are never kept, so anything left here is text of a line without its end.
+            if (!m_partial.isEmpty()) {
+                lines.append(m_partial);
+                m_partial.clear();
+                m_unended = true;
+            }
             return true;
+        }
         if (c == '\n') {
             lines.append(m_partial);
             m_partial.clear();
@@ -25,48 +31,6 @@ bool LineAssembler::feed(const QByteArray& chars, QList<QByteArray>& lines) {
 }
 
 Downloader::Downloader(Modulo1& mod, DownloadView& view) : m_mod(mod), m_view(view) {}
-
-namespace {
-
-// The data file, written line by line straight to the system: a failure is seen at the line that caused it,
-// and the file is cut back to its last complete line, so it never ends in a fragment.
-class DataFile {
-public:
-    explicit DataFile(const QString& path) : m_file(path) {}
-    bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered); }
-    QString errorString() const { return m_file.errorString(); }
-    bool failed() const { return !m_error.isEmpty(); }
-    QString error() const { return m_error; }
-    qint64 lines() const { return m_lines; }
-
-    void write(const QByteArray& line) {
-        if (failed())
-            return;
-        const QByteArray record = line + "\r\n";
-        qint64 done = 0;
-        while (done < record.size()) {
-            // A partial write is followed by one that fails with the system's reason.
-            const qint64 n = m_file.write(record.constData() + done, record.size() - done);
-            if (n <= 0) {
-                m_error = m_file.errorString();
-                m_file.resize(m_size); // a device that cannot be cut back keeps its fragment
-                return;
-            }
-            done += n;
-        }
-        m_size += record.size();
-        ++m_lines;
-    }
-    void close() { m_file.close(); }
-
-private:
-    QFile m_file;
-    QString m_error;
-    qint64 m_size = 0;
-    qint64 m_lines = 0;
-};
-
-} // namespace
 
 DownloadOutcome Downloader::fetch(const QString& numberText, const FileChooser& chooseFile) {
     DownloadOutcome outcome;
@@ -81,28 +45,33 @@ DownloadOutcome Downloader::fetch(const QString& numberText, const FileChooser& 
         outcome.status = DownloadStatus::Cancelled;
         return outcome;
     }
-    // The check has made sure that the text is plain ASCII.
-    outcome = run(*path, numberText.toLatin1());
-    outcome.message = describe(outcome, *path);
+    outcome = run(*path, check.rounded, placementFor(*path));
+    outcome.message = describe(outcome, check.rounded, *path);
     return outcome;
 }
 
-DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumberText) {
+DataFile::Placement Downloader::placementFor(const QString& path) {
+    return DataFile::occupied(path) ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::Direct;
+}
+
+DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Placement placement) {
     DownloadOutcome outcome;
-    DataFile file(path);
+    DataFile file(path, placement);
     // Before anything is sent: a recording requested into a file that cannot be written would be lost.
     if (!file.open()) {
         outcome.status = DownloadStatus::FileNotWritable;
-        outcome.fileError = file.errorString();
+        outcome.fileError = file.error();
         return outcome;
     }
 
-    // Each step is skipped once the user has closed the program: nothing more goes to the logger.
+    // Each step is skipped once the user has closed the program: nothing more goes to the logger, and
+    // nothing has arrived that a file should keep.
     const auto abandoned = [&] {
         if (!m_mod.closing())
             return false;
         outcome.status = DownloadStatus::Abandoned;
-        file.close();
+        outcome.keptAside = file.replacing();
+        file.discard();
         return true;
     };
     m_mod.FlushInput();
@@ -110,12 +79,21 @@ DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumbe
     m_mod.WaitHundredths(dialogue::kAfterDownloadCommand);
     if (abandoned())
         return outcome;
-    // The logger's question for the number; what it says does not matter.
-    m_mod.ReadUntil(dialogue::kPrompt);
+    // The logger's question for the number; what it says does not matter, but it must end at the prompt:
+    // anything else is not a logger ready for a number, and what followed would not be the recording.
+    const ReadResult question = m_mod.ReadUntil(dialogue::kPrompt);
     if (abandoned())
         return outcome;
+    if (!question.terminated()) {
+        outcome.status =
+            question.end == ReadResult::End::LineFailed ? DownloadStatus::NoAnswerLineLost : DownloadStatus::NoAnswer;
+        outcome.keptAside = file.replacing();
+        file.discard();
+        return outcome;
+    }
     m_mod.FlushInput();
-    m_mod.SendCommand({}, fileNumberText + dialogue::kFieldEnd);
+    // The checked value in plain digits: "1e1" or "+7" as typed would ask for another recording.
+    m_mod.SendCommand({}, QByteArray::number(number) + dialogue::kFieldEnd);
     if (abandoned())
         return outcome;
     m_mod.WaitHundredths(dialogue::kAfterFileNumber);
@@ -170,20 +148,46 @@ DownloadOutcome Downloader::run(const QString& path, const QByteArray& fileNumbe
         }
     }
 
-    file.close();
+    outcome.lastLineUnended = outcome.status == DownloadStatus::Complete && assembler.lastLineUnended();
     outcome.linesInFile = file.lines();
     if (file.failed()) {
         outcome.fileError = file.error();
         if (outcome.status == DownloadStatus::Complete)
             outcome.status = DownloadStatus::WriteFailed;
     }
+    if (outcome.status == DownloadStatus::Complete && outcome.progress.lines == 0) {
+        // Nothing to keep: the chosen file stays as it was, or absent.
+        outcome.status = DownloadStatus::Empty;
+        file.discard();
+    } else if (outcome.status == DownloadStatus::Complete) {
+        if (!file.finish()) {
+            outcome.status = DownloadStatus::NotPlaced;
+            outcome.fileError = file.error();
+        }
+        outcome.keptPath = file.writingPath();
+    } else if (file.replacing() && outcome.linesInFile == 0) {
+        file.discard();
+    } else {
+        file.keep();
+        outcome.keptPath = file.writingPath();
+    }
+    outcome.keptAside = file.replacing() && outcome.status != DownloadStatus::Complete;
     return outcome;
 }
 
-QString Downloader::describe(const DownloadOutcome& outcome, const QString& path) {
+QString Downloader::describe(const DownloadOutcome& outcome, qint16 number, const QString& path) {
     const QString file = QDir::toNativeSeparators(path);
+    const QString kept = QDir::toNativeSeparators(outcome.keptPath);
     const qint64 received = outcome.progress.lines;
     const qint64 saved = outcome.linesInFile;
+    // A file the user had is never replaced by a fragment: say that it is still there, and where the
+    // fragment went.
+    const QString leftAlone = QStringLiteral("%1 was left as it was.").arg(file);
+    const QString whereReceived =
+        outcome.keptPath.isEmpty() ? (outcome.keptAside ? leftAlone : QString())
+        : outcome.keptAside
+            ? QStringLiteral("%1 The %2 lines received so far are in %3.").arg(leftAlone).arg(saved).arg(kept)
+            : QStringLiteral("The %1 lines received so far are in %2.").arg(saved).arg(kept);
     // A write failure on top of an interruption: the lines received are not all in the file either.
     const QString alsoWrite = outcome.fileError.isEmpty()
                                   ? QString()
@@ -191,37 +195,66 @@ QString Downloader::describe(const DownloadOutcome& outcome, const QString& path
                                                    "first %2 complete lines.")
                                         .arg(outcome.fileError)
                                         .arg(saved);
+    const QString noFile = outcome.keptAside ? leftAlone : QStringLiteral("No file was written.");
     switch (outcome.status) {
     case DownloadStatus::Complete:
+        return outcome.lastLineUnended
+                   ? QStringLiteral("The last line of the recording had no line end: it was written to %1 as "
+                                    "received.")
+                         .arg(file)
+                   : QString();
     case DownloadStatus::Cancelled:
-    case DownloadStatus::Abandoned:
         return {};
+    case DownloadStatus::Abandoned:
+        return QStringLiteral("Download stopped. %1").arg(whereReceived).trimmed();
     case DownloadStatus::InvalidNumber:
         return outcome.message;
+    case DownloadStatus::Empty:
+        return QStringLiteral("Recording %1 is empty, or not on the datalogger. %2").arg(number).arg(noFile);
+    case DownloadStatus::NoAnswer:
+        return QStringLiteral("The datalogger did not answer the download command: nothing more was sent to it. "
+                              "%1\n\nCheck that the datalogger is on, connect again (CONNESSIONE) and download "
+                              "again.")
+            .arg(noFile);
+    case DownloadStatus::NoAnswerLineLost:
+        return QStringLiteral("The connection to the datalogger was lost before it answered the download "
+                              "command. %1\n\nCheck the cable, connect again (CONNESSIONE) and download again.")
+            .arg(noFile);
+    case DownloadStatus::NotPlaced:
+        return QStringLiteral("Recording %1 arrived whole (%2 lines), but it could not be named %3 (%4): it is in "
+                              "%5.")
+            .arg(number)
+            .arg(saved)
+            .arg(file, outcome.fileError, kept);
     case DownloadStatus::FileNotWritable:
         return QStringLiteral("Cannot write the file %1:\n%2\n\nNothing was requested from the datalogger. "
                               "Choose another file and try again.")
             .arg(file, outcome.fileError);
     case DownloadStatus::WriteFailed:
-        return QStringLiteral("Writing the file %1 failed: %2\n\nThe file holds the first %3 complete lines of "
-                              "the %4 received. The recording is still in the datalogger: free some space or "
-                              "choose another file, then download it again.")
-            .arg(file, outcome.fileError)
-            .arg(saved)
-            .arg(received);
+        return (outcome.keptAside
+                    ? QStringLiteral("Writing failed: %1\n\n%2 The first %3 complete lines of the %4 received are "
+                                     "in %5.")
+                          .arg(outcome.fileError, leftAlone)
+                          .arg(saved)
+                          .arg(received)
+                          .arg(kept.isEmpty() ? QStringLiteral("no file") : kept)
+                    : QStringLiteral("Writing the file %1 failed: %2\n\nThe file holds the first %3 complete lines of "
+                                     "the %4 received.")
+                          .arg(file, outcome.fileError)
+                          .arg(saved)
+                          .arg(received)) +
+               QStringLiteral(" The recording is still in the datalogger: free some space or choose another file, "
+                              "then download it again.");
     case DownloadStatus::LineLost:
-        return QStringLiteral("Download interrupted: the connection to the datalogger was lost.\n\nThe %1 lines "
-                              "received so far are in %2. Check the cable, connect again (CONNESSIONE) and "
-                              "download it again.")
-                   .arg(received)
-                   .arg(file) +
+        return QStringLiteral("Download interrupted: the connection to the datalogger was lost.\n\n%1 Check the "
+                              "cable, connect again (CONNESSIONE) and download it again.")
+                   .arg(whereReceived) +
                alsoWrite;
     case DownloadStatus::TimedOut:
-        return QStringLiteral("Download interrupted: the datalogger sent nothing for %1 seconds.\n\nThe %2 lines "
-                              "received so far are in %3. Check that the datalogger is on, then download again.")
+        return QStringLiteral("Download interrupted: the datalogger sent nothing for %1 seconds.\n\n%2 Check that "
+                              "the datalogger is on, then download again.")
                    .arg(std::chrono::duration_cast<std::chrono::seconds>(kCaptureSilenceLimit).count())
-                   .arg(received)
-                   .arg(file) +
+                   .arg(whereReceived) +
                alsoWrite;
     }
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "download/DataFile.h"
 #include "seams/Clock.h"
 
 #include <QByteArray>
@@ -17,10 +18,14 @@ class Modulo1;
 class LineAssembler {
 public:
     // Appends the completed lines; returns true once the prompt has arrived. Characters after the prompt
-    // are not taken: the caller stops reading there.
+    // are not taken: the caller stops reading there. A line the prompt cuts short, without its line feed,
+    // is completed as it stands: it is a reading all the same.
     bool feed(const QByteArray& chars, QList<QByteArray>& lines);
+    // Whether the last line completed lacked its line feed.
+    bool lastLineUnended() const { return m_unended; }
 
 private:
+    bool m_unended = false;
     QByteArray m_partial;
 };
 
@@ -40,13 +45,17 @@ public:
 
 enum class DownloadStatus {
     Complete,
-    InvalidNumber,   // nothing was asked or sent
-    Cancelled,       // no file was chosen: nothing sent
-    FileNotWritable, // nothing was requested from the logger
-    WriteFailed,     // the file is incomplete
-    LineLost,        // the serial line failed during the capture
-    TimedOut,        // the logger went silent during the capture
-    Abandoned,       // the program is ending
+    InvalidNumber,    // nothing was asked or sent
+    Cancelled,        // no file was chosen: nothing sent
+    FileNotWritable,  // nothing was requested from the logger
+    WriteFailed,      // the file is incomplete
+    LineLost,         // the serial line failed during the capture
+    TimedOut,         // the logger went silent during the capture
+    Abandoned,        // the program is ending
+    Empty,            // the answer held no line: no such recording, or an empty one; no file is left
+    NotPlaced,        // complete, but it could not take the file's name: it is in keptPath
+    NoAnswer,         // the logger did not answer the download command: nothing more sent, no file left
+    NoAnswerLineLost, // the line failed while waiting for that answer
 };
 
 struct DownloadOutcome {
@@ -55,7 +64,14 @@ struct DownloadOutcome {
     // Complete lines in the data file: fewer than received when writing failed.
     qint64 linesInFile = 0;
     QString fileError;
-    // What to tell the user; empty when there is nothing to say (complete, cancelled, abandoned).
+    // Where the lines received are, when a file holds them: the chosen file, or the one beside it when the
+    // chosen file existed and the recording did not arrive whole.
+    QString keptPath;
+    // The chosen file existed and was left as it was; keptPath, if any, is the file beside it.
+    bool keptAside = false;
+    // The recording's last line came without its line end; it is in the file all the same.
+    bool lastLineUnended = false;
+    // What to tell the user; empty when there is nothing to say (cancelled, abandoned, a plain complete).
     QString message;
 };
 
@@ -73,13 +89,16 @@ public:
     Downloader(Modulo1& mod, DownloadView& view);
 
     // The whole job behind a Download button or a headless run: checks the number as typed, asks for the
-    // file, downloads, and says what happened.
+    // file, downloads, and says what happened. A file that exists (the user agreed to replace it) is replaced
+    // only by a complete recording.
     DownloadOutcome fetch(const QString& numberText, const FileChooser& chooseFile);
-    // The exchange and the capture alone; the number text goes to the logger as it is.
-    DownloadOutcome run(const QString& path, const QByteArray& fileNumberText);
+    // The exchange and the capture alone, into `path` placed as asked.
+    DownloadOutcome run(const QString& path, qint16 number, DataFile::Placement placement);
+    // Into `path` straight when nothing is there, else replacing it once the recording is whole.
+    static DataFile::Placement placementFor(const QString& path);
 
-    // What to tell the user about an outcome of run() other than Complete.
-    static QString describe(const DownloadOutcome& outcome, const QString& path);
+    // What to tell the user about an outcome of run(); empty when there is nothing to say.
+    static QString describe(const DownloadOutcome& outcome, qint16 number, const QString& path);
 
 private:
     Modulo1& m_mod;

@@ -19,12 +19,12 @@ QString withoutBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-// The text goes to the logger as typed, one byte a character, and the logger reads the number up to ','.
-// A comma (a decimal or group separator in much of Europe) would end the number early and leave stray
-// characters behind; a character beyond ASCII (digits of other scripts) cannot be sent at all.
-bool sendableAsTyped(const QString& text) {
+// Plain ASCII only, without control characters: a tab is not a blank here, and digits of other scripts are
+// not what an operator means. A comma is refused whatever the locale: the logger ends a number at one, so
+// "7,5" cannot have meant seven and a half to anyone who has used it.
+bool plainText(const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() > 0x7E || c == QLatin1Char(','))
+        if (c.unicode() > 0x7E || c.unicode() < 0x20 || c == QLatin1Char(','))
             return false;
     }
     return true;
@@ -38,7 +38,7 @@ FileNumberCheck checkFileNumber(const QString& text, const QLocale& locale) {
         check.message = kMissing;
         return check;
     }
-    if (!sendableAsTyped(text)) {
+    if (!plainText(text)) {
         check.message = kInvalid;
         return check;
     }

@@ -15,8 +15,8 @@ struct FileNumberCheck {
 };
 
 // Accepts the whole numbers 1 to 32767 written in the locale's number format ("7", " 7 ", "07", "7.0"
-// with '.' as decimal separator). Whatever the locale, a text holding a comma or a character beyond ASCII is
-// refused: the logger ends the number at a comma, and the text is sent to it byte for byte as typed.
+// with '.' as decimal separator). Whatever the locale, a text holding a comma, a control character (a tab)
+// or a character beyond ASCII is refused. The logger is sent the checked value's plain digits, never the text.
 FileNumberCheck checkFileNumber(const QString& text, const QLocale& locale = QLocale());
 
 // KL210_dd_mm_yy_file_NN.txt, the number with at least two digits.

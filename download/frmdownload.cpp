@@ -111,11 +111,15 @@ void frmdownload::Command1_Click() {
         m_mod.ClosePort();
         return;
     case DownloadStatus::Complete:
+    case DownloadStatus::Empty:
         m_data->showNewLines();
         if (m_plot)
             m_plot->redraw();
         m_seams.beeper.beep();
         m_seams.beeper.beep();
+        // Something the user should know: an empty answer, a last line without its end.
+        if (!outcome.message.isEmpty())
+            m_seams.prompts.message({outcome.message, windowTitle(), MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok});
         break;
     default:
         m_data->showNewLines();
@@ -134,7 +138,10 @@ void frmdownload::cmdPlot_Click() {
     if (!m_plot) {
         m_plot = new PlotWindow(QStringLiteral("Data Download - Plot"));
         m_plot->setAttribute(Qt::WA_DeleteOnClose);
-        m_plot->addText(m_data->toPlainText().toLatin1());
+        // The box opens with its placeholder, which is no line of the recording.
+        QString received = m_data->toPlainText();
+        received.remove(0, received.startsWith(kWaiting) ? kWaiting.size() + 1 : 0);
+        m_plot->addText(received.toLatin1());
         m_plot->move(placeBeside(frameGeometry(), m_plot->size(), screen() ? screen()->availableGeometry() : QRect()));
     }
     m_plot->show();

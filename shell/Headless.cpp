@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <csignal>
 
 namespace gf {
 
@@ -134,18 +135,18 @@ struct BatchRow {
     QString outcome;
 };
 
-// Puts the finished download in place of `path`; the part file is what arrived.
-bool putInPlace(const QString& part, const QString& path) {
-    if (QFile::exists(path) && !QFile::remove(path))
-        return false;
-    return QFile::rename(part, path);
-}
-
 HeadlessExit exitFor(DownloadStatus status) {
     switch (status) {
     case DownloadStatus::Complete:
     case DownloadStatus::Cancelled:
+    case DownloadStatus::Empty:
         return HeadlessExit::Complete;
+    case DownloadStatus::NotPlaced:
+        return HeadlessExit::FileNotWritable;
+    case DownloadStatus::NoAnswer:
+        return HeadlessExit::TimedOut;
+    case DownloadStatus::NoAnswerLineLost:
+        return HeadlessExit::Interrupted;
     case DownloadStatus::InvalidNumber:
         return HeadlessExit::InvalidNumber;
     case DownloadStatus::FileNotWritable:
@@ -170,13 +171,14 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
     for (const RecordingRequest& request : list) {
         BatchRow row;
         row.number = request.number;
-        if (stopped) {
+        // Stopped between two recordings: the next one is not even asked for.
+        if (stopped || mod.closing()) {
             row.outcome = QStringLiteral("not downloaded");
             rows << row;
             continue;
         }
         const QString path = dir.filePath(defaultFileName(request.number, seams.today()));
-        if (QFile::exists(path) && !job.overwrite) {
+        if (DataFile::occupied(path) && !job.overwrite) {
             row.outcome =
                 QStringLiteral("skipped: %1 exists (--overwrite replaces it)").arg(QFileInfo(path).fileName());
             say(log, QStringLiteral("recording %1: %2").arg(request.number).arg(row.outcome));
@@ -186,42 +188,49 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
         say(log, QStringLiteral("recording %1 into %2").arg(request.number).arg(QDir::toNativeSeparators(path)));
         view.startRecording();
         const Nanos start = seams.clock.now();
-        // Written aside first: a recording that turns out empty leaves no file, and one that exists is
-        // replaced only by what arrived.
-        const QString part = path + QStringLiteral(".part");
-        const DownloadOutcome outcome = Downloader(mod, view).run(part, request.text);
+        // Written beside under a name of this run's own: a recording that turns out empty leaves no file, an
+        // existing one is replaced only by a whole recording, and one that appeared meanwhile is kept
+        // unless --overwrite says otherwise.
+        const DownloadOutcome outcome =
+            Downloader(mod, view)
+                .run(path, request.number,
+                     job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd);
         row.asked = true;
         row.lines = outcome.linesInFile;
         row.bytes = outcome.progress.bytes;
         row.seconds = std::chrono::duration<double>(seams.clock.now() - start).count();
-        HeadlessExit code = exitFor(outcome.status);
+        const HeadlessExit code = exitFor(outcome.status);
+        const QString kept = QFileInfo(outcome.keptPath).fileName();
         switch (outcome.status) {
         case DownloadStatus::Complete:
-            if (outcome.progress.lines == 0) {
-                QFile::remove(part);
-                row.outcome = QStringLiteral("empty, or not on the logger");
-            } else if (putInPlace(part, path)) {
-                row.outcome = QStringLiteral("complete");
-            } else {
-                row.outcome = QStringLiteral("downloaded, but it could not be named %1: it is in %2")
-                                  .arg(QFileInfo(path).fileName(), QFileInfo(part).fileName());
-                code = HeadlessExit::FileNotWritable;
-            }
+            row.outcome = QStringLiteral("complete");
+            break;
+        case DownloadStatus::Empty:
+            row.outcome = QStringLiteral("empty, or not on the logger");
+            break;
+        case DownloadStatus::NotPlaced:
+            row.outcome = QStringLiteral("downloaded, but it could not be named %1 (%2): it is in %3")
+                              .arg(QFileInfo(path).fileName(), outcome.fileError, kept);
             break;
         case DownloadStatus::FileNotWritable:
             row.outcome = QStringLiteral("cannot write the file: %1").arg(outcome.fileError);
             break;
         default:
-            putInPlace(part, path);
-            say(log, Downloader::describe(outcome, path));
+            say(log, Downloader::describe(outcome, request.number, path));
             if (outcome.status == DownloadStatus::WriteFailed)
                 row.outcome = QStringLiteral("incomplete: writing failed (%1)").arg(outcome.fileError);
             else if (outcome.status == DownloadStatus::LineLost)
                 row.outcome = QStringLiteral("interrupted: the connection was lost");
             else if (outcome.status == DownloadStatus::TimedOut)
                 row.outcome = QStringLiteral("interrupted: the datalogger went silent");
+            else if (outcome.status == DownloadStatus::NoAnswer)
+                row.outcome = QStringLiteral("not downloaded: the datalogger did not answer the download command");
+            else if (outcome.status == DownloadStatus::NoAnswerLineLost)
+                row.outcome = QStringLiteral("not downloaded: the connection was lost");
             else
-                row.outcome = QStringLiteral("abandoned");
+                row.outcome = QStringLiteral("interrupted"); // stopped by the user (Ctrl+C) or a shutdown
+            if (!kept.isEmpty() && outcome.keptAside)
+                row.outcome += QStringLiteral("; what arrived is in %1").arg(kept);
             // With the line gone or the logger silent, the rest cannot come either.
             stopped = outcome.status != DownloadStatus::WriteFailed;
             break;
@@ -248,7 +257,7 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
 
 } // namespace
 
-HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log) {
+static HeadlessExit runJob(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log) {
     const bool batch = !job.outputDir.isEmpty();
     QList<RecordingRequest> list;
     if (batch) {
@@ -304,6 +313,17 @@ HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FIL
                      .arg(outcome.progress.bytes)
                      .arg(QDir::toNativeSeparators(job.output)));
     return exitFor(outcome.status);
+}
+
+HeadlessExit runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log) {
+    const HeadlessExit exit = runJob(job, seams, log);
+    const int stoppedBy = seams.stopSignal ? seams.stopSignal() : 0;
+    if (stoppedBy == 0)
+        return exit;
+    if (exit == HeadlessExit::NoLogger)
+        say(log, QStringLiteral("Stopped before the download: nothing was requested from the datalogger."));
+    // Whatever the run had reached, scripts learn that it was stopped, in the shells' usual way.
+    return stoppedBy == SIGTERM ? HeadlessExit::StoppedByTermination : HeadlessExit::StoppedByInterrupt;
 }
 
 } // namespace gf

@@ -23,6 +23,9 @@ enum class HeadlessExit : int {
     FileNotWritable = 5,
     Interrupted = 6,
     TimedOut = 7,
+    // Stopped by a signal: the codes shells give a program that such a signal ended.
+    StoppedByInterrupt = 130,   // SIGINT (Ctrl+C)
+    StoppedByTermination = 143, // SIGTERM
 };
 
 struct HeadlessJob {
@@ -43,6 +46,8 @@ struct HeadlessSeams {
     EventPump& pump;
     CommControl& serial;
     std::function<QDate()> today;
+    // The signal (SIGINT, SIGTERM) that asked the run to stop, 0 if none; unset where none is caught.
+    std::function<int()> stopSignal = {};
 };
 
 // Connects and downloads with the same logic as the windows, reporting on `log` in plain lines: one

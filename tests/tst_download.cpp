@@ -2,6 +2,7 @@
 #include "Rig.h"
 #include "download/FileNumber.h"
 #include "download/frmdownload.h"
+#include "seriallink/Modulo1.h"
 
 #include "download/DataBox.h"
 #include <QAccessible>
@@ -67,6 +68,12 @@ private slots:
     void secondDownloadClearsTheBox();
     void failures_data();
     void failures();
+    void numberSentAsChecked_data();
+    void numberSentAsChecked();
+    void noAnswerToTheDownloadCommand_data();
+    void noAnswerToTheDownloadCommand();
+    void replacingKeepsTheOldFileUntilComplete_data();
+    void replacingKeepsTheOldFileUntilComplete();
     void writeFailureKeepsWholeLines();
     void closingTheWindowMidCaptureKeepsTheLines();
     void closingBeforeTheNumberSendsNothingMore();
@@ -127,6 +134,14 @@ void TestDownload::fileNumber_data() {
                                  << "0x10" << invalid << 0;
     QTest::newRow("tabs only") << "C"
                                << "\t\t" << invalid << 0;
+    // A tab is not a blank: it is something typed.
+    QTest::newRow("leading tab") << "C"
+                                 << "\t7" << invalid << 0;
+    QTest::newRow("trailing tab") << "C"
+                                  << "7\t" << invalid << 0;
+    QTest::newRow("exponent") << "C"
+                              << "1e1"
+                              << "" << 10;
     QTest::newRow("Italian group separator") << "it_IT"
                                              << "1.000" << invalid << 0;
     QTest::newRow("Italian half") << "it_IT"
@@ -223,26 +238,40 @@ void TestDownload::capture_data() {
     QTest::addColumn<QByteArray>("recording");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("messageHas"); // empty: no message
+    const QString unended = QStringLiteral("last line of the recording had no line end");
     QTest::newRow("two lines") << QByteArray("12.3\r\n4.5\r\n>") << QByteArray("12.3\r\n4.5\r\n")
-                               << "Waiting...\n12.3\n4.5";
+                               << "Waiting...\n12.3\n4.5" << QString();
     QTest::newRow("LF LF: empty line") << QByteArray("a\n\nb\n>") << QByteArray("a\r\n\r\nb\r\n")
-                                       << "Waiting...\na\n\nb";
+                                       << "Waiting...\na\n\nb" << QString();
     QTest::newRow("LF CR LF: empty line")
-        << QByteArray("a\r\n\r\nb\r\n>") << QByteArray("a\r\n\r\nb\r\n") << "Waiting...\na\n\nb";
-    QTest::newRow("lone CR dropped") << QByteArray("a\rb\n>") << QByteArray("ab\r\n") << "Waiting...\nab";
-    QTest::newRow("last line without LF dropped") << QByteArray("a\nb>") << QByteArray("a\r\n") << "Waiting...\na";
-    QTest::newRow("prompt first: empty file") << QByteArray(">") << QByteArray() << "Waiting...";
-    QTest::newRow("prompt mid-line ends there") << QByteArray("a\nbc>d\n") << QByteArray("a\r\n") << "Waiting...\na";
+        << QByteArray("a\r\n\r\nb\r\n>") << QByteArray("a\r\n\r\nb\r\n") << "Waiting...\na\n\nb" << QString();
+    QTest::newRow("lone CR dropped") << QByteArray("a\rb\n>") << QByteArray("ab\r\n") << "Waiting...\nab" << QString();
+    // A last reading without its line end is a reading all the same: written, and the user told.
+    QTest::newRow("last line without LF kept")
+        << QByteArray("a\nb>") << QByteArray("a\r\nb\r\n") << "Waiting...\na\nb" << unended;
+    QTest::newRow("last line CR CR without LF kept")
+        << QByteArray("a\r\nb\r\r>") << QByteArray("a\r\nb\r\n") << "Waiting...\na\nb" << unended;
+    QTest::newRow("only a CR before the prompt")
+        << QByteArray("a\r\n\r>") << QByteArray("a\r\n") << "Waiting...\na" << QString();
+    QTest::newRow("prompt mid-line ends there, after it nothing kept")
+        << QByteArray("a\nbc>d\n") << QByteArray("a\r\nbc\r\n") << "Waiting...\na\nbc" << unended;
+    // No such recording: the chosen file is left as it was (here: absent).
+    QTest::newRow("prompt first: no file") << QByteArray(">") << QByteArray("<missing>") << "Waiting..."
+                                           << "Recording 3 is empty, or not on the datalogger. No file was written.";
+    QTest::newRow("blank lines only are lines") << QByteArray("\r\n>") << QByteArray("\r\n") << "Waiting...\n"
+                                                << QString();
     QTest::newRow("bytes above 127 kept") << QByteArray("\xb0"
                                                         "C\n>")
                                           << QByteArray("\xb0"
                                                         "C\r\n")
                                           << QString::fromLatin1("Waiting...\n\xb0"
-                                                                 "C");
+                                                                 "C")
+                                          << QString();
     std::string many;
     for (const std::string& l : kl460::LoggerModel::sampleLines(5000, 4))
         many += l + "\r\n";
-    QTest::newRow("5000 lines") << QByteArray::fromStdString(many + ">") << QByteArray::fromStdString(many)
+    QTest::newRow("5000 lines") << QByteArray::fromStdString(many + ">") << QByteArray::fromStdString(many) << QString()
                                 << QString();
 }
 
@@ -250,6 +279,7 @@ void TestDownload::capture() {
     QFETCH(QByteArray, recording);
     QFETCH(QByteArray, file);
     QFETCH(QString, box);
+    QFETCH(QString, messageHas);
     // Paced like a 9600-baud line, one character at a time.
     Connected rig(recording, std::chrono::microseconds(1042));
     rig.download(QStringLiteral("3"));
@@ -259,7 +289,9 @@ void TestDownload::capture() {
     else
         QCOMPARE(rig.box().count(QLatin1Char('\n')), file.count('\n'));
     QCOMPARE(rig.beeper.beeps, 2);
-    QVERIFY(rig.prompts.messages.isEmpty());
+    QCOMPARE(rig.prompts.messages.size(), messageHas.isEmpty() ? 0 : 1);
+    if (!messageHas.isEmpty())
+        QVERIFY2(rig.prompts.messages[0].text.contains(messageHas), qPrintable(rig.prompts.messages[0].text));
     QVERIFY(rig.button()->isEnabled());
 }
 
@@ -273,9 +305,9 @@ void TestDownload::dialogueAndTiming() {
     QCOMPARE(rig.prompts.saves.size(), 1);
     QCOMPARE(rig.prompts.saves[0].proposedName, QStringLiteral("KL210_06_12_26_file_07.txt"));
     QCOMPARE(rig.prompts.saves[0].filter, QStringLiteral("Text File|*.txt"));
-    // "D" at once, the number exactly as typed and a comma, each data character paced.
+    // "D" at once, the number's digits and a comma, each data character paced.
     const auto& sent = rig.comm->sent;
-    QCOMPARE(rig.comm->sentText(), QByteArray("D 7 ,"));
+    QCOMPARE(rig.comm->sentText(), QByteArray("D7,"));
     QCOMPARE(sent[0].at, start);
     QVERIFY(sent[1].at - sent[0].at > 2s);
     for (int i = 1; i + 1 < sent.size(); ++i)
@@ -316,9 +348,9 @@ void TestDownload::failures_data() {
     QTest::addColumn<QString>("messageHas");
     QTest::newRow("file cannot be created") << QByteArray("1\n>") << "/nonexistent-folder/data.txt" << -1 << false
                                             << QByteArray("<missing>") << "Nothing was requested";
-    QTest::newRow("disk full") << QByteArray("1\n2\n>") << "/dev/full" << -1 << true << QByteArray()
-                               << "No space left on device\n\nThe file holds the first 0 complete lines of the 2 "
-                                  "received.";
+    // A device is not a data file, even when the user agreed to replace it.
+    QTest::newRow("a device chosen") << QByteArray("1\n2\n>") << "/dev/full" << -1 << false << QByteArray()
+                                     << "not a regular file\n\nNothing was requested";
     QTest::newRow("adapter pulled mid-recording")
         << QByteArray("1\n2\n") << "@data" << 4300 << true << QByteArray("1\r\n2\r\n")
         << "connection to the datalogger was lost";
@@ -350,6 +382,124 @@ void TestDownload::failures() {
     QVERIFY(rig.button()->isEnabled());
     // Bounded: nothing waits much longer than the silence limit.
     QVERIFY(rig.clock.now() - start < 4s + Downloader::kCaptureSilenceLimit + 2s);
+}
+
+// The logger gets the checked value's plain digits, and the proposed name uses the same value: "1e1" sent as
+// typed would reach the logger as recording 1, into a file named 10.
+void TestDownload::numberSentAsChecked_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("exponent") << "1e1" << QByteArray("D10,") << "KL210_06_12_26_file_10.txt";
+    QTest::newRow("plus sign") << "+7" << QByteArray("D7,") << "KL210_06_12_26_file_07.txt";
+    QTest::newRow("decimal zero") << "7.0" << QByteArray("D7,") << "KL210_06_12_26_file_07.txt";
+    QTest::newRow("leading zeros, blanks") << " 007 " << QByteArray("D7,") << "KL210_06_12_26_file_07.txt";
+    QTest::newRow("largest") << "32767" << QByteArray("D32767,") << "KL210_06_12_26_file_32767.txt";
+}
+
+void TestDownload::numberSentAsChecked() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, proposed);
+    Connected rig("1\n>");
+    rig.download(typed);
+    QCOMPARE(rig.prompts.saves.size(), 1);
+    QCOMPARE(rig.prompts.saves[0].proposedName, proposed);
+    QCOMPARE(rig.comm->sentText(), sent);
+    QCOMPARE(readFile(rig.dataPath()), QByteArray("1\r\n"));
+}
+
+// An answer to "D" that does not end at the prompt: nothing more goes to the logger, no file the run created
+// is kept, a file that was there stays as it was, and the user is told.
+void TestDownload::noAnswerToTheDownloadCommand_data() {
+    QTest::addColumn<QByteArray>("answer"); // to "D"
+    QTest::addColumn<bool>("loseLine");
+    QTest::addColumn<bool>("fileBefore");
+    QTest::addColumn<QString>("messageHas");
+    const QString silent = QStringLiteral("did not answer the download command");
+    QTest::newRow("silent") << QByteArray() << false << false << silent;
+    QTest::newRow("silent, a file there") << QByteArray() << false << true << silent;
+    QTest::newRow("an answer that never ends") << QByteArray(100 * 1024, 'x') << false << false << silent;
+    QTest::newRow("line lost while waiting")
+        << QByteArray() << true << true << "lost before it answered the download command";
+}
+
+void TestDownload::noAnswerToTheDownloadCommand() {
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, loseLine);
+    QFETCH(bool, fileBefore);
+    QFETCH(QString, messageHas);
+    Connected rig("1\n2\n>");
+    FakeComm::Device logger = scriptedLogger(&rig.recording);
+    const auto usual = logger.respond;
+    logger.respond = [usual, answer](char c) { return c == 'D' ? answer : usual(c); };
+    logger.charTime = std::chrono::microseconds(100);
+    rig.comm->addDevice(1, logger);
+    if (fileBefore)
+        writeFile(rig.dataPath(), "old\r\n");
+    if (loseLine)
+        rig.comm->loseLineAfter(3s);
+    const Nanos start = rig.clock.now();
+    rig.download(QStringLiteral("5"));
+    QCOMPARE(rig.comm->sentText(), QByteArray("D"));
+    QCOMPARE(readFile(rig.dataPath()), fileBefore ? QByteArray("old\r\n") : QByteArray("<missing>"));
+    QCOMPARE(QDir(rig.folder.path()).entryList({QStringLiteral("data*")}, QDir::Files).size(), fileBefore ? 1 : 0);
+    QCOMPARE(rig.prompts.messages.size(), 1);
+    const QString text = rig.prompts.messages[0].text;
+    QVERIFY2(text.contains(messageHas), qPrintable(text));
+    if (fileBefore)
+        QVERIFY2(text.contains(QDir::toNativeSeparators(rig.dataPath()) + QStringLiteral(" was left as it was")),
+                 qPrintable(text));
+    QCOMPARE(rig.beeper.beeps, 0);
+    QVERIFY(rig.button()->isEnabled());
+    QVERIFY(rig.clock.now() - start < Modulo1::kReplyTimeLimit + 10s);
+}
+
+// A file the user agreed to replace is replaced only by a whole recording: a download that ends early leaves
+// it as it was, and what arrived is beside it under the name the message gives. A link there is replaced
+// itself, never written through.
+void TestDownload::replacingKeepsTheOldFileUntilComplete_data() {
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("loseLine");
+    QTest::newRow("a file, complete") << false << false;
+    QTest::newRow("a file, line lost") << false << true;
+    QTest::newRow("a link, complete") << true << false;
+    QTest::newRow("a link, line lost") << true << true;
+}
+
+void TestDownload::replacingKeepsTheOldFileUntilComplete() {
+    QFETCH(bool, link);
+    QFETCH(bool, loseLine);
+    Connected rig("1\n2\n3\n4\n5\n6\n7\n8\n9\n>", std::chrono::milliseconds(200));
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("outside.txt"));
+    writeFile(outside, "precious\r\n");
+    if (link)
+        QVERIFY(QFile::link(outside, rig.dataPath()));
+    else
+        writeFile(rig.dataPath(), "old\r\n");
+    if (loseLine)
+        rig.comm->loseLineAfter(5500ms);
+    rig.download(QStringLiteral("5"));
+    QCOMPARE(readFile(outside), QByteArray("precious\r\n"));
+    const QStringList files = QDir(rig.folder.path()).entryList({QStringLiteral("data*")}, QDir::Files | QDir::System);
+    if (!loseLine) {
+        QCOMPARE(files, QStringList{QStringLiteral("data.txt")});
+        QVERIFY(!QFileInfo(rig.dataPath()).isSymLink());
+        QCOMPARE(readFile(rig.dataPath()), QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"));
+        QVERIFY(rig.prompts.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(readFile(rig.dataPath()), link ? QByteArray("precious\r\n") : QByteArray("old\r\n"));
+    QCOMPARE(QFileInfo(rig.dataPath()).isSymLink(), link);
+    QVERIFY2(files.size() == 2, qPrintable(rig.prompts.messages.value(0).text));
+    const QString kept = rig.folder.filePath(files[0] == QLatin1String("data.txt") ? files[1] : files[0]);
+    const QByteArray fragment = readFile(kept);
+    QVERIFY2(fragment.startsWith("1\r\n") && !fragment.contains("9"), fragment.constData());
+    QCOMPARE(rig.prompts.messages.size(), 1);
+    const QString text = rig.prompts.messages[0].text;
+    QVERIFY2(text.contains(QStringLiteral("was left as it was")), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(kept)), qPrintable(text));
 }
 
 // A file that can grow by only so much (a disk filling up): the file keeps the complete lines that fitted
@@ -396,7 +546,7 @@ void TestDownload::closingBeforeTheNumberSendsNothingMore() {
     QVERIFY(rig.pump.quitting());
     QCOMPARE(rig.comm->sentText(), QByteArray("D"));
     QVERIFY(!rig.comm->portOpen());
-    QCOMPARE(readFile(rig.dataPath()), QByteArray());
+    QCOMPARE(readFile(rig.dataPath()), QByteArray("<missing>"));
     QVERIFY(rig.prompts.messages.isEmpty());
 }
 

@@ -170,9 +170,9 @@ void TestEndToEnd::resetReachesTheLogger() {
     for (qsizetype i = z + 1; i < z + 4; ++i)
         // More than 0.05 s apart when sent; the simulator's reading of them may jitter by a few ms.
         QVERIFY(entries[i + 1].first - entries[i].first > 0.04);
-    // The logger was erased: recording 1 is gone.
+    // The logger was erased: recording 1 is gone, and no file is left for it.
     program.download(QStringLiteral("1"), program.dataPath());
-    QCOMPARE(readFile(program.dataPath()), QByteArray());
+    QCOMPARE(readFile(program.dataPath()), QByteArray("<missing>"));
 }
 
 void TestEndToEnd::busyPortIsNamed() {

@@ -66,13 +66,22 @@ struct ScriptedLine {
         logger.charTime = charTime;
         comm.addDevice(1, logger);
     }
-    HeadlessExit run(const QString& number, const QString& output, QByteArray* log) {
+    // The logger answers "D" with `answer` instead of its question for the number.
+    void answerDownloadWith(const QByteArray& answer) {
+        const auto usual = logger.respond;
+        logger.respond = [usual, answer](char c) { return c == 'D' ? answer : usual(c); };
+        comm.addDevice(1, logger);
+    }
+    HeadlessExit run(const QString& number, const QString& output, QByteArray* log, const QString& outputDir = {},
+                     bool overwrite = false) {
         QTemporaryFile err;
         err.open();
         FILE* f = std::fopen(err.fileName().toLocal8Bit().constData(), "w");
         HeadlessJob job;
         job.fileNumbers = number;
         job.output = output;
+        job.outputDir = outputDir;
+        job.overwrite = overwrite;
         job.settingsFolder = folder.path();
         const HeadlessExit code = runHeadless(job, {clock, pump, comm, [] { return QDate(2026, 12, 6); }}, f);
         std::fclose(f);
@@ -101,6 +110,8 @@ private slots:
     void batchKeepsOrReplacesExistingFiles_data();
     void batchKeepsOrReplacesExistingFiles();
     void batchStopsWhereTheLineIsLost();
+    void batchOnAScriptedLine_data();
+    void batchOnAScriptedLine();
 };
 
 void TestHeadless::exitCodesOnAScriptedLine_data() {
@@ -122,12 +133,21 @@ void TestHeadless::exitCodesOnAScriptedLine_data() {
     QTest::newRow("file cannot be created") << "3"
                                             << "/nonexistent-folder/rec.txt"
                                             << "none" << 5 << QByteArray("<missing>") << "Nothing was requested";
-    QTest::newRow("disk full") << "3"
-                               << "/dev/full"
-                               << "none" << 5 << QByteArray("<any>") << "No space left on device";
+    QTest::newRow("a device as the file") << "3"
+                                          << "/dev/full"
+                                          << "none" << 5 << QByteArray("<any>") << "not a regular file";
     QTest::newRow("line lost") << "3"
                                << "@"
                                << "line lost" << 6 << QByteArray("12.3\r\n") << "connection to the datalogger was lost";
+    // An answer to "D" that never reaches the prompt: nothing more is sent and no file is left.
+    QTest::newRow("no answer to the download command")
+        << "3"
+        << "@"
+        << "no answer" << 7 << QByteArray("<missing>") << "did not answer the download command";
+    QTest::newRow("line lost before the answer")
+        << "3"
+        << "@"
+        << "lost before answer" << 6 << QByteArray("<missing>") << "lost before it answered the download command";
     QTest::newRow("logger silent") << "3"
                                    << "@"
                                    << "silent" << 7 << QByteArray("12.3\r\n4.5\r\n") << "sent nothing for 30 seconds";
@@ -149,6 +169,16 @@ void TestHeadless::exitCodesOnAScriptedLine() {
         line.comm.addDevice(1, {});
     if (output == QLatin1String("@"))
         output = line.folder.filePath(QStringLiteral("rec.txt"));
+    if (fault == QLatin1String("no answer") || fault == QLatin1String("lost before answer"))
+        line.answerDownloadWith({});
+    if (fault == QLatin1String("lost before answer")) {
+        line.pump.onProcessEvents = [&] {
+            if (line.comm.sentText().endsWith("D")) {
+                line.comm.loseLineAfter(1s);
+                line.pump.onProcessEvents = nullptr;
+            }
+        };
+    }
     if (fault == QLatin1String("line lost")) {
         // Lost in the middle of the second line: the capture starts 2 s after the number, with 7 characters
         // in, and the line goes half a second later.
@@ -165,6 +195,8 @@ void TestHeadless::exitCodesOnAScriptedLine() {
     const int got = static_cast<int>(line.run(number, output, &log));
     QVERIFY2(got == code, log.constData());
     QVERIFY2(log.contains(saysOnStderr.toUtf8()), log.constData());
+    if (fault == QLatin1String("no answer") || fault == QLatin1String("lost before answer"))
+        QVERIFY2(line.comm.sentText().endsWith("D"), line.comm.sentText().constData());
     if (file == "<missing>")
         QVERIFY(!QFile::exists(output));
     else if (file != "<any>")
@@ -442,6 +474,68 @@ void TestHeadless::batchStopsWhereTheLineIsLost() {
     QVERIFY(!QFile::exists(rig.fileOf(4)));
     QVERIFY2(BatchRig::rowOf(err, 3).contains("interrupted: the connection was lost"), err.constData());
     QVERIFY2(BatchRig::rowOf(err, 4).contains("not downloaded"), err.constData());
+}
+
+// What a batch leaves when something else happens in its folder, or the logger does not take the command.
+void TestHeadless::batchOnAScriptedLine_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("atName"); // at recording 3's name afterwards
+    QTest::addColumn<QString>("rowHas");
+    // Another program (or a second batch) creates the file while the recording arrives: it is not replaced,
+    // and the recording is kept under the name the table gives.
+    QTest::newRow("a file appears meanwhile")
+        << "appears" << false << 5 << QByteArray("someone else's\r\n") << "downloaded, but it could not be named";
+    QTest::newRow("a file appears meanwhile, --overwrite")
+        << "appears" << true << 0 << QByteArray("12.3\r\n4.5\r\n") << "complete";
+    QTest::newRow("a link appears meanwhile")
+        << "link appears" << false << 5 << QByteArray("precious\r\n") << "downloaded, but it could not be named";
+    QTest::newRow("no answer to the download command")
+        << "no answer" << false << 7 << QByteArray("<missing>")
+        << "not downloaded: the datalogger did not answer the download command";
+}
+
+void TestHeadless::batchOnAScriptedLine() {
+    QFETCH(QString, fault);
+    QFETCH(bool, overwrite);
+    QFETCH(int, code);
+    QFETCH(QByteArray, atName);
+    QFETCH(QString, rowHas);
+    ScriptedLine line("12.3\r\n4.5\r\n>");
+    QTemporaryDir out;
+    const QString name = out.filePath(QStringLiteral("KL210_06_12_26_file_03.txt"));
+    const QString outside = line.folder.filePath(QStringLiteral("outside.txt"));
+    writeFile(outside, "precious\r\n");
+    if (fault == QLatin1String("no answer"))
+        line.answerDownloadWith({});
+    line.pump.onProcessEvents = [&] {
+        if (!line.comm.sentText().endsWith(","))
+            return;
+        if (fault == QLatin1String("appears"))
+            writeFile(name, "someone else's\r\n");
+        else if (fault == QLatin1String("link appears"))
+            QFile::link(outside, name);
+        line.pump.onProcessEvents = nullptr;
+    };
+    QByteArray log;
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("3,4"), {}, &log, out.path(), overwrite)), code);
+    const QByteArray row = BatchRig::rowOf(log, 3);
+    QVERIFY2(row.contains(rowHas.toUtf8()), log.constData());
+    QCOMPARE(readFile(name), atName);
+    QCOMPARE(readFile(outside), QByteArray("precious\r\n"));
+    // The recording itself is in the folder under the name the table gives, whatever happened to its own.
+    const QStringList files = QDir(out.path()).entryList(QDir::Files | QDir::System);
+    if (code == 5) {
+        const QString kept = QString::fromUtf8(row.mid(row.lastIndexOf(' ') + 1).trimmed());
+        QVERIFY2(files.contains(kept), qPrintable(files.join(QLatin1Char(' '))));
+        QCOMPARE(readFile(out.filePath(kept)), QByteArray("12.3\r\n4.5\r\n"));
+    }
+    if (fault == QLatin1String("no answer")) {
+        QVERIFY(files.isEmpty());
+        QVERIFY2(BatchRig::rowOf(log, 4).contains("not downloaded"), log.constData());
+        QCOMPARE(line.comm.sentText().count('D'), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHeadless)

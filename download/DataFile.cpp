@@ -1,0 +1,211 @@
+#include "download/DataFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace gf {
+
+namespace {
+
+// Names tried for the file beside the final one before giving up: another run writing into the same
+// folder takes a name of its own, never ours.
+constexpr int kAsideNameAttempts = 100;
+
+std::filesystem::path nativePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString randomTag() {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (int i = 0; i < 6; ++i)
+        tag += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    return tag;
+}
+
+#ifdef Q_OS_UNIX
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+#endif
+
+// Gives `from` the name `to` unless something is there already; false, with the reason, otherwise.
+bool renameNoReplace(const QString& from, const QString& to, QString* error) {
+#ifdef Q_OS_UNIX
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+#if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        *error = systemReason(errno);
+        return false;
+    }
+#endif
+    // A hard link fails when the name is taken, whatever is there.
+    if (::link(src.constData(), dst.constData()) == 0) {
+        ::unlink(src.constData());
+        return true;
+    }
+    if (errno == EEXIST) {
+        *error = systemReason(errno);
+        return false;
+    }
+    // File systems without hard links (a FAT memory stick): look, then rename. Another program could take
+    // the name in between; nothing better is offered there.
+    struct stat st;
+    if (::lstat(dst.constData(), &st) == 0) {
+        *error = systemReason(EEXIST);
+        return false;
+    }
+    if (::rename(src.constData(), dst.constData()) != 0) {
+        *error = systemReason(errno);
+        return false;
+    }
+    return true;
+#else
+    // Qt refuses to rename onto an existing name.
+    QFile file(from);
+    if (!file.rename(to)) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+#endif
+}
+
+} // namespace
+
+DataFile::DataFile(QString path, Placement placement) : m_path(std::move(path)), m_placement(placement) {}
+
+DataFile::~DataFile() {
+    m_file.close();
+}
+
+bool DataFile::occupied(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+#else
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+#endif
+}
+
+bool DataFile::open() {
+    m_error.clear();
+    if (!aside()) {
+        m_file.setFileName(m_path);
+        // Exclusive creation never follows a link and never truncates a file that appeared meanwhile.
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            m_error = m_file.errorString();
+            return false;
+        }
+        m_created = true;
+        return true;
+    }
+    // What replaces a file must be one: a device, a pipe or a folder at the final name is not a data file.
+    const QFileInfo target(m_path);
+    if (!target.isSymLink() && target.exists() && !target.isFile()) {
+        m_error = QStringLiteral("not a regular file");
+        return false;
+    }
+    m_replacing = occupied(m_path);
+    m_created = openAside();
+    return m_created;
+}
+
+bool DataFile::openAside() {
+    const QFileInfo final(m_path);
+    const QString suffix = final.suffix().isEmpty() ? QString() : QLatin1Char('.') + final.suffix();
+    for (int attempt = 0; attempt < kAsideNameAttempts; ++attempt) {
+        // The data file's own suffix stays last, so a kept fragment still opens like a recording.
+        m_file.setFileName(
+            final.dir().filePath(QStringLiteral("%1.part-%2%3").arg(final.completeBaseName(), randomTag(), suffix)));
+        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (!occupied(m_file.fileName()))
+            break; // not a clash of names: the folder cannot be written
+    }
+    m_error = m_file.errorString();
+    m_file.setFileName(m_path);
+    return false;
+}
+
+void DataFile::write(const QByteArray& line) {
+    if (failed())
+        return;
+    const QByteArray record = line + "\r\n";
+    qint64 done = 0;
+    while (done < record.size()) {
+        // A partial write is followed by one that fails with the system's reason.
+        const qint64 n = m_file.write(record.constData() + done, record.size() - done);
+        if (n <= 0) {
+            m_error = m_file.errorString();
+            m_file.resize(m_size); // a device that cannot be cut back keeps its fragment
+            return;
+        }
+        done += n;
+    }
+    m_size += record.size();
+    ++m_lines;
+}
+
+bool DataFile::finish() {
+    m_file.close();
+    if (!aside() || failed())
+        return !failed();
+    const QString beside = m_file.fileName();
+    if (m_placement == Placement::PlaceAtEnd) {
+        QString why;
+        if (!renameNoReplace(beside, m_path, &why)) {
+            m_error = why;
+            return false;
+        }
+    } else {
+        // Whatever is at the final name, a link included, is replaced in one step, never written through.
+        std::error_code ec;
+        std::filesystem::rename(nativePath(beside), nativePath(m_path), ec);
+        if (ec) {
+            m_error = QString::fromLocal8Bit(ec.message().c_str());
+            return false;
+        }
+    }
+    m_file.setFileName(m_path);
+    return true;
+}
+
+void DataFile::discard() {
+    m_file.close();
+    // Only what this run created: a file that was there before is not ours to remove.
+    if (m_created)
+        QFile::remove(m_file.fileName());
+    m_created = false;
+}
+
+void DataFile::keep() {
+    m_file.close();
+    if (!aside() || m_replacing || !m_created)
+        return;
+    QString ignored; // a name taken meanwhile: the lines stay beside, where writingPath() says
+    if (renameNoReplace(m_file.fileName(), m_path, &ignored))
+        m_file.setFileName(m_path);
+}
+
+} // namespace gf
