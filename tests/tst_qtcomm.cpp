@@ -246,6 +246,10 @@ void TestQtComm::lockOnTheDeviceBehindALink() {
         comm.setPortOpen(true);
         QVERIFY2(!locked, "opened a device locked by another program");
         QVERIFY(comm.portOpen());
+        // Held under the device's own name, so a program given that name finds it taken.
+        QtCommControl other(PortMap::fromList({sim.device()}));
+        other.setCommPort(1);
+        QCOMPARE(failureOf([&] { other.setPortOpen(true); }).second, CommFault::Busy);
     } catch (const CommError& e) {
         QVERIFY2(locked, qPrintable(e.description()));
         QCOMPARE(e.fault(), CommFault::Busy);
