@@ -6,7 +6,7 @@
 #include "shell/WidgetPrompts.h"
 #include "ui/CaretRest.h"
 
-#include "plot/PlotWindow.h"
+#include "plot/PlotFile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -64,11 +64,30 @@ Options:
   --plot FILE            draw the readings of a saved data file: each column of numbers is a line
                          against the date and time of the readings (or their line numbers)
   --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
-                         needed); exit code 8 when the file holds no readings, 5 when a file cannot
-                         be read or written
+                         needed); exit code 8 when the file holds no reading that can be drawn, 5
+                         when FILE is not a regular file or a file cannot be read or written, 2 when
+                         OUT.png is FILE itself
   --size WxH             the picture's size in pixels (default 1200x700)
   --help                 this text
 )";
+
+// The exit code of a plot: 8 when nothing could be drawn, the download's codes otherwise.
+int exitCodeFor(gf::PlotOutcome outcome) {
+    switch (outcome) {
+    case gf::PlotOutcome::Shown:
+    case gf::PlotOutcome::Written:
+        return static_cast<int>(gf::HeadlessExit::Complete);
+    case gf::PlotOutcome::NoDisplay:
+    case gf::PlotOutcome::SameFile:
+        return static_cast<int>(gf::HeadlessExit::Usage);
+    case gf::PlotOutcome::NotReadable:
+    case gf::PlotOutcome::NotWritable:
+        return static_cast<int>(gf::HeadlessExit::FileNotWritable);
+    case gf::PlotOutcome::NothingToDraw:
+        return kNoReadings;
+    }
+    return static_cast<int>(gf::HeadlessExit::Failure);
+}
 
 // The plot of a saved data file: in a window, or into a picture with no display at all.
 int plotFile(int argc, char** argv, const QString& file, const QString& png, const QString& sizeText) {
@@ -76,43 +95,18 @@ int plotFile(int argc, char** argv, const QString& file, const QString& png, con
         std::fprintf(stderr, "gaugefetch: --plot FILE, with --png OUT.png and --size WxH for a picture (see --help)\n");
         return static_cast<int>(gf::HeadlessExit::Usage);
     }
-    QSize size(1200, 700);
+    gf::PlotJob job{file, png, QSize(1200, 700)};
     if (!sizeText.isEmpty()) {
         const QStringList parts = sizeText.split(QLatin1Char('x'));
         bool okW = false, okH = false;
-        size = parts.size() == 2 ? QSize(parts[0].toInt(&okW), parts[1].toInt(&okH)) : QSize();
-        if (!okW || !okH || size.width() < 200 || size.height() < 150 || size.width() > 10000 ||
-            size.height() > 10000) {
+        job.size = parts.size() == 2 ? QSize(parts[0].toInt(&okW), parts[1].toInt(&okH)) : QSize();
+        if (!okW || !okH || job.size.width() < 200 || job.size.height() < 150 || job.size.width() > 10000 ||
+            job.size.height() > 10000) {
             std::fprintf(stderr, "gaugefetch: --size takes WIDTHxHEIGHT in pixels, 200x150 to 10000x10000\n");
             return static_cast<int>(gf::HeadlessExit::Usage);
         }
     }
-    QFile data(file);
-    if (!data.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "gaugefetch: cannot read %s: %s\n", qPrintable(file), qPrintable(data.errorString()));
-        return static_cast<int>(gf::HeadlessExit::FileNotWritable);
-    }
-    const QByteArray text = data.readAll();
-    const QString title = QFileInfo(file).fileName();
-    if (!png.isEmpty()) {
-        // A picture needs no display: draw off-screen unless a platform was chosen.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        QString error;
-        if (!gf::PlotWindow::renderPng(text, title, png, size, &error)) {
-            std::fprintf(stderr, "gaugefetch: %s: %s\n", qPrintable(file), qPrintable(error));
-            return error.startsWith(QLatin1String("no readings")) ? kNoReadings
-                                                                  : static_cast<int>(gf::HeadlessExit::FileNotWritable);
-        }
-        return 0;
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
-    gf::PlotWindow window(title);
-    window.addText(text);
-    window.show();
-    return QApplication::exec();
+    return exitCodeFor(gf::plotFile(argc, argv, job, stderr));
 }
 
 } // namespace

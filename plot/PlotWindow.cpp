@@ -13,8 +13,23 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace gf {
+
+namespace {
+
+// Readings this large are drawn divided by a power of ten: their labels stay short, and the axis of
+// readings near the largest double (whose span would be infinite) can still be drawn.
+constexpr double kScaleFrom = 1e15;
+constexpr qreal kLonePointSize = 7; // pixels across
+
+int yExponentFor(double minY, double maxY) {
+    const double largest = std::max(std::abs(minY), std::abs(maxY));
+    return largest < kScaleFrom ? 0 : static_cast<int>(std::floor(std::log10(largest)));
+}
+
+} // namespace
 
 PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmPlot"));
@@ -107,11 +122,32 @@ void PlotWindow::redraw() {
     m_redraw.stop();
     const QList<Series>& all = m_parser.series();
     if (all.isEmpty()) {
-        m_summary->setText(tr("No readings to plot yet (%1 lines)").arg(m_parser.lines()));
+        m_summary->setText(summary());
         return;
     }
     ensureAxes();
     bool grew = false;
+    for (const Series& s : all) {
+        for (size_t i = m_drawn[s.column]; i < s.points.size(); ++i) {
+            const QPointF& p = s.points[i];
+            if (!m_haveRange) {
+                m_minX = m_maxX = p.x();
+                m_minY = m_maxY = p.y();
+                m_haveRange = true;
+            }
+            m_minX = std::min(m_minX, p.x());
+            m_maxX = std::max(m_maxX, p.x());
+            m_minY = std::min(m_minY, p.y());
+            m_maxY = std::max(m_maxY, p.y());
+            grew = true;
+        }
+    }
+    if (const int exponent = yExponentFor(m_minY, m_maxY); exponent != m_yExponent) {
+        m_yExponent = exponent;
+        m_y->setTitleText(exponent == 0 ? tr("Reading") : tr("Reading (\u00d71e%1)").arg(exponent));
+        m_drawn.clear(); // every line again, at the new scale
+    }
+    const double divisor = std::pow(10.0, m_yExponent);
     for (const Series& s : all) {
         QLineSeries*& line = m_lines[s.column];
         if (!line) {
@@ -126,65 +162,63 @@ void PlotWindow::redraw() {
         size_t& drawn = m_drawn[s.column];
         if (drawn >= s.points.size())
             continue;
-        const auto fresh = s.points.begin() + static_cast<std::ptrdiff_t>(drawn);
-        for (auto it = fresh; it != s.points.end(); ++it) {
-            const QPointF& p = *it;
-            if (!m_haveRange) {
-                m_minX = m_maxX = p.x();
-                m_minY = m_maxY = p.y();
-                m_haveRange = true;
-            }
-            m_minX = std::min(m_minX, p.x());
-            m_maxX = std::max(m_maxX, p.x());
-            m_minY = std::min(m_minY, p.y());
-            m_maxY = std::max(m_maxY, p.y());
-        }
         // One replacement, not an append: appending a list adds its points one by one, and the chart
         // recomputes the whole line after each.
-        line->replace(QList<QPointF>(s.points.begin(), s.points.end()));
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(s.points.size()));
+        for (const QPointF& p : s.points)
+            points.append(QPointF(p.x(), p.y() / divisor));
+        line->replace(points);
+        // One reading makes no line: it is shown as a point, large enough to be seen.
+        line->setPointsVisible(points.size() == 1);
+        line->setMarkerSize(kLonePointSize);
         drawn = s.points.size();
-        grew = true;
     }
-    if (grew) {
-        const double padX = m_maxX > m_minX ? 0 : 1;
-        const double padY = m_maxY > m_minY ? (m_maxY - m_minY) * 0.05 : 1;
-        if (m_parser.timeAxis())
-            static_cast<QDateTimeAxis*>(m_x)->setRange(
-                QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_minX - padX * 60000), Qt::UTC),
-                QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_maxX + padX * 60000), Qt::UTC));
-        else
-            static_cast<QValueAxis*>(m_x)->setRange(m_minX - padX, m_maxX + padX);
-        m_y->setRange(m_minY - padY, m_maxY + padY);
-    }
-    m_summary->setText(tr("%1 readings in %2 columns; %3 of %4 lines skipped")
-                           .arg(m_parser.points())
-                           .arg(all.size())
-                           .arg(m_parser.skipped())
-                           .arg(m_parser.lines()));
+    if (grew)
+        setRanges();
+    m_summary->setText(summary());
 }
 
-bool PlotWindow::renderPng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
-                           QString* error) {
-    PlotWindow window(title);
-    window.addText(text);
-    if (window.m_parser.series().isEmpty()) {
-        *error = tr("no readings to plot: none of its %1 lines holds a number").arg(window.m_parser.lines());
-        return false;
-    }
-    window.m_chart->setTitle(title);
-    window.m_view->resize(size);
-    window.m_chart->resize(size);
+void PlotWindow::setRanges() {
+    const double padX = m_maxX > m_minX ? 0 : 1;
+    if (m_parser.timeAxis())
+        static_cast<QDateTimeAxis*>(m_x)->setRange(
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_minX - padX * 60000), Qt::UTC),
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_maxX + padX * 60000), Qt::UTC));
+    else
+        static_cast<QValueAxis*>(m_x)->setRange(m_minX - padX, m_maxX + padX);
+    // Scaled, the readings lie within a few powers of ten of 1: the span and its padding stay finite.
+    const double divisor = std::pow(10.0, m_yExponent);
+    const double minY = m_minY / divisor;
+    const double maxY = m_maxY / divisor;
+    const double padY = maxY > minY ? (maxY - minY) * 0.05 : 1;
+    m_y->setRange(minY - padY, maxY + padY);
+}
+
+QString PlotWindow::summary() const {
+    QString text = m_parser.series().isEmpty() ? tr("No readings to plot yet (%1 lines)").arg(m_parser.lines())
+                                               : tr("%1 readings in %2 columns; %3 of %4 lines skipped")
+                                                     .arg(m_parser.points())
+                                                     .arg(m_parser.series().size())
+                                                     .arg(m_parser.skipped())
+                                                     .arg(m_parser.lines());
+    if (m_parser.nonFinite() > 0)
+        text +=
+            tr("; %1 readings not drawn (infinite, not a number or beyond a double's range)").arg(m_parser.nonFinite());
+    return text;
+}
+
+QImage PlotWindow::picture(const QString& title, const QSize& size) {
+    m_chart->setTitle(title);
+    m_view->resize(size);
+    m_chart->resize(size);
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        window.m_view->render(&painter, QRectF(QPointF(0, 0), size), window.m_view->rect());
+        m_view->render(&painter, QRectF(QPointF(0, 0), size), m_view->rect());
     }
-    if (!image.save(png, "PNG")) {
-        *error = tr("cannot write the picture %1").arg(png);
-        return false;
-    }
-    return true;
+    return image;
 }
 
 } // namespace gf

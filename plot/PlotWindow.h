@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <map>
 
+class QImage;
 class QLabel;
 class QPushButton;
 
@@ -38,15 +39,16 @@ public:
 
     const RecordingParser& parser() const { return m_parser; }
     qint64 pointsDrawn() const;
+    // What the summary line under the chart says.
+    QString summary() const;
 
-    // Draws `text` off-screen into a PNG of `size`; false, with the reason, when there is nothing to draw or
-    // the picture cannot be written.
-    static bool renderPng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
-                          QString* error);
+    // The chart alone, titled, drawn off-screen into a picture of `size`.
+    QImage picture(const QString& title, const QSize& size);
 
 private:
     void ensureAxes();
     void toggle(QLineSeries* series);
+    void setRanges();
 
     RecordingParser m_parser;
     QChart* m_chart = nullptr;
@@ -59,6 +61,8 @@ private:
     std::map<int, size_t> m_drawn; // points of each column already in its line
     double m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
     bool m_haveRange = false;
+    // Readings are drawn divided by this power of ten, so that the axis spans a finite range.
+    int m_yExponent = 0;
     QTimer m_redraw;
 };
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -44,21 +45,37 @@ std::vector<QByteArray> fieldsOf(const QByteArray& line, bool* commaSeparates) {
     return fields;
 }
 
+// A field as a reading: nullopt when it is no number at all, a non-finite value for "inf", "nan" or a
+// number beyond the range of a double (a reading all the same, but one that cannot be drawn).
 std::optional<double> numberOf(QByteArray field, bool commaIsDecimal) {
     if (field.isEmpty() || field.size() > 64)
         return std::nullopt;
     if (commaIsDecimal && field.count(',') == 1 && !field.contains('.'))
         field.replace(',', '.');
+    const QByteArray word = field.toLower();
+    const QByteArray unsignedWord = word.startsWith('+') || word.startsWith('-') ? word.mid(1) : word;
+    if (unsignedWord == "inf" || unsignedWord == "infinity")
+        return word.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+    if (unsignedWord == "nan")
+        return std::nan("");
     // Digits, one point, a sign in front, an exponent: nothing else is a reading.
     for (const char c : field) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
             return std::nullopt;
     }
-    bool ok = false;
-    const double value = field.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const bool negative = field.startsWith('-');
+    const char* begin = field.constData() + (negative || field.startsWith('+') ? 1 : 0);
+    const char* end = field.constData() + field.size();
+    if (begin == end || *begin == '+' || *begin == '-')
         return std::nullopt;
-    return value;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    // Out of range: with 64 characters at most, only a far negative exponent makes a number too small.
+    if (error == std::errc::result_out_of_range)
+        value = field.contains("e-") || field.contains("E-") ? 0.0 : HUGE_VAL;
+    return negative ? -value : value;
 }
 
 std::optional<QDate> dateOf(const QByteArray& field) {
@@ -158,15 +175,26 @@ void RecordingParser::addLine(const QByteArray& line) {
     };
     std::vector<Value> values;
     const int last = std::min(static_cast<int>(fields.size()), kMaxColumns);
+    qint64 nonFinite = 0;
+    bool allNumbers = true;
     for (int i = firstValue; i < last; ++i) {
-        if (const auto y = numberOf(fields[static_cast<size_t>(i)], !commaSeparates))
+        const auto y = numberOf(fields[static_cast<size_t>(i)], !commaSeparates);
+        allNumbers = allNumbers && y.has_value();
+        if (y && std::isfinite(*y))
             values.push_back({i + 1, *y});
+        else if (y)
+            ++nonFinite;
     }
     const int fieldCount = static_cast<int>(fields.size());
-    if (values.empty() || (m_decided && (fieldCount < m_fieldCount || stamp.has_value() != m_timeAxis))) {
+    const bool misshapen = m_decided && (fieldCount < m_fieldCount || stamp.has_value() != m_timeAxis);
+    if (values.empty() || misshapen) {
         ++m_skipped;
+        // "inf" or "nan" in a header is a word; a line of nothing but such readings is data that cannot be drawn.
+        if (!misshapen && allNumbers)
+            m_nonFinite += nonFinite;
         return;
     }
+    m_nonFinite += nonFinite;
     if (!m_decided) {
         m_decided = true;
         m_timeAxis = stamp.has_value();

@@ -21,6 +21,8 @@ struct Series {
 // without them the line number does. Every other field that reads as a number ('+' allowed, '.' as the
 // decimal point; ',' too where it does not separate the fields) is a series. Lines that do not fit
 // (headers, blank lines, a line with fewer fields than the first data line) are skipped and counted.
+// Readings that are not finite ("inf", "nan", beyond the range of a double) cannot be drawn: they are
+// left out and counted apart.
 class RecordingParser {
 public:
     // Columns beyond this many are not plotted: a runaway line cannot make thousands of series.
@@ -33,6 +35,7 @@ public:
     bool timeAxis() const { return m_timeAxis; }
     qint64 lines() const { return m_lines; }
     qint64 skipped() const { return m_skipped; }
+    qint64 nonFinite() const { return m_nonFinite; }
     qint64 points() const;
 
 private:
@@ -44,6 +47,7 @@ private:
     int m_fieldCount = 0;
     qint64 m_lines = 0;
     qint64 m_skipped = 0;
+    qint64 m_nonFinite = 0;
 };
 
 } // namespace gf

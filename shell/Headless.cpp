@@ -300,7 +300,8 @@ static HeadlessExit runJob(const HeadlessJob& job, const HeadlessSeams& seams, F
     }
     say(log, QStringLiteral("datalogger found on port %1; downloading recording %2 into %3")
                  .arg(mod.currentPort())
-                 .arg(job.fileNumbers.trimmed(), QDir::toNativeSeparators(job.output)));
+                 .arg(checkFileNumber(job.fileNumbers).rounded) // what the logger is sent, not the text as typed
+                 .arg(QDir::toNativeSeparators(job.output)));
 
     const DownloadOutcome outcome =
         Downloader(mod, view).fetch(job.fileNumbers, [&](qint16) { return std::optional<QString>(job.output); });

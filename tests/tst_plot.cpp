@@ -1,4 +1,7 @@
 #include "Files.h"
+#include "Rig.h"
+#include "download/frmdownload.h"
+#include "plot/PlotFile.h"
 #include "plot/PlotWindow.h"
 #include "plot/RecordingParser.h"
 
@@ -6,10 +9,13 @@
 #include <QChartView>
 #include <QImage>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
+#include <cmath>
 
 using namespace gf;
 using namespace gf::test;
@@ -20,10 +26,28 @@ private slots:
     void parser_data();
     void parser();
     void timesAreReadAsWritten();
+    void readingsThatCannotBeDrawn_data();
+    void readingsThatCannotBeDrawn();
+    void drawsWhatCanBeDrawn_data();
+    void drawsWhatCanBeDrawn();
     void pictureWithoutDisplay();
     void nothingToDraw();
     void legendHidesAColumn();
+    void livePlotLeavesOutThePlaceholder();
 };
+
+namespace {
+
+// Pixels of `colour` inside the plot area of a picture (the margins hold the labels and the legend).
+int pixelsOf(const QImage& image, const QColor& colour) {
+    int found = 0;
+    for (int y = 40; y < image.height() - 60; ++y)
+        for (int x = 60; x < image.width() - 20; ++x)
+            found += image.pixelColor(x, y) == colour;
+    return found;
+}
+
+} // namespace
 
 void TestPlot::parser_data() {
     QTest::addColumn<QByteArray>("text");
@@ -97,6 +121,79 @@ void TestPlot::timesAreReadAsWritten() {
     QCOMPARE(huge.skipped(), qint64(1));
 }
 
+// Readings that are not finite are left out and counted; the rest of their line is drawn.
+void TestPlot::readingsThatCannotBeDrawn_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("points"); // of each series, in column order
+    QTest::addColumn<int>("nonFinite");
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("inf among readings") << QByteArray("1\ninf\n3\n") << QList<int>{2} << 1 << 1;
+    QTest::newRow("signed and spelt out") << QByteArray("-inf 2\n+Infinity 3\n1 4\n") << QList<int>{3, 1} << 2 << 0;
+    QTest::newRow("nan") << QByteArray("1 nan\n2 3\n") << QList<int>{2, 1} << 1 << 0;
+    QTest::newRow("beyond a double") << QByteArray("1e999\n-2e400\n5\n") << QList<int>{1} << 2 << 2;
+    QTest::newRow("too small for a double is zero") << QByteArray("1e-999\n5\n") << QList<int>{2} << 0 << 0;
+    QTest::newRow("the largest doubles are readings") << QByteArray("1e308\n-1e308\n") << QList<int>{2} << 0 << 0;
+    QTest::newRow("inf in a header is a word")
+        << QByteArray("Data Ora Sup Inf\n06/12/26 10:00 1 2\n") << QList<int>{1, 1} << 0 << 1;
+    QTest::newRow("date, time and nothing drawable")
+        << QByteArray("06/12/26 10:00 1\n06/12/26 10:10 nan\n") << QList<int>{1} << 1 << 1;
+}
+
+void TestPlot::readingsThatCannotBeDrawn() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, points);
+    QFETCH(int, nonFinite);
+    QFETCH(int, skipped);
+    RecordingParser parser;
+    parser.addText(text);
+    QList<int> got;
+    for (const Series& s : parser.series()) {
+        got << static_cast<int>(s.points.size());
+        for (const QPointF& p : s.points)
+            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+    }
+    QCOMPARE(got, points);
+    QCOMPARE(parser.nonFinite(), qint64(nonFinite));
+    QCOMPARE(parser.skipped(), qint64(skipped));
+}
+
+// Whatever the readings, the axes span a finite range that holds every point, and each series shows in
+// the picture: a line, or a point when it has one reading.
+void TestPlot::drawsWhatCanBeDrawn_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("points");
+    QTest::newRow("the largest doubles, both signs") << QByteArray("1e308\n-1e308\n5\n") << 3;
+    QTest::newRow("near the largest double") << QByteArray("1.7e308 -1.7e308\n1.79e308 -1.79e308\n") << 4;
+    QTest::newRow("among infinities") << QByteArray("inf\n1e308\n-inf\n-1e308\n") << 2;
+    QTest::newRow("one reading") << QByteArray("Data Ora Valore\n12.5\n") << 1;
+    QTest::newRow("one reading with its time") << QByteArray("06/12/26 10:00 12.5\n") << 1;
+    QTest::newRow("one reading in each of two columns") << QByteArray("12.5 -3\n") << 2;
+    QTest::newRow("one huge reading") << QByteArray("1e308\n") << 1;
+    QTest::newRow("flat") << QByteArray("7\n7\n7\n") << 3;
+}
+
+void TestPlot::drawsWhatCanBeDrawn() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, points);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); // a range Qt refuses is a blank chart
+    PlotWindow window(QStringLiteral("fixture"));
+    window.addText(text);
+    const QImage image = window.picture(QStringLiteral("fixture"), QSize(640, 400));
+    QCOMPARE(window.pointsDrawn(), qint64(points));
+
+    QChart* chart = window.findChild<QChartView*>()->chart();
+    auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(y);
+    QVERIFY(std::isfinite(y->min()) && std::isfinite(y->max()) && std::isfinite(y->max() - y->min()));
+    QVERIFY(y->max() > y->min());
+    for (QAbstractSeries* s : chart->series()) {
+        auto* line = static_cast<QLineSeries*>(s);
+        for (const QPointF& p : line->points())
+            QVERIFY2(p.y() >= y->min() && p.y() <= y->max(), qPrintable(QString::number(p.y())));
+        QVERIFY2(pixelsOf(image, line->color()) > 4, qPrintable(line->name()));
+    }
+}
+
 void TestPlot::pictureWithoutDisplay() {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("plot.png"));
@@ -104,7 +201,8 @@ void TestPlot::pictureWithoutDisplay() {
     for (int i = 0; i < 60; ++i)
         text += QByteArray::number(10 + i % 7) + ' ' + QByteArray::number(30 - i % 5) + '\n';
     QString error;
-    QVERIFY2(PlotWindow::renderPng(text, QStringLiteral("fixture"), png, QSize(640, 400), &error), qPrintable(error));
+    QCOMPARE(savePng(text, QStringLiteral("fixture"), png, QSize(640, 400), &error), PlotOutcome::Written);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QImage image(png);
     QCOMPARE(image.size(), QSize(640, 400));
 
@@ -115,11 +213,7 @@ void TestPlot::pictureWithoutDisplay() {
     QCOMPARE(series.size(), 2);
     for (QAbstractSeries* s : series) {
         const QColor colour = static_cast<QLineSeries*>(s)->color();
-        int found = 0;
-        for (int y = 40; y < image.height() - 60; ++y)
-            for (int x = 60; x < image.width() - 20; ++x)
-                found += image.pixelColor(x, y) == colour;
-        QVERIFY2(found > 100, qPrintable(colour.name()));
+        QVERIFY2(pixelsOf(image, colour) > 100, qPrintable(colour.name()));
     }
     int white = 0;
     for (int y = 0; y < image.height(); y += 4)
@@ -132,9 +226,16 @@ void TestPlot::nothingToDraw() {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("plot.png"));
     QString error;
-    QVERIFY(!PlotWindow::renderPng("Data Ora\nnothing here\n", QStringLiteral("x"), png, QSize(400, 300), &error));
+    QCOMPARE(savePng("Data Ora\nnothing here\n", QStringLiteral("x"), png, QSize(400, 300), &error),
+             PlotOutcome::NothingToDraw);
     QVERIFY2(error.startsWith(QLatin1String("no readings to plot")), qPrintable(error));
     QVERIFY(!QFile::exists(png));
+
+    // Readings that are all infinite are no more drawable than words, and the message says what they were.
+    QCOMPARE(savePng("inf\n1e999\n-1e999\nnan\n", QStringLiteral("x"), png, QSize(400, 300), &error),
+             PlotOutcome::NothingToDraw);
+    QVERIFY2(error.contains(QLatin1String("4 readings infinite")), qPrintable(error));
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void TestPlot::legendHidesAColumn() {
@@ -149,6 +250,44 @@ void TestPlot::legendHidesAColumn() {
     emit marker->clicked();
     QCOMPARE(first->opacity(), 1.0);
     QCOMPARE(window.pointsDrawn(), qint64(4));
+}
+
+// The download window's plot draws the lines received, not the box's placeholder before them.
+void TestPlot::livePlotLeavesOutThePlaceholder() {
+    Rig rig;
+    QByteArray recording("06/12/26 10:00 12.5\r\n06/12/26 10:10 12.7\r\n>");
+    rig.comm->addDevice(1, scriptedLogger(&recording));
+    writeFile(rig.settingsPath(), " 1 \r\n");
+    rig.form->show();
+    rig.clickConnect();
+    frmdownload* download = rig.form->downloadWindow();
+    QVERIFY(download);
+    const auto openPlot = [download]() -> PlotWindow* {
+        download->findChild<QPushButton*>(QStringLiteral("cmdPlot"))->click();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmPlot") && w->isVisible())
+                return static_cast<PlotWindow*>(w);
+        return nullptr;
+    };
+    PlotWindow* plot = openPlot();
+    QVERIFY(plot);
+    QCOMPARE(plot->parser().lines(), qint64(0));
+    QCOMPARE(plot->parser().skipped(), qint64(0));
+
+    download->findChild<QLineEdit*>(QStringLiteral("txtFile"))->setText(QStringLiteral("3"));
+    rig.prompts.savePaths << rig.folder.filePath(QStringLiteral("data.txt"));
+    clickButton(*download, "Command1");
+    plot->redraw();
+    QCOMPARE(plot->parser().lines(), qint64(2));
+    QCOMPARE(plot->parser().skipped(), qint64(0));
+    QCOMPARE(plot->pointsDrawn(), qint64(2));
+
+    // Opened after the download, it holds the same lines and nothing more.
+    delete plot;
+    plot = openPlot();
+    QVERIFY(plot);
+    QCOMPARE(plot->parser().lines(), qint64(2));
+    QCOMPARE(plot->parser().skipped(), qint64(0));
 }
 
 QTEST_MAIN(TestPlot)

@@ -81,6 +81,8 @@ std::string LoggerModel::recordingText(long number) const {
     if (it != m_recordings.end())
         for (const std::string& line : it->second)
             text += line + "\r\n";
+    if (m_options.lastLineUnended && text.size() >= 2)
+        text.resize(text.size() - 2);
     return text + kPrompt;
 }
 
@@ -93,6 +95,8 @@ LoggerModel::Reply LoggerModel::feed(char byte) {
             return {m_options.banner, false};
         if (byte == 'V')
             return {"\r\n" + m_options.identification + "\r\n>", false};
+        if (byte == 'D' && m_options.ignoreDownload)
+            return {};
         if (byte == 'D') {
             m_state = State::AwaitFileNumber;
             m_field.clear();

@@ -18,6 +18,10 @@ public:
         // Lines of a recording sent before the logger stops (stall) or drops the line (hang-up); -1: never.
         long stallAfterLines = -1;
         long hangupAfterLines = -1;
+        // "D" is taken but not answered: a logger busy elsewhere, or some other device.
+        bool ignoreDownload = false;
+        // The last line of a recording goes without its CR LF, straight into the prompt.
+        bool lastLineUnended = false;
     };
 
     // What the model wants done after feeding it a byte.

@@ -49,6 +49,8 @@ Options:
   --stall-after N      stop sending a recording after its first N lines (the line stays up)
   --hangup-after N     close the line after the first N lines of a recording, then exit
   --faults-from K      the stall and hang-up apply from the K-th recording asked for on (default 1)
+  --ignore-download    never answer "D" (everything else is answered)
+  --unended-last-line  send the last line of a recording without its CR LF
   --sending N          start already sending recording N, like a logger whose download was ended early on
                        the other side; what it is asked meanwhile is answered once the recording is over
   --help               this text
@@ -140,6 +142,10 @@ Config parse(int argc, char** argv) {
             c.model.hangupAfterLines = number(value(), "--hangup-after");
         else if (a == "--faults-from")
             c.faultsFrom = number(value(), "--faults-from");
+        else if (a == "--ignore-download")
+            c.model.ignoreDownload = true;
+        else if (a == "--unended-last-line")
+            c.model.lastLineUnended = true;
         else if (a == "--sending")
             c.sendingAtStart = number(value(), "--sending");
         else

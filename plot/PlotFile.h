@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <cstdio>
+#include <optional>
+
+namespace gf {
+
+// How plotting a saved data file ended; the command line gives each its own exit code.
+enum class PlotOutcome {
+    Shown,         // the window was shown, and closed by the user
+    Written,       // the picture is in place
+    NoDisplay,     // a window was asked for, with no display to open it on
+    NotReadable,   // the data file is missing, unreadable, not a regular file or too large
+    SameFile,      // the picture would have replaced the data file
+    NotWritable,   // the picture could not be written; nothing was left behind
+    NothingToDraw, // not one reading of the file can be drawn
+};
+
+struct PlotJob {
+    QString file;
+    QString png; // empty: a window
+    QSize size{1200, 700};
+};
+
+// Plots job.file into a window, or into job.png without any display; what went wrong is said on `log`.
+PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log);
+
+// A recording is a few megabytes at most; anything larger is no data file of ours.
+constexpr qint64 kMaxRecordingBytes = 64 * 1024 * 1024;
+
+// The text of a data file. Only a regular file is read, and never waited for (a FIFO or a device is
+// refused before it is read); nullopt, with the reason, otherwise.
+std::optional<QByteArray> readRecording(const QString& path, QString* error);
+
+// Whether `png` names the data file `data`, through a link, a hard link or another spelling.
+bool isSameFile(const QString& data, const QString& png);
+
+// Draws `text` off-screen and writes the picture into `png`: beside it first, under a name of its own,
+// then renamed into place, so that `png` is either untouched or a whole picture. `png` must be absent or
+// a regular file. `message` gets the reason of a failure, or a note on readings left out.
+PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
+                    QString* message);
+
+} // namespace gf
