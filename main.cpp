@@ -1,3 +1,4 @@
+#include "seams/StopSignals.h"
 #include "seriallink/PortMap.h"
 #include "seriallink/QtCommControl.h"
 #include "shell/Form2.h"
@@ -36,6 +37,8 @@ how it ended:
   2  wrong command line                5  the file cannot be written
   3  not a valid recording number      6  interrupted: the connection was lost
                                        7  interrupted: the datalogger went silent
+  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and
+            reported; a second signal ends the program at once
 
 With --output-dir several recordings come over one connection: LIST holds numbers and ranges
 separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
@@ -169,9 +172,12 @@ int main(int argc, char** argv) {
         job.settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
         gf::SteadyClock clock;
         gf::QtEventPump pump;
+        // Ctrl+C or SIGTERM ends the download the way a lost line does: what arrived is kept and reported.
+        gf::StopSignals stop([&pump] { pump.quit(); });
         gf::QtCommControl serial(map);
-        return static_cast<int>(
-            gf::runHeadless(job, {clock, pump, serial, [] { return QDate::currentDate(); }}, stderr));
+        return static_cast<int>(gf::runHeadless(
+            job, {clock, pump, serial, [] { return QDate::currentDate(); }, [&stop] { return stop.caught(); }},
+            stderr));
     }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
