@@ -140,6 +140,11 @@ bool Connector::connect() {
             noteSettingsProblem(why);
         break;
     }
+    // Stopped during the scan (the window closed, Ctrl+C): the scan did not finish, so nothing was "not found".
+    if (!found && m_mod.closing()) {
+        m_mod.ClosePort();
+        return false;
+    }
     if (!found) {
         QString status = texts::kNotFound;
         for (const QString& hints :

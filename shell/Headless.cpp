@@ -191,10 +191,8 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
         // Written beside under a name of this run's own: a recording that turns out empty leaves no file, an
         // existing one is replaced only by a whole recording, and one that appeared meanwhile is kept
         // unless --overwrite says otherwise.
-        const DownloadOutcome outcome =
-            Downloader(mod, view)
-                .run(path, request.number,
-                     job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd);
+        const DownloadOutcome outcome = Downloader(mod, view).run(
+            path, request.number, job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd);
         row.asked = true;
         row.lines = outcome.linesInFile;
         row.bytes = outcome.progress.bytes;

@@ -48,6 +48,7 @@ private slots:
     void scanningText_data();
     void scanningText();
     void nothingFound();
+    void stoppedScanSaysNothingFound();
     void accessHints_data();
     void accessHints();
     void accessHintNamesTheGroup_data();
@@ -172,6 +173,21 @@ void TestConnector::nothingFound() {
     QCOMPARE(rig.mod().currentPort(), qint16(30));
     QCOMPARE(readFile(rig.settingsPath()), QByteArray()); // created empty, never written
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("Extensometer Data Download"));
+    QVERIFY(!rig.form->downloadWindow());
+}
+
+// Stopped part way (the window closed, Ctrl+C): the scan goes no further and claims nothing about the logger.
+void TestConnector::stoppedScanSaysNothingFound() {
+    Rig rig;
+    rig.comm->addDevice(2, FakeComm::Device{}); // silent: the probe listens, and the windows get turns
+    rig.pump.onProcessEvents = [&] {
+        if (rig.comm->selected.contains(2))
+            rig.pump.quit();
+    };
+    rig.clickConnect();
+    QVERIFY(!rig.comm->selected.contains(3));
+    QVERIFY2(!statusOf(rig).contains(kNotFound), qPrintable(statusOf(rig)));
+    QVERIFY(!rig.comm->portOpen());
     QVERIFY(!rig.form->downloadWindow());
 }
 
