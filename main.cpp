@@ -1,13 +1,13 @@
 #include "seams/StopSignals.h"
 #include "seriallink/PortMap.h"
 #include "seriallink/QtCommControl.h"
-#include "shell/Form2.h"
 #include "shell/Headless.h"
-#include "shell/Ini.h"
-#include "shell/WidgetPrompts.h"
-#include "ui/CaretRest.h"
+#include "shell/window/MainWindow.h"
+#include "shell/window/Splash.h"
+#include "shell/window/WidgetPrompts.h"
+#include "window/CaretRest.h"
 
-#include "plot/PlotFile.h"
+#include "plot/window/PlotFile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -206,10 +206,10 @@ int main(int argc, char** argv) {
                                 gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
 
     gf::CaretRest caretRest;
-    gf::Ini ini;
-    gf::Form2 form2(services, std::make_unique<gf::QtCommControl>(map));
+    gf::Splash splash;
+    gf::MainWindow mainWindow(services, std::make_unique<gf::QtCommControl>(map));
     const QScreen* screen = QGuiApplication::primaryScreen();
-    ini.Form_Load(form2, screen ? screen->geometry().size() : QSize(), clock, pump);
+    splash.start(mainWindow, screen ? screen->geometry().size() : QSize(), clock, pump);
     if (pump.quitting())
         return 0;
     return QApplication::exec();

@@ -2,13 +2,13 @@
 // throughput against the simulator at line speed and unpaced, and the data box's cost per line.
 #include "Fakes.h"
 #include "SimProcess.h"
-#include "download/frmdownload.h"
-#include "plot/PlotWindow.h"
+#include "download/window/DownloadWindow.h"
+#include "plot/window/PlotWindow.h"
 #include "seriallink/QtCommControl.h"
-#include "shell/Form2.h"
-#include "ui/CaretRest.h"
+#include "shell/window/MainWindow.h"
+#include "window/CaretRest.h"
 
-#include "download/DataBox.h"
+#include "download/window/DataBox.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -88,8 +88,8 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
     SteadyClock clock;
     QtEventPump pump;
     QtCommControl comm(PortMap::fromList({sim.device()}));
-    Modulo1 mod(comm, clock, pump);
-    if (!mod.ProbePort(1).answered)
+    SerialSession session(comm, clock, pump);
+    if (!session.probePort(1).answered)
         qFatal("no logger on the simulator");
     QTemporaryDir dir;
     RateView rate;
@@ -97,7 +97,8 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
     rate.clock.start();
     Meter meter;
     const DownloadOutcome outcome =
-        Downloader(mod, rate).run(dir.filePath(QStringLiteral("rec.txt")), static_cast<qint16>(recording), DataFile::Placement::Direct);
+        Downloader(session, rate)
+            .run(dir.filePath(QStringLiteral("rec.txt")), static_cast<qint16>(recording), DataFile::Placement::Direct);
     if (outcome.status != DownloadStatus::Complete)
         qFatal("download did not complete");
     return {rate.rate(), meter.load(), outcome.progress.bytes};
@@ -141,9 +142,9 @@ void windowRows(const QString& where) {
     FakeComm fakeComm(fakeClock);
     SteadyClock clock;
     QtEventPump pump;
-    Modulo1 idle(fakeComm, clock, pump);
+    SerialSession idle(fakeComm, clock, pump);
     LineGuard guard;
-    frmdownload window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
+    DownloadWindow window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
     window.show();
 
     const CaptureFigures paced = capture({}, kl460::kMediumRecording, &window);
@@ -193,7 +194,7 @@ void windowRows(const QString& where) {
 
     // The live plot open while a recording arrives at line speed.
     box->setPlainText(QStringLiteral("Waiting..."));
-    window.cmdPlot_Click();
+    window.plotClicked();
     const CaptureFigures plotted = capture({}, kl460::kMediumRecording, &window);
     row(label("window and live plot, 9600 baud: characters/s over 960"), plotted.rate / 960.0, ">= 0.99");
     row(label("window and live plot, 9600 baud: CPU s per wall s"), plotted.load, "< 0.05");
@@ -261,9 +262,9 @@ int main(int argc, char** argv) {
         SteadyClock clock;
         QtEventPump pump;
         QtCommControl comm(PortMap::fromList({sim.device()}));
-        Modulo1 mod(comm, clock, pump);
+        SerialSession session(comm, clock, pump);
         Meter meter;
-        mod.ProbePort(1);
+        session.probePort(1);
         row("probe: CPU s per wall s", meter.load(), "< 0.01");
     }
     {
@@ -271,11 +272,11 @@ int main(int argc, char** argv) {
         SteadyClock clock;
         QtEventPump pump;
         QtCommControl comm(PortMap::fromList({sim.device()}));
-        Modulo1 mod(comm, clock, pump);
+        SerialSession session(comm, clock, pump);
         comm.setInputLen(1);
         comm.setPortOpen(true);
         Meter meter;
-        mod.ReadUntil('>');
+        session.readUntil('>');
         row("ReadUntil, 10 s without a reply: CPU s per wall s", meter.load(), "< 0.01");
     }
 

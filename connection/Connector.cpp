@@ -3,7 +3,7 @@
 #include "seams/Prompts.h"
 #include "seriallink/CommError.h"
 #include "seriallink/Dialogue.h"
-#include "seriallink/Modulo1.h"
+#include "seriallink/SerialSession.h"
 
 #include <QFileInfo>
 
@@ -21,8 +21,8 @@ const QString kStepFound = QStringLiteral(" Rarazurorer Found");
 const QString kStepNotFound = QStringLiteral("Rarazurorer not found. Try to check if it is on and the connection");
 } // namespace texts
 
-Connector::Connector(Modulo1& mod, SettingsFile settings, MainView& view, Prompts& prompts)
-    : m_mod(mod), m_settings(std::move(settings)), m_view(view), m_prompts(prompts) {}
+Connector::Connector(SerialSession& session, SettingsFile settings, MainView& view, Prompts& prompts)
+    : m_session(session), m_settings(std::move(settings)), m_view(view), m_prompts(prompts) {}
 
 QString Connector::scanningText(qint16 port) {
     return QStringLiteral("Scansione in corso sulla port #") + (port >= 0 ? QStringLiteral(" ") : QString()) +
@@ -96,10 +96,10 @@ QString Connector::withSettingsProblem(QString status) {
 }
 
 bool Connector::identify() {
-    m_mod.FlushInput();
-    m_mod.WaitHundredths(dialogue::kBeforeIdentify);
-    m_mod.SendCommand(dialogue::kIdentify, {});
-    const ReadResult reply = m_mod.ReadUntil(dialogue::kPrompt);
+    m_session.flushInput();
+    m_session.waitHundredths(dialogue::kBeforeIdentify);
+    m_session.sendCommand(dialogue::kIdentify, {});
+    const ReadResult reply = m_session.readUntil(dialogue::kPrompt);
     if (!reply.terminated() || withoutCrLf(reply.text) != dialogue::kIdentification)
         return false;
     m_view.showConnected();
@@ -111,21 +111,21 @@ bool Connector::connect() {
     if (!m_settings.ensureExists(&why))
         noteSettingsProblem(why);
     else if (const auto saved = m_settings.readLast(&why))
-        m_mod.setSavedPort(*saved);
+        m_session.setSavedPort(*saved);
     else if (!why.isEmpty())
         noteSettingsProblem(why);
     // An adapter plugged in after the program started gets its number here.
-    m_mod.RescanPorts();
+    m_session.rescanPorts();
 
     bool found = false;
     QStringList denied, busy, sending;
-    for (int attempt = 0; attempt <= kHighestScannedPort && !m_mod.closing(); ++attempt) {
-        const qint16 port = attempt == 0 ? m_mod.savedPort() : static_cast<qint16>(attempt);
-        m_mod.setCurrentPort(port);
+    for (int attempt = 0; attempt <= kHighestScannedPort && !m_session.closing(); ++attempt) {
+        const qint16 port = attempt == 0 ? m_session.savedPort() : static_cast<qint16>(attempt);
+        m_session.setCurrentPort(port);
         m_view.showStatus(scanningText(port));
-        const ProbeResult probe = m_mod.ProbePort(port);
+        const ProbeResult probe = m_session.probePort(port);
         found = probe.answered && identify();
-        const QString device = m_mod.deviceName(port);
+        const QString device = m_session.deviceName(port);
         if (probe.fault == CommFault::PermissionDenied && !denied.contains(device))
             denied << device;
         if (probe.fault == CommFault::Busy && !busy.contains(device))
@@ -133,7 +133,7 @@ bool Connector::connect() {
         if (probe.stillSending && !sending.contains(device))
             sending << device;
         if (!found) {
-            m_mod.ClosePort();
+            m_session.closePort();
             continue;
         }
         if (!m_settings.write(port, &why))
@@ -141,8 +141,8 @@ bool Connector::connect() {
         break;
     }
     // Stopped during the scan (the window closed, Ctrl+C): the scan did not finish, so nothing was "not found".
-    if (!found && m_mod.closing()) {
-        m_mod.ClosePort();
+    if (!found && m_session.closing()) {
+        m_session.closePort();
         return false;
     }
     if (!found) {
@@ -154,20 +154,20 @@ bool Connector::connect() {
                 status += QLatin1Char('\n') + hints;
         }
         m_view.showStatus(withSettingsProblem(status));
-        m_mod.ClosePort();
+        m_session.closePort();
         return false;
     }
     // The port found stays on show; the settings file's trouble is said beside it.
     if (!m_settingsProblem.isEmpty() && !m_settingsProblemShown)
-        m_view.showStatus(withSettingsProblem(scanningText(m_mod.currentPort())));
-    m_mod.WaitHundredths(dialogue::kBeforeDownloadWindow);
-    return !m_mod.closing();
+        m_view.showStatus(withSettingsProblem(scanningText(m_session.currentPort())));
+    m_session.waitHundredths(dialogue::kBeforeDownloadWindow);
+    return !m_session.closing();
 }
 
 bool Connector::reset() {
     // After a connection the line is still open; the probe must reopen it to reach the logger.
-    m_mod.ClosePort();
-    const bool answered = m_mod.ProbePort(m_mod.currentPort()).answered;
+    m_session.closePort();
+    const bool answered = m_session.probePort(m_session.currentPort()).answered;
     MessageRequest question;
     question.text = texts::kResetQuestion;
     question.title = texts::kResetTitle;
@@ -177,26 +177,26 @@ bool Connector::reset() {
     if (m_prompts.message(question) == MsgAnswer::Yes) {
         if (!answered)
             m_view.showStatus(texts::kResetNotSent);
-        else if (m_mod.SendCommand(dialogue::kReset, dialogue::kResetCode))
+        else if (m_session.sendCommand(dialogue::kReset, dialogue::kResetCode))
             m_view.showStatus(texts::kResetDone, StatusTone::ResetSent);
         else
             m_view.showStatus(texts::kResetFailed);
-        m_mod.WaitHundredths(dialogue::kResetReportShown);
+        m_session.waitHundredths(dialogue::kResetReportShown);
     }
-    m_mod.ClosePort();
+    m_session.closePort();
     return connect();
 }
 
 void Connector::stepByStep() {
     // A file error matches no row of the serial error report: nothing is shown, nothing is probed.
-    if (!m_settings.write(m_mod.currentPort()))
+    if (!m_settings.write(m_session.currentPort()))
         return;
     // After a connection the line is still open on this port; probing it means opening it anew.
-    m_mod.ClosePort();
-    if (!m_mod.ProbePort(m_mod.currentPort()).answered) {
+    m_session.closePort();
+    if (!m_session.probePort(m_session.currentPort()).answered) {
         m_view.showStatus(texts::kStepNotFound);
         // The probe hands on no failure; closing the line is the step whose failure is reported.
-        if (const auto fault = m_mod.ClosePort()) {
+        if (const auto fault = m_session.closePort()) {
             if (const auto text = stepByStepErrorText(CommError::numberFor(*fault)))
                 m_view.showStatus(*text);
         }

@@ -9,7 +9,7 @@
 
 namespace gf {
 
-class Modulo1;
+class SerialSession;
 class Prompts;
 
 // How a status report should stand out; the window picks the colours.
@@ -31,7 +31,7 @@ public:
 // Finding the logger, resetting it, and probing the current port alone.
 class Connector {
 public:
-    Connector(Modulo1& mod, SettingsFile settings, MainView& view, Prompts& prompts);
+    Connector(SerialSession& session, SettingsFile settings, MainView& view, Prompts& prompts);
 
     // Scans the saved port, then ports 1 to kHighestScannedPort; true when a logger was found and identified
     // (the line stays open on its port).
@@ -60,7 +60,7 @@ private:
     // `status` with the settings file's problem added, the first time only.
     QString withSettingsProblem(QString status);
 
-    Modulo1& m_mod;
+    SerialSession& m_session;
     SettingsFile m_settings;
     MainView& m_view;
     Prompts& m_prompts;

@@ -2,7 +2,7 @@
 
 #include "download/FileNumber.h"
 #include "seriallink/Dialogue.h"
-#include "seriallink/Modulo1.h"
+#include "seriallink/SerialSession.h"
 
 #include <QDir>
 #include <limits>
@@ -30,7 +30,7 @@ bool LineAssembler::feed(const QByteArray& chars, QList<QByteArray>& lines) {
     return false;
 }
 
-Downloader::Downloader(Modulo1& mod, DownloadView& view) : m_mod(mod), m_view(view) {}
+Downloader::Downloader(SerialSession& session, DownloadView& view) : m_session(session), m_view(view) {}
 
 DownloadOutcome Downloader::fetch(const QString& numberText, const FileChooser& chooseFile) {
     DownloadOutcome outcome;
@@ -67,21 +67,21 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
     // Each step is skipped once the user has closed the program: nothing more goes to the logger, and
     // nothing has arrived that a file should keep.
     const auto abandoned = [&] {
-        if (!m_mod.closing())
+        if (!m_session.closing())
             return false;
         outcome.status = DownloadStatus::Abandoned;
         outcome.keptAside = file.replacing();
         file.discard();
         return true;
     };
-    m_mod.FlushInput();
-    m_mod.SendCommand(dialogue::kDownload, {});
-    m_mod.WaitHundredths(dialogue::kAfterDownloadCommand);
+    m_session.flushInput();
+    m_session.sendCommand(dialogue::kDownload, {});
+    m_session.waitHundredths(dialogue::kAfterDownloadCommand);
     if (abandoned())
         return outcome;
     // The logger's question for the number; what it says does not matter, but it must end at the prompt:
     // anything else is not a logger ready for a number, and what followed would not be the recording.
-    const ReadResult question = m_mod.ReadUntil(dialogue::kPrompt);
+    const ReadResult question = m_session.readUntil(dialogue::kPrompt);
     if (abandoned())
         return outcome;
     if (!question.terminated()) {
@@ -91,32 +91,32 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
         file.discard();
         return outcome;
     }
-    m_mod.FlushInput();
+    m_session.flushInput();
     // The checked value in plain digits: "1e1" or "+7" as typed would ask for another recording.
-    m_mod.SendCommand({}, QByteArray::number(number) + dialogue::kFieldEnd);
+    m_session.sendCommand({}, QByteArray::number(number) + dialogue::kFieldEnd);
     if (abandoned())
         return outcome;
-    m_mod.WaitHundredths(dialogue::kAfterFileNumber);
+    m_session.waitHundredths(dialogue::kAfterFileNumber);
 
     LineAssembler assembler;
-    const Nanos start = m_mod.now();
+    const Nanos start = m_session.now();
     Nanos lastArrival = start;
     Nanos lastProgress = start - kProgressInterval;
     QList<QByteArray> lines;
 
     for (;;) {
-        m_mod.giveWindowsATurn();
+        m_session.giveWindowsATurn();
         // Closed in the middle: what has already arrived is kept, nothing more is waited for.
-        const bool closing = m_mod.closing();
+        const bool closing = m_session.closing();
         // Everything waiting is taken in each pass, so the capture keeps pace with the line.
         bool lost = false;
-        const QByteArray chars = m_mod.takeWaiting(closing ? std::numeric_limits<int>::max() : Modulo1::kCharsPerPass,
-                                                   dialogue::kPrompt, &lost);
+        const QByteArray chars = m_session.takeWaiting(
+            closing ? std::numeric_limits<int>::max() : SerialSession::kCharsPerPass, dialogue::kPrompt, &lost);
         lines.clear();
         const bool done = assembler.feed(chars, lines);
         for (const QByteArray& line : lines)
             file.write(line);
-        const Nanos now = m_mod.now();
+        const Nanos now = m_session.now();
         if (!chars.isEmpty())
             lastArrival = now;
         outcome.progress.lines += lines.size();
@@ -144,7 +144,7 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
                 outcome.status = DownloadStatus::TimedOut;
                 break;
             }
-            m_mod.awaitInput(Modulo1::kPollSlice);
+            m_session.awaitInput(SerialSession::kPollSlice);
         }
     }
 

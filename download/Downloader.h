@@ -11,7 +11,7 @@
 
 namespace gf {
 
-class Modulo1;
+class SerialSession;
 
 // Builds the data file's lines from the characters of a recording: a line feed ends a line, carriage
 // returns are dropped, the prompt ends the recording. A line not yet ended waits here for the rest.
@@ -86,7 +86,7 @@ public:
     // Given the checked number (its rounded value), the file to write, or nullopt to stop there.
     using FileChooser = std::function<std::optional<QString>(qint16 number)>;
 
-    Downloader(Modulo1& mod, DownloadView& view);
+    Downloader(SerialSession& session, DownloadView& view);
 
     // The whole job behind a Download button or a headless run: checks the number as typed, asks for the
     // file, downloads, and says what happened. A file that exists (the user agreed to replace it) is replaced
@@ -101,7 +101,7 @@ public:
     static QString describe(const DownloadOutcome& outcome, qint16 number, const QString& path);
 
 private:
-    Modulo1& m_mod;
+    SerialSession& m_session;
     DownloadView& m_view;
 };
 

@@ -5,7 +5,7 @@
 #include "download/FileNumber.h"
 #include "seams/Prompts.h"
 #include "seriallink/CommControl.h"
-#include "seriallink/Modulo1.h"
+#include "seriallink/SerialSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,7 +162,7 @@ HeadlessExit exitFor(DownloadStatus status) {
     return HeadlessExit::Failure;
 }
 
-HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo1& mod, ConsoleView& view,
+HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, SerialSession& session, ConsoleView& view,
                       const QList<RecordingRequest>& list, FILE* log) {
     const QDir dir(job.outputDir);
     QList<BatchRow> rows;
@@ -172,7 +172,7 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
         BatchRow row;
         row.number = request.number;
         // Stopped between two recordings: the next one is not even asked for.
-        if (stopped || mod.closing()) {
+        if (stopped || session.closing()) {
             row.outcome = QStringLiteral("not downloaded");
             rows << row;
             continue;
@@ -191,8 +191,10 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
         // Written beside under a name of this run's own: a recording that turns out empty leaves no file, an
         // existing one is replaced only by a whole recording, and one that appeared meanwhile is kept
         // unless --overwrite says otherwise.
-        const DownloadOutcome outcome = Downloader(mod, view).run(
-            path, request.number, job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd);
+        const DownloadOutcome outcome =
+            Downloader(session, view)
+                .run(path, request.number,
+                     job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd);
         row.asked = true;
         row.lines = outcome.linesInFile;
         row.bytes = outcome.progress.bytes;
@@ -237,7 +239,7 @@ HeadlessExit runBatch(const HeadlessJob& job, const HeadlessSeams& seams, Modulo
             worst = code;
         rows << row;
     }
-    mod.ClosePort();
+    session.closePort();
 
     say(log, QStringLiteral("%1  %2  %3  %4  %5")
                  .arg(QStringLiteral("recording"), QStringLiteral("   lines"), QStringLiteral("    bytes"),
@@ -283,27 +285,27 @@ static HeadlessExit runJob(const HeadlessJob& job, const HeadlessSeams& seams, F
             return HeadlessExit::InvalidNumber;
         }
     }
-    Modulo1 mod(seams.serial, seams.clock, seams.pump);
+    SerialSession session(seams.serial, seams.clock, seams.pump);
     ConsoleView view(log);
     ConsolePrompts prompts(log);
-    Connector connector(mod, SettingsFile(job.settingsFolder), view, prompts);
+    Connector connector(session, SettingsFile(job.settingsFolder), view, prompts);
     if (!connector.connect())
         return HeadlessExit::NoLogger;
     if (batch) {
         say(log, QStringLiteral("datalogger found on port %1; downloading %2 recording(s) into %3")
-                     .arg(mod.currentPort())
+                     .arg(session.currentPort())
                      .arg(list.size())
                      .arg(QDir::toNativeSeparators(job.outputDir)));
-        return runBatch(job, seams, mod, view, list, log);
+        return runBatch(job, seams, session, view, list, log);
     }
     say(log, QStringLiteral("datalogger found on port %1; downloading recording %2 into %3")
-                 .arg(mod.currentPort())
+                 .arg(session.currentPort())
                  .arg(checkFileNumber(job.fileNumbers).rounded) // what the logger is sent, not the text as typed
                  .arg(QDir::toNativeSeparators(job.output)));
 
     const DownloadOutcome outcome =
-        Downloader(mod, view).fetch(job.fileNumbers, [&](qint16) { return std::optional<QString>(job.output); });
-    mod.ClosePort();
+        Downloader(session, view).fetch(job.fileNumbers, [&](qint16) { return std::optional<QString>(job.output); });
+    session.closePort();
     if (!outcome.message.isEmpty())
         say(log, outcome.message);
     if (outcome.status == DownloadStatus::Complete)

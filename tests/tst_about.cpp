@@ -1,7 +1,7 @@
 #include "Fakes.h"
-#include "about/Info.h"
 #include "about/Registry.h"
-#include "ui/Twips.h"
+#include "about/window/AboutBox.h"
+#include "window/LayoutUnits.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,11 +70,11 @@ public:
 };
 
 // The About box on fake seams.
-struct AboutBox {
+struct AboutRig {
     FakePrompts prompts;
     FakeRegistry registry;
     FakeLauncher launcher;
-    Info info{prompts, registry, launcher};
+    gf::AboutBox about{prompts, registry, launcher};
 };
 
 } // namespace
@@ -92,46 +92,47 @@ private slots:
 };
 
 void TestAbout::layoutAndLoad() {
-    AboutBox box;
-    auto& [prompts, registry, launcher, info] = box;
-    QCOMPARE(info.windowTitle(), QStringLiteral("Informazioni su GaugeFetch"));
-    QCOMPARE(info.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versione 1.0.202"));
-    QCOMPARE(info.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("GaugeFetch"));
-    QCOMPARE(info.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System Info..."));
-    QCOMPARE(info.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
-    QCOMPARE(info.size(), twipsSize(&info, 5730, 3555));
-    QCOMPARE(info.minimumSize(), info.maximumSize());
-    auto* title = info.findChild<QLabel*>(QStringLiteral("lblTitle"));
+    AboutRig rig;
+    auto& [prompts, registry, launcher, about] = rig;
+    QCOMPARE(about.windowTitle(), QStringLiteral("Informazioni su GaugeFetch"));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versione 1.0.202"));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("GaugeFetch"));
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
+             QStringLiteral("&System AboutBox..."));
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
+    QCOMPARE(about.size(), twipsSize(&about, 5730, 3555));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    auto* title = about.findChild<QLabel*>(QStringLiteral("lblTitle"));
     QCOMPARE(title->font().pointSizeF(), 14.25);
     QCOMPARE(title->font().weight(), QFont::Black);
-    auto* disclaimer = info.findChild<QLabel*>(QStringLiteral("lblDisclaimer"));
+    auto* disclaimer = about.findChild<QLabel*>(QStringLiteral("lblDisclaimer"));
     QCOMPARE(disclaimer->palette().color(QPalette::WindowText), QColor(0, 0, 192));
     QVERIFY(!disclaimer->text().isEmpty());
-    QVERIFY(!info.findChild<QLabel*>(QStringLiteral("lblDescription"))->text().isEmpty());
-    const QPixmap icon = info.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap();
+    QVERIFY(!about.findChild<QLabel*>(QStringLiteral("lblDescription"))->text().isEmpty());
+    const QPixmap icon = about.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap();
     QCOMPARE(icon.size(), QSize(32, 32));
 }
 
 void TestAbout::engravedSeparator() {
-    AboutBox box;
-    auto& [prompts, registry, launcher, info] = box;
-    info.show();
-    const QImage image = info.grab().toImage();
-    const qreal dpi = info.logicalDpiX();
+    AboutRig rig;
+    auto& [prompts, registry, launcher, about] = rig;
+    about.show();
+    const QImage image = about.grab().toImage();
+    const qreal dpi = about.logicalDpiX();
     const int x = twipsToPixels(2000, dpi);
-    QCOMPARE(QColor(image.pixel(x, twipsToPixels(2460, info.logicalDpiY()))), QColor(Qt::white));
-    QCOMPARE(QColor(image.pixel(x, twipsToPixels(2520, info.logicalDpiY()))), QColor(128, 128, 128));
+    QCOMPARE(QColor(image.pixel(x, twipsToPixels(2460, about.logicalDpiY()))), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(x, twipsToPixels(2520, about.logicalDpiY()))), QColor(128, 128, 128));
 }
 
 void TestAbout::okAndCloseBoxUnload() {
-    AboutBox box;
-    auto& [prompts, registry, launcher, info] = box;
-    info.show();
-    QTest::mouseClick(info.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    QVERIFY(!info.isVisible());
-    info.show();
-    info.close();
-    QVERIFY(!info.isVisible());
+    AboutRig rig;
+    auto& [prompts, registry, launcher, about] = rig;
+    about.show();
+    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    about.show();
+    about.close();
+    QVERIFY(!about.isVisible());
 }
 
 void TestAbout::getKeyValue_data() {
@@ -142,7 +143,7 @@ void TestAbout::getKeyValue_data() {
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("value"); // the caller passes "before"
     QTest::newRow("text with its terminating zero")
-        << true << true << 1 << QByteArray("C:\\Tools\\info.exe\0", 18) << true << "C:\\Tools\\info.exe";
+        << true << true << 1 << QByteArray("C:\\Tools\\about.exe\0", 18) << true << "C:\\Tools\\about.exe";
     QTest::newRow("text without it") << true << true << 1 << QByteArray("C:\\Tools") << true << "C:\\Tools";
     QTest::newRow("missing key") << false << false << 1 << QByteArray() << false << "";
     QTest::newRow("missing value") << true << false << 1 << QByteArray() << false << "";
@@ -157,15 +158,15 @@ void TestAbout::getKeyValue() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, result);
     QFETCH(QString, value);
-    AboutBox box;
-    auto& [prompts, registry, launcher, info] = box;
+    AboutRig rig;
+    auto& [prompts, registry, launcher, about] = rig;
     if (keyThere) {
         registry.keys[kFirstKey];
         if (valueThere)
             registry.keys[kFirstKey][QStringLiteral("PATH")] = {static_cast<quint32>(type), bytes};
     }
     QString got = QStringLiteral("before");
-    QCOMPARE(info.GetKeyValue(Registry::kLocalMachine, kFirstKey, QStringLiteral("PATH"), got), result);
+    QCOMPARE(about.keyValue(Registry::kLocalMachine, kFirstKey, QStringLiteral("PATH"), got), result);
     QCOMPARE(got, value);
     QCOMPARE(registry.accessAsked, QList<quint32>{0x2003F});
     QCOMPARE(registry.closed, 1); // closed also when the open failed
@@ -194,15 +195,15 @@ void TestAbout::startSysInfo() {
     QFETCH(QByteArray, second);
     QFETCH(QStringList, files);
     QFETCH(QString, started);
-    AboutBox box;
-    auto& [prompts, registry, launcher, info] = box;
+    AboutRig rig;
+    auto& [prompts, registry, launcher, about] = rig;
     launcher.files = files;
     if (first != "-")
         registry.keys[kFirstKey][QStringLiteral("PATH")] = {Registry::kTypeString, first};
     if (second != "-")
         registry.keys[kSecondKey][QStringLiteral("MSINFO")] = {Registry::kTypeString, second};
-    info.show();
-    QTest::mouseClick(info.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    about.show();
+    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     if (started.isEmpty()) {
         QVERIFY(launcher.started.isEmpty());
         QCOMPARE(prompts.messages.size(), 1);
@@ -210,7 +211,7 @@ void TestAbout::startSysInfo() {
         QCOMPARE(prompts.messages[0].title, QStringLiteral("GaugeFetch"));
         QCOMPARE(prompts.messages[0].buttons, MsgButtons::Ok);
         QCOMPARE(prompts.messages[0].icon, MsgIcon::None);
-        QVERIFY(info.isVisible()); // the About box stays open
+        QVERIFY(about.isVisible()); // the About box stays open
     } else {
         QCOMPARE(launcher.started, QStringList{started});
         QVERIFY(prompts.messages.isEmpty());

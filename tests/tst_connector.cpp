@@ -1,6 +1,6 @@
 #include "Files.h"
 #include "Rig.h"
-#include "download/frmdownload.h"
+#include "download/window/DownloadWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -103,7 +103,7 @@ void TestConnector::scan() {
     rig.comm->addLogger(static_cast<qint16>(loggerPort));
     if (otherPort)
         rig.comm->addDevice(static_cast<qint16>(otherPort), identifyingAs("\r\nKL999\r\n"));
-    QSignalSpy status(rig.form.get(), &Form2::statusChanged);
+    QSignalSpy status(rig.form.get(), &MainWindow::statusChanged);
 
     rig.clickConnect();
 
@@ -112,7 +112,7 @@ void TestConnector::scan() {
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
     QVERIFY(rig.comm->portOpen());
     QCOMPARE(rig.comm->commPort(), static_cast<qint16>(loggerPort));
-    QCOMPARE(rig.mod().currentPort(), static_cast<qint16>(loggerPort));
+    QCOMPARE(rig.session().currentPort(), static_cast<qint16>(loggerPort));
     QVERIFY(rig.form->downloadWindow() && rig.form->downloadWindow()->isVisible());
     // One status line per attempt; the last one names the port found.
     QCOMPARE(status.size(), tried.size());
@@ -170,7 +170,7 @@ void TestConnector::nothingFound() {
     QCOMPARE(rig.comm->selected, all);
     QCOMPARE(statusOf(rig), kNotFound);
     QVERIFY(!rig.comm->portOpen());
-    QCOMPARE(rig.mod().currentPort(), qint16(30));
+    QCOMPARE(rig.session().currentPort(), qint16(30));
     QCOMPARE(readFile(rig.settingsPath()), QByteArray()); // created empty, never written
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("Extensometer Data Download"));
     QVERIFY(!rig.form->downloadWindow());
@@ -247,7 +247,7 @@ void TestConnector::connectAgainShowsTheSameWindow() {
     Rig rig;
     kl460::LoggerModel& logger = rig.comm->addLogger(2);
     rig.clickConnect();
-    frmdownload* first = rig.form->downloadWindow();
+    DownloadWindow* first = rig.form->downloadWindow();
     QVERIFY(first);
     first->hide();
     rig.comm->selected.clear();
@@ -275,9 +275,9 @@ void TestConnector::scanLocksOutOtherOperations() {
         enabledDuringScan = enabledDuringScan && connect->isEnabled();
         if (reentered++ == 0) {
             const auto before = rig.comm->selected.size();
-            rig.form->Command1_Click(); // a click that slipped through is refused
-            rig.form->No_conn_Click();
-            rig.form->Command3_Click();
+            rig.form->connectClicked(); // a click that slipped through is refused
+            rig.form->stepByStepClicked();
+            rig.form->resetClicked();
             QCOMPARE(rig.comm->selected.size(), before);
         }
     };
@@ -317,11 +317,11 @@ void TestConnector::endlessReplyLetsTheScanGoOn() {
 
     rig.clickConnect();
 
-    QCOMPARE(rig.mod().currentPort(), qint16(2));
+    QCOMPARE(rig.session().currentPort(), qint16(2));
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
     QCOMPARE(readFile(rig.settingsPath()), QByteArray(" 2 \r\n"));
     // Port 1 had its two turns, each bounded: the probe, the identification's wait and the reply's limit.
-    QVERIFY(rig.clock.now() - start < 2 * (10s + Modulo1::kReplyTimeLimit) + 10s);
+    QVERIFY(rig.clock.now() - start < 2 * (10s + SerialSession::kReplyTimeLimit) + 10s);
 }
 
 void TestConnector::reset_data() {
@@ -355,7 +355,7 @@ void TestConnector::reset() {
         rig.prompts.onMessage = [&](const MessageRequest&) {
             rig.comm->failOn(FakeComm::Op::Output, CommFault::LineLost);
         };
-    QSignalSpy status(rig.form.get(), &Form2::statusChanged);
+    QSignalSpy status(rig.form.get(), &MainWindow::statusChanged);
 
     rig.clickReset();
 
@@ -421,7 +421,7 @@ void TestConnector::stepByStep() {
     Rig rig;
     rig.comm->addLogger(1);
     rig.comm->addDevice(2, {});
-    rig.mod().setCurrentPort(static_cast<qint16>(currentPort));
+    rig.session().setCurrentPort(static_cast<qint16>(currentPort));
     if (lineOpen) {
         rig.comm->setCommPort(1);
         rig.comm->setPortOpen(true);
@@ -454,7 +454,7 @@ void TestConnector::stepByStepErrorReport() {
     QFETCH(QString, status);
     Rig rig;
     rig.comm->addDevice(3, {}); // silent: the probe finds nothing, then the line is closed
-    rig.mod().setCurrentPort(3);
+    rig.session().setCurrentPort(3);
     // The closing after "not found" fails; the one before probing does not.
     rig.comm->failOn(FakeComm::Op::Close, static_cast<CommFault>(fault), 1);
     rig.clickStepByStep();
@@ -516,7 +516,7 @@ void TestConnector::settingsFileThatCannotBeUsed() {
         QVERIFY(QDir().mkdir(path));
     rig.comm->addLogger(2);
     FifoGuard guard(path);
-    QSignalSpy status(rig.form.get(), &Form2::statusChanged);
+    QSignalSpy status(rig.form.get(), &MainWindow::statusChanged);
 
     rig.clickConnect();
     QVERIFY2(!guard.fired(), "the scan waited on the FIFO");

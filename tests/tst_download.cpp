@@ -1,10 +1,10 @@
 #include "Files.h"
 #include "Rig.h"
 #include "download/FileNumber.h"
-#include "download/frmdownload.h"
-#include "seriallink/Modulo1.h"
+#include "download/window/DownloadWindow.h"
+#include "seriallink/SerialSession.h"
 
-#include "download/DataBox.h"
+#include "download/window/DataBox.h"
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ namespace {
 // The main window connected to a logger on port 1 whose every recording is `recording`, and the download
 // window that the connection opened.
 struct Connected : Rig {
-    frmdownload* window = nullptr;
+    DownloadWindow* window = nullptr;
     QByteArray recording;
 
     explicit Connected(const QByteArray& rec, Nanos charTime = 0ns) : recording(rec) {
@@ -192,7 +192,7 @@ void TestDownload::defaultName() {
 
 void TestDownload::windowLayout() {
     Connected rig("");
-    frmdownload* w = rig.window;
+    DownloadWindow* w = rig.window;
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Data Download"));
     QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -452,7 +452,7 @@ void TestDownload::noAnswerToTheDownloadCommand() {
                  qPrintable(text));
     QCOMPARE(rig.beeper.beeps, 0);
     QVERIFY(rig.button()->isEnabled());
-    QVERIFY(rig.clock.now() - start < Modulo1::kReplyTimeLimit + 10s);
+    QVERIFY(rig.clock.now() - start < SerialSession::kReplyTimeLimit + 10s);
 }
 
 // A file the user agreed to replace is replaced only by a whole recording: a download that ends early leaves
@@ -575,7 +575,7 @@ void TestDownload::downloadLocksOutTheScan() {
     rig.pump.onProcessEvents = [&] {
         connectEnabled = connectEnabled || connect->isEnabled();
         downloadEnabled = downloadEnabled || rig.button()->isEnabled();
-        rig.form->Command1_Click(); // refused: the line is in use
+        rig.form->connectClicked(); // refused: the line is in use
     };
     rig.download(QStringLiteral("1"));
     QVERIFY(!connectEnabled);
@@ -626,7 +626,7 @@ void TestDownload::progressText() {
     p.bytes = bytes;
     p.elapsed = std::chrono::milliseconds(elapsedMs);
     p.sinceLastChar = std::chrono::milliseconds(silentMs);
-    QCOMPARE(frmdownload::progressText(p), text);
+    QCOMPARE(DownloadWindow::progressText(p), text);
 }
 
 // What a screen reader hears: every control's text, the received lines included.

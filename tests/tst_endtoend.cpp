@@ -2,10 +2,10 @@
 #include "Files.h"
 #include "Rig.h"
 #include "SimProcess.h"
-#include "download/frmdownload.h"
-#include "plot/PlotWindow.h"
+#include "download/window/DownloadWindow.h"
+#include "plot/window/PlotWindow.h"
 #include "seriallink/QtCommControl.h"
-#include "shell/Form2.h"
+#include "shell/window/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,7 +29,7 @@ struct Program {
     FakePrompts prompts;
     FakeBeeper beeper;
     QTemporaryDir folder;
-    std::unique_ptr<Form2> form;
+    std::unique_ptr<MainWindow> form;
     QtCommControl* serial = nullptr; // owned by the window
 
     explicit Program(const QStringList& devices) : Program(PortMap::fromList(devices)) {}
@@ -37,7 +37,7 @@ struct Program {
         Services services{clock, pump, prompts, beeper, [] { return QDate(2026, 12, 6); }, folder.path()};
         auto control = std::make_unique<QtCommControl>(std::move(ports));
         serial = control.get();
-        form = std::make_unique<Form2>(services, std::move(control));
+        form = std::make_unique<MainWindow>(services, std::move(control));
         form->show();
     }
     QString settingsPath() const { return folder.filePath(QStringLiteral("kl230.ini")); }
@@ -47,7 +47,7 @@ struct Program {
         return form->downloadWindow() != nullptr;
     }
     void download(const QString& number, const QString& path) {
-        frmdownload* w = form->downloadWindow();
+        DownloadWindow* w = form->downloadWindow();
         w->findChild<QLineEdit*>(QStringLiteral("txtFile"))->setText(number);
         prompts.savePaths << path;
         clickButton(*w, "Command1");

@@ -1,9 +1,9 @@
 #include "Files.h"
 #include "Rig.h"
-#include "download/frmdownload.h"
-#include "plot/PlotFile.h"
-#include "plot/PlotWindow.h"
+#include "download/window/DownloadWindow.h"
 #include "plot/RecordingParser.h"
+#include "plot/window/PlotFile.h"
+#include "plot/window/PlotWindow.h"
 
 #include <QChart>
 #include <QChartView>
@@ -260,7 +260,7 @@ void TestPlot::livePlotLeavesOutThePlaceholder() {
     writeFile(rig.settingsPath(), " 1 \r\n");
     rig.form->show();
     rig.clickConnect();
-    frmdownload* download = rig.form->downloadWindow();
+    DownloadWindow* download = rig.form->downloadWindow();
     QVERIFY(download);
     const auto openPlot = [download]() -> PlotWindow* {
         download->findChild<QPushButton*>(QStringLiteral("cmdPlot"))->click();

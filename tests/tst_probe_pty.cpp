@@ -1,6 +1,6 @@
 #include "SimProcess.h"
-#include "seriallink/Modulo1.h"
 #include "seriallink/QtCommControl.h"
+#include "seriallink/SerialSession.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -43,10 +43,10 @@ void TestProbePty::probe() {
     QtCommControl comm(PortMap::fromList({sim.device()}));
     SteadyClock clock;
     QtEventPump pump;
-    Modulo1 mod(comm, clock, pump);
+    SerialSession session(comm, clock, pump);
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(mod.ProbePort(1).answered, result == 1);
+    QCOMPARE(session.probePort(1).answered, result == 1);
     const qint64 ms = timer.elapsed();
     QVERIFY2(ms > minMs && ms < maxMs, qPrintable(QString::number(ms)));
     QVERIFY(comm.portOpen());
@@ -56,27 +56,27 @@ void TestProbePty::probeWithoutDevice() {
     QtCommControl comm(PortMap::fromList({SimProcess::missingDevice()}));
     SteadyClock clock;
     QtEventPump pump;
-    Modulo1 mod(comm, clock, pump);
+    SerialSession session(comm, clock, pump);
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!mod.ProbePort(1).answered);
-    QVERIFY(!mod.ProbePort(2).answered); // no device mapped at all
+    QVERIFY(!session.probePort(1).answered);
+    QVERIFY(!session.probePort(2).answered); // no device mapped at all
     QVERIFY(timer.elapsed() < 200);
     QVERIFY(!comm.portOpen());
 }
 
 void TestProbePty::readUntilSlowReply() {
-    // Replies come two characters at a time, 300 ms apart: ReadUntil waits for the prompt.
+    // Replies come two characters at a time, 300 ms apart: readUntil waits for the prompt.
     SimProcess sim({"--split-replies", "300"});
     GF_REQUIRE_SIM(sim);
     QtCommControl comm(PortMap::fromList({sim.device()}));
     SteadyClock clock;
     QtEventPump pump;
-    Modulo1 mod(comm, clock, pump);
+    SerialSession session(comm, clock, pump);
     comm.setInputLen(1);
     comm.setPortOpen(true);
-    mod.SendCommand("V", "");
-    QCOMPARE(mod.ReadUntil('>').text, QByteArray("\r\nKL215\r\n"));
+    session.sendCommand("V", "");
+    QCOMPARE(session.readUntil('>').text, QByteArray("\r\nKL215\r\n"));
 }
 
 void TestProbePty::exchangeAfterProbe() {
@@ -85,12 +85,12 @@ void TestProbePty::exchangeAfterProbe() {
     QtCommControl comm(PortMap::fromList({sim.device()}));
     SteadyClock clock;
     QtEventPump pump;
-    Modulo1 mod(comm, clock, pump);
-    QVERIFY(mod.ProbePort(1).answered);
-    mod.FlushInput();
-    mod.SendCommand("V", "");
-    QCOMPARE(mod.ReadUntil('>').text, QByteArray("\r\nKL215\r\n"));
-    mod.ClosePort();
+    SerialSession session(comm, clock, pump);
+    QVERIFY(session.probePort(1).answered);
+    session.flushInput();
+    session.sendCommand("V", "");
+    QCOMPARE(session.readUntil('>').text, QByteArray("\r\nKL215\r\n"));
+    session.closePort();
     QVERIFY(!comm.portOpen());
 }
 
@@ -133,8 +133,8 @@ void TestProbePty::loggerStillSending() {
     QtCommControl comm(PortMap::fromList({sim.device()}));
     SteadyClock clock;
     QtEventPump pump;
-    Modulo1 mod(comm, clock, pump);
-    const ProbeResult probe = mod.ProbePort(1);
+    SerialSession session(comm, clock, pump);
+    const ProbeResult probe = session.probePort(1);
     QVERIFY(!probe.answered);
     QVERIFY(probe.stillSending);
     QVERIFY(!probe.fault);
@@ -147,13 +147,13 @@ void TestProbePty::fastStreamIsHeldBounded() {
     QtCommControl comm(PortMap::fromList({sim.device()}));
     SteadyClock clock;
     MeasuringPump pump(comm);
-    Modulo1 mod(comm, clock, pump);
-    const ProbeResult probe = mod.ProbePort(1);
+    SerialSession session(comm, clock, pump);
+    const ProbeResult probe = session.probePort(1);
     QVERIFY(!probe.fault);
     // What the program holds, plus what a pseudo-terminal holds in the system.
     QVERIFY2(pump.most > 0 && pump.most <= QtCommControl::kReadBufferLimit + 64 * 1024,
              qPrintable(QString::number(pump.most)));
-    QVERIFY(probe.replyTail.size() <= Modulo1::kProbeReplyKept);
+    QVERIFY(probe.replyTail.size() <= SerialSession::kProbeReplyKept);
     // The rest of the recording is still on its way: that is what the user is told.
     QVERIFY(probe.stillSending);
 }

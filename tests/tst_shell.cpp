@@ -1,8 +1,8 @@
 #include "Rig.h"
-#include "shell/Ini.h"
-#include "shell/WidgetPrompts.h"
-#include "ui/CaretRest.h"
-#include "ui/Twips.h"
+#include "shell/window/Splash.h"
+#include "shell/window/WidgetPrompts.h"
+#include "window/CaretRest.h"
+#include "window/LayoutUnits.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ private slots:
 
 void TestShell::mainWindowLayout() {
     Rig rig;
-    Form2& form = *rig.form;
+    MainWindow& form = *rig.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Extensometer Data Download"));
     QCOMPARE(form.minimumSize(), form.maximumSize()); // not resizable
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -124,7 +124,7 @@ void TestShell::centring() {
     for (const QMargins& frame : {QMargins(), QMargins(4, 29, 4, 4)}) {
         Rig rig;
         // Not shown yet: the frame is the one a window of its kind gets (the splash's), not none at all.
-        rig.form->Form_Load(screen, frame);
+        rig.form->placeOnScreen(screen, frame);
         const QSize outer = rig.form->size().grownBy(frame);
         const QPoint expected(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0f)),
                               static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0f)));
@@ -135,17 +135,17 @@ void TestShell::centring() {
 
 void TestShell::startUpOrderOnFakeClock() {
     Rig rig;
-    Ini ini;
+    Splash splash;
     const QSize screen(1280, 800);
     const Nanos start = rig.clock.now();
     // What the windows looked like when the splash appeared: the main window centred already but hidden,
     // the splash on its corner.
     struct ShowWatcher : QObject {
-        Form2* form = nullptr;
+        MainWindow* form = nullptr;
         bool seen = false, formVisible = true;
         QPoint formCorner, splashCorner;
         QSize formOuter;
-        Ini* splash = nullptr;
+        Splash* splash = nullptr;
         bool eventFilter(QObject* o, QEvent* e) override {
             if (o == splash && e->type() == QEvent::Show && !seen) {
                 seen = true;
@@ -161,13 +161,13 @@ void TestShell::startUpOrderOnFakeClock() {
         }
     } watcher;
     watcher.form = rig.form.get();
-    watcher.splash = &ini;
-    ini.installEventFilter(&watcher);
+    watcher.splash = &splash;
+    splash.installEventFilter(&watcher);
     rig.form->installEventFilter(&watcher);
     bool inputDuringSplash = false;
     rig.pump.onProcessEvents = [&] { inputDuringSplash = true; };
 
-    ini.Form_Load(*rig.form, screen, rig.clock, rig.pump);
+    splash.start(*rig.form, screen, rig.clock, rig.pump);
 
     QVERIFY(watcher.seen);
     QVERIFY(!watcher.formVisible);
@@ -176,28 +176,28 @@ void TestShell::startUpOrderOnFakeClock() {
     const QSize outer = watcher.formOuter;
     QCOMPARE(watcher.formCorner, QPoint(static_cast<int>(std::lround((1280 - outer.width()) / 2.0f)),
                                         static_cast<int>(std::lround((800 - outer.height()) / 2.0f))));
-    QVERIFY(rig.clock.now() - start > Ini::kSplashTime);
-    QVERIFY(rig.clock.now() - start < Ini::kSplashTime + 10ms);
+    QVERIFY(rig.clock.now() - start > Splash::kSplashTime);
+    QVERIFY(rig.clock.now() - start < Splash::kSplashTime + 10ms);
     QVERIFY(rig.pump.pauses > 0);
     QCOMPARE(rig.pump.processed, 0);
     QVERIFY(rig.form->isVisible());
-    QVERIFY(!ini.isVisible());
-    QVERIFY(!ini.isEnabled());
-    QCOMPARE(ini.windowTitle(), QStringLiteral(" "));
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash.isEnabled());
+    QCOMPARE(splash.windowTitle(), QStringLiteral(" "));
 }
 
 void TestShell::startUpInRealTime() {
     SteadyClock clock;
     QtEventPump pump;
     Rig rig;
-    Ini ini;
+    Splash splash;
     QElapsedTimer timer;
     timer.start();
-    ini.Form_Load(*rig.form, QSize(1280, 800), clock, pump);
+    splash.start(*rig.form, QSize(1280, 800), clock, pump);
     const qint64 elapsed = timer.nsecsElapsed();
     QVERIFY2(elapsed > 1'800'000'000, qPrintable(QString::number(elapsed)));
     QVERIFY(rig.form->isVisible());
-    QVERIFY(!ini.isVisible());
+    QVERIFY(!splash.isVisible());
 }
 
 void TestShell::closingMainWindowEndsProgram() {

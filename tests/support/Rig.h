@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Fakes.h"
-#include "shell/Form2.h"
+#include "shell/window/MainWindow.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -29,17 +29,17 @@ struct Rig {
     QTemporaryDir folder;
     QDate today{2026, 12, 6};
     FakeComm* comm = nullptr;
-    std::unique_ptr<Form2> form;
+    std::unique_ptr<MainWindow> form;
 
     Rig() {
         auto fake = std::make_unique<FakeComm>(clock);
         comm = fake.get();
-        form = std::make_unique<Form2>(services(), std::move(fake));
+        form = std::make_unique<MainWindow>(services(), std::move(fake));
     }
     Services services() {
         return Services{clock, pump, prompts, beeper, [this] { return today; }, folder.path()};
     }
-    Modulo1& mod() { return form->module(); }
+    SerialSession& session() { return form->session(); }
 
     // The user's clicks, on the real buttons: a button unwired from its handler fails the test. The reset
     // and step-by-step buttons are hidden in the layout, so they are clicked programmatically.

@@ -1,6 +1,6 @@
-#include "plot/PlotFile.h"
+#include "plot/window/PlotFile.h"
 
-#include "plot/PlotWindow.h"
+#include "plot/window/PlotWindow.h"
 
 #include <QApplication>
 #include <QBuffer>

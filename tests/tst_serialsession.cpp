@@ -1,5 +1,5 @@
 #include "Fakes.h"
-#include "seriallink/Modulo1.h"
+#include "seriallink/SerialSession.h"
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@ struct Line {
     FakeClock clock;
     FakePump pump{clock};
     FakeComm comm{clock};
-    Modulo1 mod{comm, clock, pump};
+    SerialSession session{comm, clock, pump};
 
     explicit Line(bool open = true) {
         comm.addDevice(1, {});
@@ -27,7 +27,7 @@ struct Line {
 
 } // namespace
 
-class TestModulo1 : public QObject {
+class TestSerialSession : public QObject {
     Q_OBJECT
 private slots:
     void waitIsStrictAndRunsNoInput_data();
@@ -57,7 +57,7 @@ private slots:
     void probeKeepsOnlyTheEndOfAFlood();
 };
 
-void TestModulo1::waitIsStrictAndRunsNoInput_data() {
+void TestSerialSession::waitIsStrictAndRunsNoInput_data() {
     QTest::addColumn<int>("n");
     QTest::newRow("0 returns once the clock moved") << 0;
     QTest::newRow("1") << 1;
@@ -67,11 +67,11 @@ void TestModulo1::waitIsStrictAndRunsNoInput_data() {
     QTest::newRow("most negative") << -32768;
 }
 
-void TestModulo1::waitIsStrictAndRunsNoInput() {
+void TestSerialSession::waitIsStrictAndRunsNoInput() {
     QFETCH(int, n);
     Line line;
     const Nanos start = line.clock.now();
-    line.mod.WaitHundredths(Hundredths(n));
+    line.session.waitHundredths(Hundredths(n));
     const Nanos elapsed = line.elapsedSince(start);
     if (n < 0) {
         QCOMPARE(elapsed, Nanos::zero());
@@ -82,7 +82,7 @@ void TestModulo1::waitIsStrictAndRunsNoInput() {
     QCOMPARE(line.pump.processed, 0);
 }
 
-void TestModulo1::sendCommandPacing_data() {
+void TestSerialSession::sendCommandPacing_data() {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QList<QByteArray>>("writes");
@@ -93,13 +93,13 @@ void TestModulo1::sendCommandPacing_data() {
     QTest::newRow("blanks are data too") << QByteArray() << QByteArray(" 7 ,") << QList<QByteArray>{" ", "7", " ", ","};
 }
 
-void TestModulo1::sendCommandPacing() {
+void TestSerialSession::sendCommandPacing() {
     QFETCH(QByteArray, command);
     QFETCH(QByteArray, data);
     QFETCH(QList<QByteArray>, writes);
     Line line;
     const Nanos start = line.clock.now();
-    line.mod.SendCommand(command, data);
+    line.session.sendCommand(command, data);
     const Nanos end = line.clock.now();
 
     QCOMPARE(line.comm.sent.size(), writes.size());
@@ -122,33 +122,33 @@ void TestModulo1::sendCommandPacing() {
     QCOMPARE(line.pump.processed, 0);
 }
 
-void TestModulo1::sendCommandDiscardsEarlierInput() {
+void TestSerialSession::sendCommandDiscardsEarlierInput() {
     Line line;
     line.comm.deliver("old>after the terminator");
-    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("old"));
+    QCOMPARE(line.session.readUntil('>').text, QByteArray("old"));
     line.comm.deliver("stale reply");
-    QVERIFY(line.mod.SendCommand("V", ""));
+    QVERIFY(line.session.sendCommand("V", ""));
     QVERIFY(line.comm.buffered().isEmpty());
     // Neither what followed the terminator nor the stale reply is read as the answer.
     line.comm.deliver("KL215>");
-    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("KL215"));
+    QCOMPARE(line.session.readUntil('>').text, QByteArray("KL215"));
 }
 
-void TestModulo1::sendCommandStopsAtFirstFailure() {
+void TestSerialSession::sendCommandStopsAtFirstFailure() {
     Line line;
     line.comm.failOn(FakeComm::Op::Output, CommFault::LineLost, 2);
-    QVERIFY(!line.mod.SendCommand("z", "777,")); // reported, not thrown
+    QVERIFY(!line.session.sendCommand("z", "777,")); // reported, not thrown
     QCOMPARE(line.comm.sentText(), QByteArray("z7"));
 }
 
-void TestModulo1::sendCommandSendsNothingOnceClosing() {
+void TestSerialSession::sendCommandSendsNothingOnceClosing() {
     Line line;
     line.pump.quit();
-    QVERIFY(!line.mod.SendCommand("D", "3,"));
+    QVERIFY(!line.session.sendCommand("D", "3,"));
     QVERIFY(line.comm.sent.isEmpty());
 }
 
-void TestModulo1::readUntil_data() {
+void TestSerialSession::readUntil_data() {
     QTest::addColumn<QByteArray>("arriving"); // what the line brings
     QTest::addColumn<QByteArray>("later");    // what it brings a second later
     QTest::addColumn<QList<QByteArray>>("replies");
@@ -167,7 +167,7 @@ void TestModulo1::readUntil_data() {
         << QByteArray("par") << QByteArray("tial>") << QList<QByteArray>{"partial"} << QByteArray();
 }
 
-void TestModulo1::readUntil() {
+void TestSerialSession::readUntil() {
     QFETCH(QByteArray, arriving);
     QFETCH(QByteArray, later);
     QFETCH(QList<QByteArray>, replies);
@@ -177,55 +177,55 @@ void TestModulo1::readUntil() {
     if (!later.isEmpty())
         line.comm.deliver(later, 1s);
     for (const QByteArray& reply : replies) {
-        const ReadResult got = line.mod.ReadUntil('>');
+        const ReadResult got = line.session.readUntil('>');
         QVERIFY(got.terminated());
         QCOMPARE(got.text, reply);
     }
     QVERIFY(line.pump.processed > 0); // the windows get their turn while it waits
     line.comm.deliver(">", 2s);
-    QCOMPARE(line.mod.ReadUntil('>').text, rest);
+    QCOMPARE(line.session.readUntil('>').text, rest);
 }
 
-void TestModulo1::readUntilOnClosedLineFailsAtOnce() {
+void TestSerialSession::readUntilOnClosedLineFailsAtOnce() {
     Line line(false);
     const Nanos start = line.clock.now();
-    const ReadResult got = line.mod.ReadUntil('>');
+    const ReadResult got = line.session.readUntil('>');
     QCOMPARE(got.end, ReadResult::End::LineFailed);
     QVERIFY(got.text.isEmpty());
     QCOMPARE(line.clock.now(), start);
 }
 
-void TestModulo1::readUntilGivesUpAfterSilence() {
+void TestSerialSession::readUntilGivesUpAfterSilence() {
     Line line;
     line.comm.deliver("abc");
     const Nanos start = line.clock.now();
-    const ReadResult got = line.mod.ReadUntil('>');
+    const ReadResult got = line.session.readUntil('>');
     QCOMPARE(got.end, ReadResult::End::Silence);
     QVERIFY(got.text.isEmpty());
     const Nanos elapsed = line.elapsedSince(start);
-    QVERIFY(elapsed > Modulo1::kReadUntilSilenceLimit);
-    QVERIFY(elapsed < Modulo1::kReadUntilSilenceLimit + 100ms);
+    QVERIFY(elapsed > SerialSession::kReadUntilSilenceLimit);
+    QVERIFY(elapsed < SerialSession::kReadUntilSilenceLimit + 100ms);
     // What came before the silence is kept for the next read.
     line.comm.deliver(">");
-    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("abc"));
+    QCOMPARE(line.session.readUntil('>').text, QByteArray("abc"));
 }
 
-void TestModulo1::readUntilSilenceCountsFromLastCharacter() {
+void TestSerialSession::readUntilSilenceCountsFromLastCharacter() {
     Line line;
     line.comm.deliver("a", 6s);
     line.comm.deliver("b", 12s);
     line.comm.deliver(">", 18s);
-    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("ab"));
+    QCOMPARE(line.session.readUntil('>').text, QByteArray("ab"));
 }
 
-void TestModulo1::readUntilEndsAnEndlessReply_data() {
+void TestSerialSession::readUntilEndsAnEndlessReply_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("charMs");
     QTest::newRow("too long: 2 MB at once") << 2 * 1024 * 1024 << 0;
     QTest::newRow("too slow: never silent, never done") << 5000 << 20;
 }
 
-void TestModulo1::readUntilEndsAnEndlessReply() {
+void TestSerialSession::readUntilEndsAnEndlessReply() {
     QFETCH(int, length);
     QFETCH(int, charMs);
     Line line;
@@ -235,40 +235,40 @@ void TestModulo1::readUntilEndsAnEndlessReply() {
         sent += piece;
     }
     const Nanos start = line.clock.now();
-    const ReadResult got = line.mod.ReadUntil('>');
+    const ReadResult got = line.session.readUntil('>');
     QCOMPARE(got.end, ReadResult::End::Overlong);
-    QVERIFY(line.elapsedSince(start) <= Modulo1::kReplyTimeLimit + 100ms);
+    QVERIFY(line.elapsedSince(start) <= SerialSession::kReplyTimeLimit + 100ms);
     // Nothing of it is taken for the start of the next reply.
     line.comm.clearInBuffer();
     line.comm.deliver("KL215>");
-    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("KL215"));
+    QCOMPARE(line.session.readUntil('>').text, QByteArray("KL215"));
 }
 
-void TestModulo1::flushInput() {
+void TestSerialSession::flushInput() {
     Line line;
     line.comm.deliver("ab>left over");
-    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray("ab"));
+    QCOMPARE(line.session.readUntil('>').text, QByteArray("ab"));
     line.comm.deliver("xyz");
-    line.mod.FlushInput();
+    line.session.flushInput();
     QVERIFY(line.comm.buffered().isEmpty());
     line.comm.deliver(">");
-    QCOMPARE(line.mod.ReadUntil('>').text, QByteArray());
+    QCOMPARE(line.session.readUntil('>').text, QByteArray());
 
     // On a closed line there is nothing to discard, and nothing fails.
     Line closed(false);
-    closed.mod.FlushInput();
+    closed.session.flushInput();
     QVERIFY(!closed.comm.portOpen());
 }
 
-void TestModulo1::closePortIgnoresFailures() {
+void TestSerialSession::closePortIgnoresFailures() {
     Line line;
     line.comm.failOn(FakeComm::Op::Close, CommFault::Other);
-    line.mod.ClosePort();
-    line.mod.ClosePort(); // closed line: nothing happens
+    line.session.closePort();
+    line.session.closePort(); // closed line: nothing happens
     QVERIFY(!line.comm.portOpen());
 }
 
-void TestModulo1::probe_data() {
+void TestSerialSession::probe_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("latencyMs");
     QTest::addColumn<int>("charTimeUs");
@@ -293,7 +293,7 @@ void TestModulo1::probe_data() {
     QTest::newRow("trickle past the reply limit") << QByteArray(6000, 'x') + "****" << 5 << 1000 << 0 << 8000 << 8020;
 }
 
-void TestModulo1::probe() {
+void TestSerialSession::probe() {
     QFETCH(QByteArray, reply);
     QFETCH(int, latencyMs);
     QFETCH(int, charTimeUs);
@@ -308,10 +308,10 @@ void TestModulo1::probe() {
     device.latency = std::chrono::milliseconds(latencyMs);
     device.charTime = std::chrono::microseconds(charTimeUs);
     comm.addDevice(4, device);
-    Modulo1 mod(comm, clock, pump);
+    SerialSession session(comm, clock, pump);
 
     const Nanos start = clock.now();
-    const ProbeResult probe = mod.ProbePort(4);
+    const ProbeResult probe = session.probePort(4);
     QCOMPARE(probe.answered, result == 1);
     QVERIFY(!probe.fault);
     const Nanos elapsed = clock.now() - start;
@@ -325,13 +325,13 @@ void TestModulo1::probe() {
     QVERIFY(pump.processed > 0);
 }
 
-void TestModulo1::probeConfiguresLineBeforeOpening() {
+void TestSerialSession::probeConfiguresLineBeforeOpening() {
     FakeClock clock;
     FakePump pump(clock);
     FakeComm comm(clock);
     comm.addLogger(2);
-    Modulo1 mod(comm, clock, pump);
-    QVERIFY(mod.ProbePort(2).answered);
+    SerialSession session(comm, clock, pump);
+    QVERIFY(session.probePort(2).answered);
     QCOMPARE(comm.commPort(), qint16(2));
     QCOMPARE(comm.settings, QStringLiteral("9600,N,8,1"));
     QCOMPARE(comm.inputLen, 1);
@@ -339,7 +339,7 @@ void TestModulo1::probeConfiguresLineBeforeOpening() {
     QCOMPARE(comm.opened, QList<qint16>{2});
 }
 
-void TestModulo1::probeFailsAtOnceWithoutDevice_data() {
+void TestSerialSession::probeFailsAtOnceWithoutDevice_data() {
     QTest::addColumn<int>("port");
     QTest::addColumn<bool>("alreadyOpen");
     QTest::addColumn<int>("openFault"); // -1: none
@@ -351,7 +351,7 @@ void TestModulo1::probeFailsAtOnceWithoutDevice_data() {
         << 1 << false << static_cast<int>(CommFault::Busy) << CommFault::Busy;
 }
 
-void TestModulo1::probeFailsAtOnceWithoutDevice() {
+void TestSerialSession::probeFailsAtOnceWithoutDevice() {
     QFETCH(int, port);
     QFETCH(bool, alreadyOpen);
     QFETCH(int, openFault);
@@ -365,11 +365,11 @@ void TestModulo1::probeFailsAtOnceWithoutDevice() {
         held.openFault = static_cast<CommFault>(openFault);
         comm.addDevice(1, held);
     }
-    Modulo1 mod(comm, clock, pump);
+    SerialSession session(comm, clock, pump);
     if (alreadyOpen)
         comm.setPortOpen(true);
     const Nanos start = clock.now();
-    const ProbeResult probe = mod.ProbePort(static_cast<qint16>(port));
+    const ProbeResult probe = session.probePort(static_cast<qint16>(port));
     QVERIFY(!probe.answered);
     QCOMPARE(probe.fault, std::optional<CommFault>(reported));
     QCOMPARE(clock.now(), start);
@@ -388,7 +388,7 @@ QByteArray recordingLines(int seconds) {
 
 } // namespace
 
-void TestModulo1::probeTellsALoggerStillSending_data() {
+void TestSerialSession::probeTellsALoggerStillSending_data() {
     QTest::addColumn<QByteArray>("unasked"); // sent from the opening on, one character at a time
     QTest::addColumn<QByteArray>("answer");  // the reply to the wake-up
     QTest::addColumn<bool>("answered");
@@ -404,7 +404,7 @@ void TestModulo1::probeTellsALoggerStillSending_data() {
     QTest::newRow("chatter without line ends") << QByteArray(8000, 'x') << QByteArray() << false << false;
 }
 
-void TestModulo1::probeTellsALoggerStillSending() {
+void TestSerialSession::probeTellsALoggerStillSending() {
     QFETCH(QByteArray, unasked);
     QFETCH(QByteArray, answer);
     QFETCH(bool, answered);
@@ -418,17 +418,17 @@ void TestModulo1::probeTellsALoggerStillSending() {
     device.latency = 500ms;
     device.respond = [answer](char c) { return c == '\r' ? answer : QByteArray(); };
     comm.addDevice(2, device);
-    Modulo1 mod(comm, clock, pump);
+    SerialSession session(comm, clock, pump);
 
     const Nanos start = clock.now();
-    const ProbeResult probe = mod.ProbePort(2);
+    const ProbeResult probe = session.probePort(2);
     QCOMPARE(probe.answered, answered);
     QCOMPARE(probe.stillSending, stillSending);
     QVERIFY(!probe.fault);
     QVERIFY(clock.now() - start <= dialogue::kSettleAfterOpen + dialogue::kBannerReplyLimit + 20ms);
 }
 
-void TestModulo1::probeKeepsOnlyTheEndOfAFlood_data() {
+void TestSerialSession::probeKeepsOnlyTheEndOfAFlood_data() {
     QTest::addColumn<QByteArray>("piece"); // sent unasked, again and again
     QTest::addColumn<int>("pieces");
     QTest::addColumn<int>("everyUs"); // 0: all at once, at the opening
@@ -444,7 +444,7 @@ void TestModulo1::probeKeepsOnlyTheEndOfAFlood_data() {
         << QByteArray("01/01/26 10:00 12.3456 14.0\r\n").repeated(140) << 1000 << 10000 << false << false << true;
 }
 
-void TestModulo1::probeKeepsOnlyTheEndOfAFlood() {
+void TestSerialSession::probeKeepsOnlyTheEndOfAFlood() {
     QFETCH(QByteArray, piece);
     QFETCH(int, pieces);
     QFETCH(int, everyUs);
@@ -460,17 +460,17 @@ void TestModulo1::probeKeepsOnlyTheEndOfAFlood() {
         line.comm.deliver(piece, std::chrono::microseconds(everyUs) * i);
 
     const Nanos start = line.clock.now();
-    const ProbeResult probe = line.mod.ProbePort(3);
+    const ProbeResult probe = line.session.probePort(3);
     QCOMPARE(probe.answered, answered);
     QCOMPARE(probe.stillSending, stillSending);
     // Only the end is kept, whatever came.
-    QCOMPARE(probe.replyTail.size(), Modulo1::kProbeReplyKept);
+    QCOMPARE(probe.replyTail.size(), SerialSession::kProbeReplyKept);
     if (banner)
         QVERIFY(probe.replyTail.endsWith(bannerText));
     else
-        QVERIFY(probe.replyTail.endsWith(piece.right(Modulo1::kProbeReplyKept)));
+        QVERIFY(probe.replyTail.endsWith(piece.right(SerialSession::kProbeReplyKept)));
     QVERIFY(line.elapsedSince(start) <= dialogue::kSettleAfterOpen + dialogue::kBannerReplyLimit + 20ms);
 }
 
-QTEST_MAIN(TestModulo1)
-#include "tst_modulo1.moc"
+QTEST_MAIN(TestSerialSession)
+#include "tst_serialsession.moc"

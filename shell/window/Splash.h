@@ -7,10 +7,10 @@
 
 namespace gf {
 
-class Form2;
+class MainWindow;
 
 // The splash window: small and empty, shown where the main window is about to appear.
-class Ini final : public QWidget {
+class Splash final : public QWidget {
     Q_OBJECT
 public:
     static constexpr Nanos kSplashTime = 1800ms;
@@ -18,11 +18,11 @@ public:
     static constexpr Nanos kFrameWait = 300ms;
     static constexpr Nanos kFramePoll = 10ms;
 
-    explicit Ini(QWidget* parent = nullptr);
+    explicit Splash(QWidget* parent = nullptr);
 
     // The start-up sequence: the main window is loaded (centred) first, the splash placed on its corner
     // and shown for more than kSplashTime, then the main window is shown and the splash hidden and disabled.
-    void Form_Load(Form2& form2, const QSize& screen, const Clock& clock, EventPump& pump);
+    void start(MainWindow& mainWindow, const QSize& screen, const Clock& clock, EventPump& pump);
 
 private:
     // The splash's frame margins once the window manager has drawn its frame; none when it draws none.

@@ -1,4 +1,4 @@
-#include "plot/PlotWindow.h"
+#include "plot/window/PlotWindow.h"
 
 #include <QChart>
 #include <QChartView>

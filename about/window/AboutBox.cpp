@@ -1,8 +1,8 @@
-#include "about/Info.h"
+#include "about/window/AboutBox.h"
 
 #include "about/Registry.h"
 #include "seams/Prompts.h"
-#include "ui/Twips.h"
+#include "window/LayoutUnits.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -36,7 +36,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, qreal poin
 
 } // namespace
 
-Info::Info(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWidget* parent)
+AboutBox::AboutBox(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_prompts(prompts), m_registry(registry), m_launcher(launcher) {
     setObjectName(QStringLiteral("Info"));
@@ -57,7 +57,7 @@ Info::Info(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWid
     m_icon->setAlignment(Qt::AlignCenter);
     placeInTwips(m_icon, 240, 240, 540, 540);
 
-    m_sysInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfoButton = new QPushButton(QStringLiteral("&System AboutBox..."), this);
     m_sysInfoButton->setObjectName(QStringLiteral("cmdSysInfo"));
     placeInTwips(m_sysInfoButton, 4320, 3075, 1245, 345);
 
@@ -75,30 +75,30 @@ Info::Info(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWid
     placeInTwips(m_version, 1080, 780, 3885, 225);
 
     setTabOrder(m_okButton, m_sysInfoButton);
-    connect(m_okButton, &QPushButton::clicked, this, &Info::cmdOK_Click);
-    connect(m_sysInfoButton, &QPushButton::clicked, this, &Info::StartSysInfo);
-    Form_Load();
+    connect(m_okButton, &QPushButton::clicked, this, &AboutBox::okClicked);
+    connect(m_sysInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInfo);
+    showTitleAndVersion();
 }
 
-QString Info::versionText() {
+QString AboutBox::versionText() {
     return QStringLiteral("Versione %1.%2.%3")
         .arg(GAUGEFETCH_VERSION_MAJOR)
         .arg(GAUGEFETCH_VERSION_MINOR)
         .arg(GAUGEFETCH_VERSION_REVISION);
 }
 
-void Info::Form_Load() {
+void AboutBox::showTitleAndVersion() {
     const QString title = QString::fromLatin1(kApplicationTitle);
     setWindowTitle(QStringLiteral("Informazioni su ") + title);
     m_version->setText(versionText());
     m_title->setText(title);
 }
 
-void Info::cmdOK_Click() {
+void AboutBox::okClicked() {
     close();
 }
 
-void Info::paintEvent(QPaintEvent* event) {
+void AboutBox::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // The engraved separator above the contact lines: a white line over a grey one.
     QPainter painter(this);
@@ -111,7 +111,7 @@ void Info::paintEvent(QPaintEvent* event) {
     painter.drawLine(twipsToPixels(0, dx), twipsToPixels(2520, dy), twipsToPixels(5564, dx), twipsToPixels(2520, dy));
 }
 
-bool Info::GetKeyValue(quint32 keyRoot, const QString& keyName, const QString& subKeyRef, QString& keyVal) {
+bool AboutBox::keyValue(quint32 keyRoot, const QString& keyName, const QString& subKeyRef, QString& keyVal) {
     quintptr handle = 0;
     struct Closer {
         Registry& registry;
@@ -144,13 +144,13 @@ bool Info::GetKeyValue(quint32 keyRoot, const QString& keyName, const QString& s
     return true;
 }
 
-void Info::StartSysInfo() {
+void AboutBox::startSystemInfo() {
     try {
         QString path;
-        if (!GetKeyValue(Registry::kLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                         QStringLiteral("PATH"), path)) {
-            if (!GetKeyValue(Registry::kLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
-                             QStringLiteral("MSINFO"), path))
+        if (!keyValue(Registry::kLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                      QStringLiteral("PATH"), path)) {
+            if (!keyValue(Registry::kLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+                          QStringLiteral("MSINFO"), path))
                 throw std::runtime_error("no system-information tool registered");
             if (!m_launcher.isFile(path + kToolName))
                 throw std::runtime_error("system-information tool missing");

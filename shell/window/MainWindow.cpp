@@ -1,8 +1,8 @@
-#include "shell/Form2.h"
+#include "shell/window/MainWindow.h"
 
-#include "download/frmdownload.h"
+#include "download/window/DownloadWindow.h"
 #include "seams/Prompts.h"
-#include "ui/Twips.h"
+#include "window/LayoutUnits.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,11 +26,12 @@ constexpr quint32 kResetSentColour = 0xFF00FF;
 constexpr quint32 kLoggerFoundColour = 0x00C000;
 } // namespace
 
-Form2::Form2(Services services, std::unique_ptr<CommControl> comm, QWidget* parent)
+MainWindow::MainWindow(Services services, std::unique_ptr<CommControl> comm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      m_services(std::move(services)), m_serial(std::move(comm)), m_mod(*m_serial, m_services.clock, m_services.pump),
-      m_connector(m_mod, SettingsFile(m_services.settingsFolder), *this, m_services.prompts) {
+      m_services(std::move(services)), m_serial(std::move(comm)),
+      m_session(*m_serial, m_services.clock, m_services.pump),
+      m_connector(m_session, SettingsFile(m_services.settingsFolder), *this, m_services.prompts) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Extensometer Data Download"));
     setFixedSize(twipsSize(this, 6525, 4035));
@@ -79,17 +80,17 @@ Form2::Form2(Services services, std::unique_ptr<CommControl> comm, QWidget* pare
     setTabOrder(m_stepByStepButton, m_resetButton);
     setTabOrder(m_resetButton, m_gsmVersion);
 
-    connect(m_connectButton, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(m_resetButton, &QPushButton::clicked, this, &Form2::Command3_Click);
-    connect(m_stepByStepButton, &QPushButton::clicked, this, &Form2::No_conn_Click);
-    connect(&m_guard, &LineGuard::busyChanged, this, &Form2::updateButtons);
+    connect(m_connectButton, &QPushButton::clicked, this, &MainWindow::connectClicked);
+    connect(m_resetButton, &QPushButton::clicked, this, &MainWindow::resetClicked);
+    connect(m_stepByStepButton, &QPushButton::clicked, this, &MainWindow::stepByStepClicked);
+    connect(&m_guard, &LineGuard::busyChanged, this, &MainWindow::updateButtons);
 }
 
-Form2::~Form2() {
+MainWindow::~MainWindow() {
     delete m_download;
 }
 
-QSize Form2::outerSize(const QMargins& expectedFrame) const {
+QSize MainWindow::outerSize(const QMargins& expectedFrame) const {
     // Until the window is first shown its frame is unknown and the frame geometry is the client's.
     const QRect frame = frameGeometry();
     if (frame.size() != size())
@@ -97,37 +98,37 @@ QSize Form2::outerSize(const QMargins& expectedFrame) const {
     return size().grownBy(expectedFrame);
 }
 
-void Form2::Form_Load(const QSize& screen, const QMargins& expectedFrame) {
+void MainWindow::placeOnScreen(const QSize& screen, const QMargins& expectedFrame) {
     move(centredCorner(screen, outerSize(expectedFrame)));
 }
 
-void Form2::updateButtons() {
+void MainWindow::updateButtons() {
     const bool idle = !m_guard.busy();
     m_connectButton->setEnabled(idle);
     m_resetButton->setEnabled(idle);
     m_stepByStepButton->setEnabled(idle);
 }
 
-void Form2::Command1_Click() {
+void MainWindow::connectClicked() {
     if (auto scope = m_guard.acquire()) {
         if (m_connector.connect())
             showDownloadWindow();
     }
 }
 
-void Form2::Command3_Click() {
+void MainWindow::resetClicked() {
     if (auto scope = m_guard.acquire()) {
         if (m_connector.reset())
             showDownloadWindow();
     }
 }
 
-void Form2::No_conn_Click() {
+void MainWindow::stepByStepClicked() {
     if (auto scope = m_guard.acquire())
         m_connector.stepByStep();
 }
 
-void Form2::showStatus(const QString& text, StatusTone tone) {
+void MainWindow::showStatus(const QString& text, StatusTone tone) {
     m_status->setText(text);
     switch (tone) {
     case StatusTone::Plain:
@@ -142,14 +143,14 @@ void Form2::showStatus(const QString& text, StatusTone tone) {
     emit statusChanged(text);
 }
 
-void Form2::showConnected() {
+void MainWindow::showConnected() {
     setWindowTitle(kConnected);
 }
 
-void Form2::showDownloadWindow() {
+void MainWindow::showDownloadWindow() {
     if (!m_download) {
-        frmdownload::Seams seams{m_services.prompts, m_services.beeper, m_services.today, [this] { close(); }};
-        m_download = new frmdownload(m_mod, m_guard, std::move(seams));
+        DownloadWindow::Seams seams{m_services.prompts, m_services.beeper, m_services.today, [this] { close(); }};
+        m_download = new DownloadWindow(m_session, m_guard, std::move(seams));
         // Beside the main window where the screen has room, so that neither hides the other.
         m_download->move(
             placeBeside(frameGeometry(), m_download->size(), screen() ? screen()->availableGeometry() : QRect()));
@@ -159,7 +160,7 @@ void Form2::showDownloadWindow() {
     m_download->activateWindow();
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_download)
         m_download->hide();

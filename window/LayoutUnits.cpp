@@ -1,4 +1,4 @@
-#include "ui/Twips.h"
+#include "window/LayoutUnits.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,13 +1,13 @@
-#include "download/frmdownload.h"
+#include "download/window/DownloadWindow.h"
 
-#include "download/DataBox.h"
 #include "download/FileNumber.h"
-#include "plot/PlotWindow.h"
+#include "download/window/DataBox.h"
+#include "plot/window/PlotWindow.h"
 #include "seams/Prompts.h"
 #include "seriallink/Dialogue.h"
 #include "seriallink/LineGuard.h"
-#include "seriallink/Modulo1.h"
-#include "ui/Twips.h"
+#include "seriallink/SerialSession.h"
+#include "window/LayoutUnits.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,9 +22,9 @@ namespace {
 const QString kWaiting = QStringLiteral("Waiting...");
 }
 
-frmdownload::frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* parent)
+DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams seams, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_mod(mod), m_guard(guard), m_seams(std::move(seams)) {
+      m_session(session), m_guard(guard), m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("frmdownload"));
     setWindowTitle(QStringLiteral("Data Download"));
     setFixedSize(twipsSize(this, 6540, 2250));
@@ -68,21 +68,21 @@ frmdownload::frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* p
     setTabOrder(m_downloadButton, m_data);
     m_number->setFocus();
 
-    connect(m_downloadButton, &QPushButton::clicked, this, &frmdownload::Command1_Click);
-    connect(m_plotButton, &QPushButton::clicked, this, &frmdownload::cmdPlot_Click);
-    connect(&m_guard, &LineGuard::busyChanged, this, &frmdownload::updateButton);
+    connect(m_downloadButton, &QPushButton::clicked, this, &DownloadWindow::downloadClicked);
+    connect(m_plotButton, &QPushButton::clicked, this, &DownloadWindow::plotClicked);
+    connect(&m_guard, &LineGuard::busyChanged, this, &DownloadWindow::updateButton);
     updateButton();
 }
 
-frmdownload::~frmdownload() {
+DownloadWindow::~DownloadWindow() {
     delete m_plot;
 }
 
-void frmdownload::updateButton() {
+void DownloadWindow::updateButton() {
     m_downloadButton->setEnabled(!m_downloading && !m_guard.busy());
 }
 
-void frmdownload::Command1_Click() {
+void DownloadWindow::downloadClicked() {
     std::optional<LineGuard::Scope> scope;
     const auto chooseFile = [&](qint16 number) -> std::optional<QString> {
         m_data->setPlainText(kWaiting);
@@ -99,7 +99,7 @@ void frmdownload::Command1_Click() {
         updateButton();
         return path;
     };
-    const DownloadOutcome outcome = Downloader(m_mod, *this).fetch(m_number->text(), chooseFile);
+    const DownloadOutcome outcome = Downloader(m_session, *this).fetch(m_number->text(), chooseFile);
     switch (outcome.status) {
     case DownloadStatus::InvalidNumber:
         m_seams.prompts.message({outcome.message, QString(), MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok});
@@ -108,7 +108,7 @@ void frmdownload::Command1_Click() {
         return;
     case DownloadStatus::Abandoned:
         // The window was closed mid-download; the line closes now that nothing more is read from it.
-        m_mod.ClosePort();
+        m_session.closePort();
         return;
     case DownloadStatus::Complete:
     case DownloadStatus::Empty:
@@ -129,12 +129,12 @@ void frmdownload::Command1_Click() {
         break;
     }
     if (outcome.status != DownloadStatus::FileNotWritable)
-        m_mod.WaitHundredths(dialogue::kAfterDownload);
+        m_session.waitHundredths(dialogue::kAfterDownload);
     m_downloading = false;
     updateButton();
 }
 
-void frmdownload::cmdPlot_Click() {
+void DownloadWindow::plotClicked() {
     if (!m_plot) {
         m_plot = new PlotWindow(QStringLiteral("Data Download - Plot"));
         m_plot->setAttribute(Qt::WA_DeleteOnClose);
@@ -149,7 +149,7 @@ void frmdownload::cmdPlot_Click() {
     m_plot->activateWindow();
 }
 
-void frmdownload::appendLines(const QList<QByteArray>& lines) {
+void DownloadWindow::appendLines(const QList<QByteArray>& lines) {
     if (m_plot)
         m_plot->addLines(lines);
     QStringList text;
@@ -159,7 +159,7 @@ void frmdownload::appendLines(const QList<QByteArray>& lines) {
     m_data->appendLines(text);
 }
 
-QString frmdownload::progressText(const CaptureProgress& p) {
+QString DownloadWindow::progressText(const CaptureProgress& p) {
     using std::chrono::duration_cast;
     using std::chrono::seconds;
     QString text = QStringLiteral("%1 lines, %2 bytes\n%3 s")
@@ -171,14 +171,14 @@ QString frmdownload::progressText(const CaptureProgress& p) {
     return text;
 }
 
-void frmdownload::progress(const CaptureProgress& p) {
+void DownloadWindow::progress(const CaptureProgress& p) {
     m_progress->setText(progressText(p));
 }
 
-void frmdownload::closeEvent(QCloseEvent* event) {
+void DownloadWindow::closeEvent(QCloseEvent* event) {
     // During a download the running click closes the port itself, once it has kept what already arrived.
     if (!m_downloading)
-        m_mod.ClosePort();
+        m_session.closePort();
     if (m_plot)
         m_plot->close();
     event->accept();

@@ -1,4 +1,4 @@
-#include "download/DataBox.h"
+#include "download/window/DataBox.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

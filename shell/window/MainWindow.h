@@ -1,10 +1,10 @@
 #pragma once
 
 #include "connection/Connector.h"
-#include "download/frmdownload.h"
+#include "download/window/DownloadWindow.h"
 #include "seams/Services.h"
 #include "seriallink/LineGuard.h"
-#include "seriallink/Modulo1.h"
+#include "seriallink/SerialSession.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,23 +18,23 @@ class QPushButton;
 namespace gf {
 
 // The main window: the connect button, the status line and the one serial control.
-class Form2 final : public QWidget, public MainView {
+class MainWindow final : public QWidget, public MainView {
     Q_OBJECT
 public:
-    Form2(Services services, std::unique_ptr<CommControl> comm, QWidget* parent = nullptr);
-    ~Form2() override;
+    MainWindow(Services services, std::unique_ptr<CommControl> comm, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Centres the window on a screen of that size (pixels), with its outer size; never clamped. Before the
     // window has been shown its frame is taken to be `expectedFrame`, the frame of a window of its kind.
-    void Form_Load(const QSize& screen, const QMargins& expectedFrame = {});
+    void placeOnScreen(const QSize& screen, const QMargins& expectedFrame = {});
     QSize outerSize(const QMargins& expectedFrame = {}) const;
 
-    void Command1_Click();
-    void Command3_Click();
-    void No_conn_Click();
+    void connectClicked();
+    void resetClicked();
+    void stepByStepClicked();
 
-    Modulo1& module() { return m_mod; }
-    frmdownload* downloadWindow() const { return m_download; }
+    SerialSession& session() { return m_session; }
+    DownloadWindow* downloadWindow() const { return m_download; }
 
     // MainView
     void showStatus(const QString& text, StatusTone tone) override;
@@ -53,10 +53,10 @@ private:
 
     Services m_services;
     std::unique_ptr<CommControl> m_serial;
-    Modulo1 m_mod;
+    SerialSession m_session;
     LineGuard m_guard;
     Connector m_connector;
-    QPointer<frmdownload> m_download;
+    QPointer<DownloadWindow> m_download;
 
     QGroupBox* m_frame = nullptr;
     QPushButton* m_connectButton = nullptr;

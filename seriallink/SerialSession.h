@@ -10,7 +10,7 @@
 
 namespace gf {
 
-// How a ReadUntil ended.
+// How a readUntil ended.
 struct ReadResult {
     enum class End {
         Terminator, // `text` is what came before it
@@ -30,7 +30,7 @@ struct ProbeResult {
     // No banner, but lines that nobody asked for kept coming: a logger still sending a recording, most likely
     // one whose download ended early on our side.
     bool stillSending = false;
-    // The last of what came, at most Modulo1::kProbeReplyKept characters.
+    // The last of what came, at most SerialSession::kProbeReplyKept characters.
     QByteArray replyTail;
     // Why the line could not be set up or used; empty when the probe got as far as listening.
     std::optional<CommFault> fault;
@@ -38,9 +38,9 @@ struct ProbeResult {
 
 // The serial routines and the state they share for the whole run. Only these routines configure the
 // line, send to the logger and read from it. None of them shows anything to the user.
-class Modulo1 {
+class SerialSession {
 public:
-    // A reply that stops arriving (logger switched off, cable pulled) ends ReadUntil after this long
+    // A reply that stops arriving (logger switched off, cable pulled) ends readUntil after this long
     // without a new character; a healthy logger answers within a fraction of a second.
     static constexpr Nanos kReadUntilSilenceLimit = 10s;
     // A reply to a command is a few characters; one that goes on past either bound comes from some other
@@ -58,7 +58,7 @@ public:
     // the wake-up is a line or two.
     static constexpr qsizetype kSendingLineFeeds = 3;
 
-    Modulo1(CommControl& comm, const Clock& clock, EventPump& pump);
+    SerialSession(CommControl& comm, const Clock& clock, EventPump& pump);
 
     // The port being worked on, and the one the last-port file named.
     qint16 currentPort() const { return m_currentPort; }
@@ -67,21 +67,21 @@ public:
     void setSavedPort(qint16 port) { m_savedPort = port; }
 
     // Waits until strictly more than `n` has passed; runs no user input meanwhile.
-    void WaitHundredths(Hundredths n);
+    void waitHundredths(Hundredths n);
     // Discards everything received and not yet read.
-    void FlushInput();
+    void flushInput();
     // False when not all of it went out: the line failed, or the program is ending (then nothing more is sent).
-    bool SendCommand(const QByteArray& command, const QByteArray& data);
+    bool sendCommand(const QByteArray& command, const QByteArray& data);
     // The text up to the terminator, blanks trimmed; what came after it stays for the next read.
-    ReadResult ReadUntil(char terminator);
+    ReadResult readUntil(char terminator);
     // Closes the line; a failure is not thrown but handed back, for the one caller that reports it.
-    std::optional<CommFault> ClosePort();
+    std::optional<CommFault> closePort();
     // Opens the port, wakes the logger and looks for its banner. Leaves the line open when the probe got as
     // far as listening, closed after a failure.
-    ProbeResult ProbePort(qint16 port);
+    ProbeResult probePort(qint16 port);
 
     // Numbers the machine's serial devices anew, for a scan.
-    void RescanPorts() { m_comm.refreshPorts(); }
+    void rescanPorts() { m_comm.refreshPorts(); }
     // The device a port number opens, "" when none.
     QString deviceName(qint16 port) const { return m_comm.deviceName(port); }
 
@@ -106,7 +106,7 @@ private:
     EventPump& m_pump;
     qint16 m_currentPort = 0;
     qint16 m_savedPort = 0;
-    // Received by ReadUntil and not yet handed out: what followed the last terminator.
+    // Received by readUntil and not yet handed out: what followed the last terminator.
     QByteArray m_received;
 };
 

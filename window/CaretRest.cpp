@@ -1,4 +1,4 @@
-#include "ui/CaretRest.h"
+#include "window/CaretRest.h"
 
 #include <QCoreApplication>
 #include <QEvent>

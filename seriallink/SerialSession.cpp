@@ -1,4 +1,4 @@
-#include "seriallink/Modulo1.h"
+#include "seriallink/SerialSession.h"
 
 #include "seriallink/CommError.h"
 
@@ -6,17 +6,18 @@
 
 namespace gf {
 
-Modulo1::Modulo1(CommControl& comm, const Clock& clock, EventPump& pump) : m_comm(comm), m_clock(clock), m_pump(pump) {}
+SerialSession::SerialSession(CommControl& comm, const Clock& clock, EventPump& pump)
+    : m_comm(comm), m_clock(clock), m_pump(pump) {}
 
-void Modulo1::pauseUntil(Nanos start, Nanos limit, bool inclusive) {
+void SerialSession::pauseUntil(Nanos start, Nanos limit, bool inclusive) {
     gf::pauseUntil(m_clock, m_pump, start, limit, inclusive);
 }
 
-void Modulo1::WaitHundredths(Hundredths n) {
+void SerialSession::waitHundredths(Hundredths n) {
     pauseUntil(m_clock.now(), n);
 }
 
-void Modulo1::FlushInput() {
+void SerialSession::flushInput() {
     try {
         m_comm.input();
         m_comm.clearInBuffer();
@@ -26,8 +27,8 @@ void Modulo1::FlushInput() {
     }
 }
 
-bool Modulo1::SendCommand(const QByteArray& command, const QByteArray& data) {
-    FlushInput();
+bool SerialSession::sendCommand(const QByteArray& command, const QByteArray& data) {
+    flushInput();
     // Once the user has closed the program nothing more goes to the logger: a half-sent command after the
     // windows are gone would leave it waiting for the rest.
     if (m_pump.quitting())
@@ -39,7 +40,7 @@ bool Modulo1::SendCommand(const QByteArray& command, const QByteArray& data) {
             if (m_pump.quitting())
                 return false;
             m_comm.output(QByteArray(1, c));
-            WaitHundredths(dialogue::kDataCharacterPacing);
+            waitHundredths(dialogue::kDataCharacterPacing);
         }
     } catch (const CommError&) {
         // What was written stays sent; the caller decides what a half-sent command means.
@@ -48,7 +49,7 @@ bool Modulo1::SendCommand(const QByteArray& command, const QByteArray& data) {
     return true;
 }
 
-QByteArray Modulo1::takeWaiting(int max, char stopAt, bool* lineFailed) {
+QByteArray SerialSession::takeWaiting(int max, char stopAt, bool* lineFailed) {
     QByteArray chars;
     *lineFailed = false;
     try {
@@ -67,7 +68,7 @@ QByteArray Modulo1::takeWaiting(int max, char stopAt, bool* lineFailed) {
     return chars;
 }
 
-ReadResult Modulo1::ReadUntil(char terminator) {
+ReadResult SerialSession::readUntil(char terminator) {
     ReadResult result;
     const Nanos start = m_clock.now();
     Nanos lastArrival = start;
@@ -119,7 +120,7 @@ ReadResult Modulo1::ReadUntil(char terminator) {
     return result;
 }
 
-std::optional<CommFault> Modulo1::ClosePort() {
+std::optional<CommFault> SerialSession::closePort() {
     try {
         m_comm.setPortOpen(false);
     } catch (const CommError& e) {
@@ -144,14 +145,14 @@ struct Heard {
         tail += chars;
         marker = marker || tail.indexOf(dialogue::kBannerMarker, from) >= 0;
         lineFeeds += chars.count('\n');
-        if (tail.size() > Modulo1::kProbeReplyKept)
-            tail.remove(0, tail.size() - Modulo1::kProbeReplyKept);
+        if (tail.size() > SerialSession::kProbeReplyKept)
+            tail.remove(0, tail.size() - SerialSession::kProbeReplyKept);
     }
 };
 
 } // namespace
 
-ProbeResult Modulo1::ProbePort(qint16 port) {
+ProbeResult SerialSession::probePort(qint16 port) {
     ProbeResult result;
     try {
         m_comm.setCommPort(port);
@@ -164,7 +165,7 @@ ProbeResult Modulo1::ProbePort(qint16 port) {
         pauseUntil(m_clock.now(), dialogue::kSettleAfterOpen);
         // Closed during the settling time: the logger is not woken for a program that is going away.
         if (m_pump.quitting()) {
-            ClosePort();
+            closePort();
             return result;
         }
 
@@ -220,7 +221,7 @@ ProbeResult Modulo1::ProbePort(qint16 port) {
         return result;
     } catch (const CommError& e) {
         result.fault = e.fault();
-        ClosePort();
+        closePort();
         return result;
     }
 }

@@ -1,4 +1,4 @@
-#include "shell/WidgetPrompts.h"
+#include "shell/window/WidgetPrompts.h"
 
 #include <QApplication>
 #include <QFileDialog>

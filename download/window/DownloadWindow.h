@@ -16,12 +16,12 @@ namespace gf {
 class Beeper;
 class DataBox;
 class LineGuard;
-class Modulo1;
+class SerialSession;
 class PlotWindow;
 class Prompts;
 
 // The download window: the operator types a recording's number, picks a file, and watches it arrive.
-class frmdownload final : public QWidget, public DownloadView {
+class DownloadWindow final : public QWidget, public DownloadView {
     Q_OBJECT
 public:
     struct Seams {
@@ -32,12 +32,12 @@ public:
         std::function<void()> unloadMain;
     };
 
-    frmdownload(Modulo1& mod, LineGuard& guard, Seams seams, QWidget* parent = nullptr);
-    ~frmdownload() override;
+    DownloadWindow(SerialSession& session, LineGuard& guard, Seams seams, QWidget* parent = nullptr);
+    ~DownloadWindow() override;
 
-    void Command1_Click();
+    void downloadClicked();
     // Opens the plot of what the box holds, which then grows with the download.
-    void cmdPlot_Click();
+    void plotClicked();
 
     void appendLines(const QList<QByteArray>& lines) override;
     void progress(const CaptureProgress& progress) override;
@@ -53,7 +53,7 @@ protected:
 private:
     void updateButton();
 
-    Modulo1& m_mod;
+    SerialSession& m_session;
     LineGuard& m_guard;
     Seams m_seams;
     bool m_downloading = false;

@@ -13,19 +13,19 @@ class Registry;
 
 // The About box: title, version, icon and the maker's contact lines, and a button that starts the
 // platform's system-information tool.
-class Info final : public QDialog {
+class AboutBox final : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* kApplicationTitle = "GaugeFetch";
 
-    Info(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWidget* parent = nullptr);
+    AboutBox(Prompts& prompts, Registry& registry, ProgramLauncher& launcher, QWidget* parent = nullptr);
 
-    void Form_Load();
-    void cmdOK_Click();
-    void StartSysInfo();
+    void showTitleAndVersion();
+    void okClicked();
+    void startSystemInfo();
     // Reads one value into keyVal; false (and keyVal empty) when the key or value cannot be read.
     // A value stored with no bytes at all cannot be trimmed and throws.
-    bool GetKeyValue(quint32 keyRoot, const QString& keyName, const QString& subKeyRef, QString& keyVal);
+    bool keyValue(quint32 keyRoot, const QString& keyName, const QString& subKeyRef, QString& keyVal);
 
     static QString versionText();
 
