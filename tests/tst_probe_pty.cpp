@@ -26,9 +26,8 @@ void TestProbePty::probe_data() {
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("minMs");
     QTest::addColumn<int>("maxMs");
-    QTest::newRow("logger found") << QStringList() << 1 << 4000 << 4600;
-    QTest::newRow("marker after other text") << QStringList{"--banner", "hello ****\\r\\n>"} << 1 << 4000 << 4600;
-    QTest::newRow("three characters") << QStringList{"--banner", "ab>"} << 0 << 8000 << 8600;
+    // What the banner says is tried in-process (tst_serialsession); here the real line's timing, a simulator that
+    // says nothing, and characters that arrive one read at a time. A logger found: exchangeAfterProbe.
     QTest::newRow("silent") << QStringList{"--silent"} << 0 << 8000 << 8600;
     QTest::newRow("characters handed over one at a time") << QStringList{"--chunk", "1"} << 1 << 4000 << 4600;
 }
@@ -86,7 +85,11 @@ void TestProbePty::exchangeAfterProbe() {
     SteadyClock clock;
     QtEventPump pump;
     SerialSession session(comm, clock, pump);
+    QElapsedTimer timer;
+    timer.start();
     QVERIFY(session.probePort(1).answered);
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(ms > 4000 && ms < 4600, qPrintable(QString::number(ms)));
     session.flushInput();
     session.sendCommand("V", "");
     QCOMPARE(session.readUntil('>').text, QByteArray("\r\nKL215\r\n"));
