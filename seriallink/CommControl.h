@@ -4,9 +4,19 @@
 #include "seriallink/CommError.h"
 
 #include <QByteArray>
+#include <QSerialPort>
 #include <QString>
+#include <algorithm>
 
 namespace gf {
+
+// How the line carries characters. A new control starts at these values.
+struct LineSettings {
+    qint32 baud = 9600;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+};
 
 // The serial-communications control of the main window: the program writes and reads these properties and
 // polls; it handles no events. Every operation may throw CommError.
@@ -18,8 +28,8 @@ public:
     // Selects the port the next opening uses. Refused (AlreadyOpen) while the line is open.
     virtual void setCommPort(qint16 port) = 0;
     virtual qint16 commPort() const = 0;
-    // "baud,parity,data bits,stop bits", e.g. "9600,N,8,1".
-    virtual void setSettings(const QString& settings) = 0;
+    // Taken by the line at once when it is open, otherwise at the next opening.
+    virtual void setSettings(const LineSettings& settings) = 0;
     // A read of input() returns at most this many characters; 0 means all that are waiting.
     virtual void setInputLen(int length) = 0;
     virtual void setDTREnable(bool enable) = 0;
@@ -44,5 +54,13 @@ public:
     // not there when it was called, or until `limit` has passed. Lets polling loops idle cheaply.
     virtual void waitForNewInput(Nanos limit) = 0;
 };
+
+// What one read of input() takes from the front of `waiting`: at most `inputLen` characters, all for 0.
+inline QByteArray takeInput(QByteArray& waiting, int inputLen) {
+    const qsizetype n = inputLen > 0 ? std::min<qsizetype>(inputLen, waiting.size()) : waiting.size();
+    QByteArray out = waiting.left(n);
+    waiting.remove(0, n);
+    return out;
+}
 
 } // namespace gf

@@ -16,44 +16,6 @@
 
 namespace gf {
 
-std::optional<LineSettings> LineSettings::parse(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return std::nullopt;
-    LineSettings s;
-    bool ok = false;
-    s.baud = parts[0].trimmed().toInt(&ok);
-    if (!ok || s.baud <= 0)
-        return std::nullopt;
-    const QString parity = parts[1].trimmed().toUpper();
-    if (parity == QLatin1String("N"))
-        s.parity = QSerialPort::NoParity;
-    else if (parity == QLatin1String("E"))
-        s.parity = QSerialPort::EvenParity;
-    else if (parity == QLatin1String("O"))
-        s.parity = QSerialPort::OddParity;
-    else if (parity == QLatin1String("M"))
-        s.parity = QSerialPort::MarkParity;
-    else if (parity == QLatin1String("S"))
-        s.parity = QSerialPort::SpaceParity;
-    else
-        return std::nullopt;
-    const int bits = parts[2].trimmed().toInt(&ok);
-    if (!ok || bits < 5 || bits > 8)
-        return std::nullopt;
-    s.dataBits = static_cast<QSerialPort::DataBits>(bits);
-    const QString stop = parts[3].trimmed();
-    if (stop == QLatin1String("1"))
-        s.stopBits = QSerialPort::OneStop;
-    else if (stop == QLatin1String("1.5"))
-        s.stopBits = QSerialPort::OneAndHalfStop;
-    else if (stop == QLatin1String("2"))
-        s.stopBits = QSerialPort::TwoStop;
-    else
-        return std::nullopt;
-    return s;
-}
-
 QStringList QtCommControl::defaultLockFolders() {
 #ifdef Q_OS_UNIX
     return {QStringLiteral("/var/lock"),        QStringLiteral("/run/lock"),        QStringLiteral("/etc/locks"),
@@ -120,11 +82,8 @@ void QtCommControl::setCommPort(qint16 port) {
     m_commPort = port;
 }
 
-void QtCommControl::setSettings(const QString& settings) {
-    const auto parsed = LineSettings::parse(settings);
-    if (!parsed)
-        throw CommError(CommFault::BadSettings, QStringLiteral("Invalid line settings: %1").arg(settings));
-    m_settings = *parsed;
+void QtCommControl::setSettings(const LineSettings& settings) {
+    m_settings = settings;
     if (m_port.isOpen())
         applySettings();
 }
@@ -305,10 +264,7 @@ QByteArray QtCommControl::input() {
     // The line is gone; what arrived before is still handed out, then reads fail.
     if (m_received.isEmpty())
         requireOpen();
-    const qsizetype n = m_inputLen > 0 ? std::min<qsizetype>(m_inputLen, m_received.size()) : m_received.size();
-    const QByteArray out = m_received.left(n);
-    m_received.remove(0, n);
-    return out;
+    return takeInput(m_received, m_inputLen);
 }
 
 void QtCommControl::waitForNewInput(Nanos limit) {

@@ -4,18 +4,9 @@
 #include "seriallink/PortMap.h"
 
 #include <QSerialPort>
+#include <optional>
 
 namespace gf {
-
-struct LineSettings {
-    qint32 baud = 9600;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
-
-    // "9600,N,8,1" and the like; nullopt for a text the line cannot take.
-    static std::optional<LineSettings> parse(const QString& text);
-};
 
 // The serial control on a real device, through QSerialPort.
 class QtCommControl final : public CommControl {
@@ -32,7 +23,7 @@ public:
 
     void setCommPort(qint16 port) override;
     qint16 commPort() const override { return m_commPort; }
-    void setSettings(const QString& settings) override;
+    void setSettings(const LineSettings& settings) override;
     void setInputLen(int length) override { m_inputLen = length; }
     void setDTREnable(bool enable) override;
     int inBufferCount() override;

@@ -15,17 +15,9 @@ namespace {
 
 const QString kNotFound = QStringLiteral("Datalogger non trovato, controllare la connessione");
 
-// A device that answers the probe like a logger and "V" with the given text.
+// A logger that answers "V" with the given text.
 FakeComm::Device identifyingAs(const QByteArray& id) {
-    FakeComm::Device d;
-    d.respond = [id](char c) {
-        if (c == '\r')
-            return QByteArray("\r\n**** LOGGER ****\r\n>");
-        if (c == 'V')
-            return id + '>';
-        return QByteArray();
-    };
-    return d;
+    return answering(modelLogger(std::make_shared<kl460::LoggerModel>()), 'V', id + '>');
 }
 
 QString statusOf(Rig& rig) {
@@ -436,27 +428,27 @@ void TestConnector::stepByStep() {
 }
 
 void TestConnector::stepByStepErrorReport_data() {
-    QTest::addColumn<int>("fault");
+    QTest::addColumn<CommFault>("fault");
     QTest::addColumn<QString>("status");
     const QString unchanged = QStringLiteral("Rarazurorer not found. Try to check if it is on and the connection");
-    QTest::newRow("8002") << static_cast<int>(CommFault::InvalidPort) << "The device is not in the system.";
-    QTest::newRow("8005") << static_cast<int>(CommFault::AlreadyOpen) << "The device is already in use.";
-    QTest::newRow("8012") << static_cast<int>(CommFault::NotOpen) << " Impossible to find the Rarazurorer.";
-    QTest::newRow("8010 busy") << static_cast<int>(CommFault::Busy) << "The device is already in use.";
-    QTest::newRow("8010 no permission") << static_cast<int>(CommFault::PermissionDenied)
-                                        << "The device is already in use.";
-    QTest::newRow("8006") << static_cast<int>(CommFault::InvalidDevice) << "The device is not in the system.";
-    QTest::newRow("other numbers change nothing") << static_cast<int>(CommFault::Other) << unchanged;
+    QTest::newRow("invalid port") << CommFault::InvalidPort << "The device is not in the system.";
+    QTest::newRow("already open") << CommFault::AlreadyOpen << "The device is already in use.";
+    QTest::newRow("not open") << CommFault::NotOpen << " Impossible to find the Rarazurorer.";
+    QTest::newRow("line lost") << CommFault::LineLost << " Impossible to find the Rarazurorer.";
+    QTest::newRow("busy") << CommFault::Busy << "The device is already in use.";
+    QTest::newRow("no permission") << CommFault::PermissionDenied << "The device is already in use.";
+    QTest::newRow("not a serial device") << CommFault::InvalidDevice << "The device is not in the system.";
+    QTest::newRow("other failures change nothing") << CommFault::Other << unchanged;
 }
 
 void TestConnector::stepByStepErrorReport() {
-    QFETCH(int, fault);
+    QFETCH(CommFault, fault);
     QFETCH(QString, status);
     Rig rig;
     rig.comm->addDevice(3, {}); // silent: the probe finds nothing, then the line is closed
     rig.session().setCurrentPort(3);
     // The closing after "not found" fails; the one before probing does not.
-    rig.comm->failOn(FakeComm::Op::Close, static_cast<CommFault>(fault), 1);
+    rig.comm->failOn(FakeComm::Op::Close, fault, 1);
     rig.clickStepByStep();
     QCOMPARE(statusOf(rig), status);
 }

@@ -15,19 +15,21 @@ using namespace gf::test;
 
 namespace {
 
-// The number and cause of the failure of `op`; -1 when it does not fail.
-std::pair<int, CommFault> failureOf(const std::function<void()>& op) {
+using Failure = std::optional<CommFault>;
+
+// The cause of the failure of `op`; none when it does not fail.
+Failure failureOf(const std::function<void()>& op) {
     try {
         op();
     } catch (const CommError& e) {
-        return {e.number(), e.fault()};
+        return e.fault();
     }
-    return {-1, CommFault::Other};
+    return std::nullopt;
 }
 
 void openOnSim(QtCommControl& comm) {
     comm.setCommPort(1);
-    comm.setSettings(QStringLiteral("9600,N,8,1"));
+    comm.setSettings({9600, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop});
     comm.setInputLen(1);
     comm.setDTREnable(true);
     comm.setPortOpen(true);
@@ -104,17 +106,17 @@ void TestQtComm::portNumbers() {
 void TestQtComm::openFailures_data() {
     QTest::addColumn<QString>("device"); // "@file": a plain file in a temporary folder
     QTest::addColumn<int>("port");
-    QTest::addColumn<int>("number");
-    QTest::newRow("port number without a device") << "/dev/null" << 2 << 8002;
-    QTest::newRow("port 0") << "/dev/null" << 0 << 8002;
-    QTest::newRow("device path missing") << SimProcess::missingDevice() << 1 << 8002;
-    QTest::newRow("not a serial line") << "@file" << 1 << 8006;
+    QTest::addColumn<CommFault>("fault");
+    QTest::newRow("port number without a device") << "/dev/null" << 2 << CommFault::InvalidPort;
+    QTest::newRow("port 0") << "/dev/null" << 0 << CommFault::InvalidPort;
+    QTest::newRow("device path missing") << SimProcess::missingDevice() << 1 << CommFault::InvalidPort;
+    QTest::newRow("not a serial line") << "@file" << 1 << CommFault::InvalidDevice;
 }
 
 void TestQtComm::openFailures() {
     QFETCH(QString, device);
     QFETCH(int, port);
-    QFETCH(int, number);
+    QFETCH(CommFault, fault);
     QTemporaryDir dir;
     if (device == QLatin1String("@file")) {
         device = dir.filePath(QStringLiteral("plain"));
@@ -123,7 +125,7 @@ void TestQtComm::openFailures() {
     }
     QtCommControl comm(PortMap::fromList({device}));
     comm.setCommPort(static_cast<qint16>(port));
-    QCOMPARE(failureOf([&] { comm.setPortOpen(true); }).first, number);
+    QCOMPARE(failureOf([&] { comm.setPortOpen(true); }), Failure(fault));
     QVERIFY(!comm.portOpen());
 }
 
@@ -136,13 +138,11 @@ void TestQtComm::portHeldByAnotherProgram() {
     comm.setCommPort(1);
     QElapsedTimer timer;
     timer.start();
-    const auto [number, fault] = failureOf([&] { comm.setPortOpen(true); });
-    QCOMPARE(number, 8010);
-    QCOMPARE(fault, CommFault::Busy);
+    QCOMPARE(failureOf([&] { comm.setPortOpen(true); }), Failure(CommFault::Busy));
     QVERIFY(timer.elapsed() < 2000); // refused, not hung
     // A second open of the same control is refused as "already open".
-    QCOMPARE(failureOf([&] { holder.setPortOpen(true); }).first, 8005);
-    QCOMPARE(failureOf([&] { holder.setCommPort(2); }).first, 8005);
+    QCOMPARE(failureOf([&] { holder.setPortOpen(true); }), Failure(CommFault::AlreadyOpen));
+    QCOMPARE(failureOf([&] { holder.setCommPort(2); }), Failure(CommFault::AlreadyOpen));
 }
 
 void TestQtComm::lockFilesOfOtherPrograms_data() {
@@ -192,13 +192,12 @@ void TestQtComm::lockFilesOfOtherPrograms() {
     QtCommControl comm(PortMap::fromList({sim.device()}));
     comm.setLockFolders({locks.path()});
     comm.setCommPort(1);
-    const auto [number, fault] = failureOf([&] { comm.setPortOpen(true); });
+    const Failure failure = failureOf([&] { comm.setPortOpen(true); });
     if (busy) {
-        QCOMPARE(number, 8010);
-        QCOMPARE(fault, CommFault::Busy);
+        QCOMPARE(failure, Failure(CommFault::Busy));
         QVERIFY(!comm.portOpen());
     } else {
-        QCOMPARE(number, -1);
+        QCOMPARE(failure, Failure());
         QVERIFY(comm.portOpen());
     }
     QVERIFY(QFile::exists(lockPath));
@@ -249,7 +248,7 @@ void TestQtComm::lockOnTheDeviceBehindALink() {
         // Held under the device's own name, so a program given that name finds it taken.
         QtCommControl other(PortMap::fromList({sim.device()}));
         other.setCommPort(1);
-        QCOMPARE(failureOf([&] { other.setPortOpen(true); }).second, CommFault::Busy);
+        QCOMPARE(failureOf([&] { other.setPortOpen(true); }), Failure(CommFault::Busy));
     } catch (const CommError& e) {
         QVERIFY2(locked, qPrintable(e.description()));
         QCOMPARE(e.fault(), CommFault::Busy);
@@ -269,19 +268,16 @@ void TestQtComm::portWithoutPermission() {
     QVERIFY(QFile::setPermissions(sim.device(), QFileDevice::ReadOwner));
     QtCommControl comm(PortMap::fromList({sim.device()}));
     comm.setCommPort(1);
-    const auto [number, fault] = failureOf([&] { comm.setPortOpen(true); });
-    QCOMPARE(number, 8010);
-    QCOMPARE(fault, CommFault::PermissionDenied);
+    QCOMPARE(failureOf([&] { comm.setPortOpen(true); }), Failure(CommFault::PermissionDenied));
 }
 
 void TestQtComm::closedLine() {
     QtCommControl comm(PortMap::fromList({"/dev/null"}));
-    QCOMPARE(failureOf([&] { comm.input(); }).first, 8012);
-    QCOMPARE(failureOf([&] { comm.output("x"); }).first, 8012);
-    QCOMPARE(failureOf([&] { comm.inBufferCount(); }).first, 8012);
-    QCOMPARE(failureOf([&] { comm.clearInBuffer(); }).first, -1);
-    QCOMPARE(failureOf([&] { comm.setPortOpen(false); }).first, -1);
-    QCOMPARE(failureOf([&] { comm.setSettings(QStringLiteral("9600,X,8,1")); }).first, 380);
+    QCOMPARE(failureOf([&] { comm.input(); }), Failure(CommFault::NotOpen));
+    QCOMPARE(failureOf([&] { comm.output("x"); }), Failure(CommFault::NotOpen));
+    QCOMPARE(failureOf([&] { comm.inBufferCount(); }), Failure(CommFault::NotOpen));
+    QCOMPARE(failureOf([&] { comm.clearInBuffer(); }), Failure());
+    QCOMPARE(failureOf([&] { comm.setPortOpen(false); }), Failure());
 }
 
 void TestQtComm::dtrOnPseudoTerminalAndReopen() {
@@ -336,15 +332,13 @@ void TestQtComm::adapterPulledClosesLine() {
     QtCommControl comm(PortMap::fromList({sim->device()}));
     openOnSim(comm);
     sim.reset(); // the device goes away with its process
-    const auto [number, fault] = failureOf([&] { comm.input(); });
-    QCOMPARE(number, 8012);
-    QCOMPARE(fault, CommFault::LineLost);
+    QCOMPARE(failureOf([&] { comm.input(); }), Failure(CommFault::LineLost));
     QVERIFY(!comm.portOpen());
     // Later operations fail like those on a closed line, at once, without a storm of errors.
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < 1000; ++i)
-        QCOMPARE(failureOf([&] { comm.input(); }).first, 8012);
+        QCOMPARE(failureOf([&] { comm.input(); }), Failure(CommFault::LineLost));
     comm.waitForNewInput(std::chrono::seconds(1));
     QVERIFY(timer.elapsed() < 500);
     comm.setPortOpen(false);
@@ -358,11 +352,9 @@ void TestQtComm::adapterPulledWhileIdleClosesLine() {
     sim.reset();
     // Nobody reads: only the event loop notices. A port left open here would fail again on every turn.
     QTRY_VERIFY_WITH_TIMEOUT(!comm.portOpen(), 2000);
-    const auto [number, fault] = failureOf([&] { comm.input(); });
-    QCOMPARE(number, 8012);
-    QCOMPARE(fault, CommFault::LineLost);
+    QCOMPARE(failureOf([&] { comm.input(); }), Failure(CommFault::LineLost));
     comm.setPortOpen(false); // closing the lost line does nothing, and clears the loss
-    QCOMPARE(failureOf([&] { comm.input(); }).second, CommFault::NotOpen);
+    QCOMPARE(failureOf([&] { comm.input(); }), Failure(CommFault::NotOpen));
 }
 
 void TestQtComm::adapterPulledKeepsWhatArrived() {
@@ -380,8 +372,8 @@ void TestQtComm::adapterPulledKeepsWhatArrived() {
     for (int i = 0; i < 10; ++i)
         got += comm.input();
     QCOMPARE(got, QByteArray("\r\nKL215\r\n>"));
-    QCOMPARE(failureOf([&] { comm.input(); }).second, CommFault::LineLost);
-    QCOMPARE(failureOf([&] { comm.inBufferCount(); }).second, CommFault::LineLost);
+    QCOMPARE(failureOf([&] { comm.input(); }), Failure(CommFault::LineLost));
+    QCOMPARE(failureOf([&] { comm.inBufferCount(); }), Failure(CommFault::LineLost));
 }
 
 QTEST_MAIN(TestQtComm)

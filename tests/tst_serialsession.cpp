@@ -333,7 +333,11 @@ void TestSerialSession::probeConfiguresLineBeforeOpening() {
     SerialSession session(comm, clock, pump);
     QVERIFY(session.probePort(2).answered);
     QCOMPARE(comm.commPort(), qint16(2));
-    QCOMPARE(comm.settings, QStringLiteral("9600,N,8,1"));
+    QVERIFY(comm.settings);
+    QCOMPARE(comm.settings->baud, 9600);
+    QCOMPARE(comm.settings->parity, QSerialPort::NoParity);
+    QCOMPARE(comm.settings->dataBits, QSerialPort::Data8);
+    QCOMPARE(comm.settings->stopBits, QSerialPort::OneStop);
     QCOMPARE(comm.inputLen, 1);
     QVERIFY(comm.dtr);
     QCOMPARE(comm.opened, QList<qint16>{2});
