@@ -1,3 +1,4 @@
+#include "connection/SettingsFile.h"
 #include "seams/StopSignals.h"
 #include "seriallink/PortMap.h"
 #include "seriallink/QtCommControl.h"
@@ -17,9 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-// --plot --png: the file holds nothing that can be drawn.
-constexpr int kNoReadings = 8;
 
 const char kHelp[] = R"(usage: gaugefetch [--ports DEV1,DEV2,...]
        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
@@ -79,24 +77,24 @@ int exitCodeFor(gf::PlotOutcome outcome) {
     switch (outcome) {
     case gf::PlotOutcome::Shown:
     case gf::PlotOutcome::Written:
-        return static_cast<int>(gf::HeadlessExit::Complete);
+        return static_cast<int>(gf::ExitCode::Complete);
     case gf::PlotOutcome::NoDisplay:
     case gf::PlotOutcome::SameFile:
-        return static_cast<int>(gf::HeadlessExit::Usage);
+        return static_cast<int>(gf::ExitCode::Usage);
     case gf::PlotOutcome::NotReadable:
     case gf::PlotOutcome::NotWritable:
-        return static_cast<int>(gf::HeadlessExit::FileNotWritable);
+        return static_cast<int>(gf::ExitCode::FileNotWritable);
     case gf::PlotOutcome::NothingToDraw:
-        return kNoReadings;
+        return static_cast<int>(gf::ExitCode::NothingToDraw);
     }
-    return static_cast<int>(gf::HeadlessExit::Failure);
+    return static_cast<int>(gf::ExitCode::Failure);
 }
 
 // The plot of a saved data file: in a window, or into a picture with no display at all.
 int plotFile(int argc, char** argv, const QString& file, const QString& png, const QString& sizeText) {
     if (file.isEmpty() || (!sizeText.isEmpty() && png.isEmpty())) {
         std::fprintf(stderr, "gaugefetch: --plot FILE, with --png OUT.png and --size WxH for a picture (see --help)\n");
-        return static_cast<int>(gf::HeadlessExit::Usage);
+        return static_cast<int>(gf::ExitCode::Usage);
     }
     gf::PlotJob job{file, png, QSize(1200, 700)};
     if (!sizeText.isEmpty()) {
@@ -106,7 +104,7 @@ int plotFile(int argc, char** argv, const QString& file, const QString& png, con
         if (!okW || !okH || job.size.width() < 200 || job.size.height() < 150 || job.size.width() > 10000 ||
             job.size.height() > 10000) {
             std::fprintf(stderr, "gaugefetch: --size takes WIDTHxHEIGHT in pixels, 200x150 to 10000x10000\n");
-            return static_cast<int>(gf::HeadlessExit::Usage);
+            return static_cast<int>(gf::ExitCode::Usage);
         }
     }
     return exitCodeFor(gf::plotFile(argc, argv, job, stderr));
@@ -156,11 +154,11 @@ int main(int argc, char** argv) {
         if (!parser.isSet(download) || toFile == toFolder) {
             std::fprintf(stderr, "gaugefetch: --download goes with either --output FILE or --output-dir DIR "
                                  "(see --help)\n");
-            return static_cast<int>(gf::HeadlessExit::Usage);
+            return static_cast<int>(gf::ExitCode::Usage);
         }
         if (toFile && parser.isSet(overwrite)) {
             std::fprintf(stderr, "gaugefetch: --overwrite goes with --output-dir DIR (see --help)\n");
-            return static_cast<int>(gf::HeadlessExit::Usage);
+            return static_cast<int>(gf::ExitCode::Usage);
         }
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("GaugeFetch"));
@@ -186,7 +184,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "gaugefetch: no display to open the windows on. To download without windows:\n"
                              "  gaugefetch --download N --output FILE [--ports DEV]   (see --help)\n");
-        return static_cast<int>(gf::HeadlessExit::Usage);
+        return static_cast<int>(gf::ExitCode::Usage);
     }
 #endif
 

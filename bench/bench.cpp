@@ -2,6 +2,7 @@
 // throughput against the simulator at line speed and unpaced, and the data box's cost per line.
 #include "Fakes.h"
 #include "SimProcess.h"
+#include "download/Recording.h"
 #include "download/window/DownloadWindow.h"
 #include "plot/window/PlotWindow.h"
 #include "seriallink/QtCommControl.h"
@@ -55,10 +56,6 @@ struct RateView : DownloadView {
     qint64 firstAt = -1;
     qint64 bytesAtFirst = 0;
     CaptureProgress last;
-    void appendLines(const QList<QByteArray>& lines) override {
-        if (inner)
-            inner->appendLines(lines);
-    }
     void progress(const CaptureProgress& p) override {
         if (firstAt < 0 && p.bytes > 0) {
             firstAt = clock.nsecsElapsed();
@@ -80,8 +77,9 @@ struct CaptureFigures {
     qint64 bytes = 0;
 };
 
-// One download of `recording` through the real serial control, into a file, shown in `view` if given.
-CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView* view) {
+// One download of `recording` through the real serial control, into a file, shown in `view` if given, its
+// lines going to `lines` (the window's own recording, when a window shows them).
+CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView* view, Recording* lines = nullptr) {
     SimProcess sim(simArgs);
     if (!sim.started())
         qFatal("simulator: %s", qPrintable(sim.error()));
@@ -96,8 +94,9 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
     rate.inner = view;
     rate.clock.start();
     Meter meter;
+    Recording own;
     const DownloadOutcome outcome =
-        Downloader(session, rate)
+        Downloader(session, lines ? *lines : own, rate)
             .run(dir.filePath(QStringLiteral("rec.txt")), static_cast<qint16>(recording), DataFile::Placement::Direct);
     if (outcome.status != DownloadStatus::Complete)
         qFatal("download did not complete");
@@ -147,10 +146,10 @@ void windowRows(const QString& where) {
     DownloadWindow window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
     window.show();
 
-    const CaptureFigures paced = capture({}, kl460::kMediumRecording, &window);
+    const CaptureFigures paced = capture({}, kl460::kMediumRecording, &window, &window.recording());
     row(label("window, 9600 baud, 16-char chunks: characters/s over 960"), paced.rate / 960.0, ">= 0.99");
     row(label("window, 9600 baud: CPU s per wall s"), paced.load, "< 0.02");
-    const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window);
+    const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window, &window.recording());
     row(label("window, unpaced (30000 lines): characters/s over 960"), fast.rate / 960.0, ">= 100");
 
     // Waiting for the user, the number box focused: once the caret has stopped blinking, nothing moves.
@@ -168,22 +167,22 @@ void windowRows(const QString& where) {
 
     // Appending to the data box: cost of a line near line 50,000 over one near line 1,000.
     auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
-    box->setPlainText(QStringLiteral("Waiting..."));
+    window.recording().start(1);
     const auto lines = kl460::LoggerModel::sampleLines(50200, 5);
     auto costAt = [&](size_t from) {
         QElapsedTimer t;
         t.start();
         for (size_t i = from; i < from + 200; ++i)
-            window.appendLines({QByteArray::fromStdString(lines[i])});
+            window.recording().append({QByteArray::fromStdString(lines[i])});
         box->showNewLines();
         QApplication::processEvents();
         return static_cast<double>(t.nsecsElapsed());
     };
     for (size_t i = 0; i < 1000; ++i)
-        window.appendLines({QByteArray::fromStdString(lines[i])});
+        window.recording().append({QByteArray::fromStdString(lines[i])});
     const double early = costAt(1000);
     for (size_t i = 1200; i < 50000; ++i) {
-        window.appendLines({QByteArray::fromStdString(lines[i])});
+        window.recording().append({QByteArray::fromStdString(lines[i])});
         if (i % 30 == 0) {
             box->showNewLines(); // the ten-a-second refresh, here at every capture pass: the worst case
             QApplication::processEvents();
@@ -193,9 +192,9 @@ void windowRows(const QString& where) {
     row(label("data box: cost of line 50,000 over line 1,000"), late / early, "< 1.3");
 
     // The live plot open while a recording arrives at line speed.
-    box->setPlainText(QStringLiteral("Waiting..."));
+    window.recording().start(2);
     window.plotClicked();
-    const CaptureFigures plotted = capture({}, kl460::kMediumRecording, &window);
+    const CaptureFigures plotted = capture({}, kl460::kMediumRecording, &window, &window.recording());
     row(label("window and live plot, 9600 baud: characters/s over 960"), plotted.rate / 960.0, ">= 0.99");
     row(label("window and live plot, 9600 baud: CPU s per wall s"), plotted.load, "< 0.05");
 
@@ -211,9 +210,83 @@ void windowRows(const QString& where) {
     plot.addText(text);
     const QPixmap picture = plot.grab();
     const double seconds = static_cast<double>(drawing.nsecsElapsed()) / 1e9;
-    if (picture.isNull() || plot.pointsDrawn() != 60000)
+    if (picture.isNull() || plot.parser().points() != 60000 || plot.pointsDrawn() == 0)
         qFatal("the plot of the large recording is incomplete");
     row(label("plot of a 30,000-line file: seconds to the first picture"), seconds, "< 1");
+}
+
+// The live plot alone, following a recording fed to it in-process at line speed: processor use once it
+// already holds 1,000 to 100,000 lines, and the process's peak memory at 100,000 (run it in a process of its
+// own for that figure to be the plot's).
+void plotRows(const QString& where) {
+    const auto label = [&](const QString& what) { return (where + QLatin1String(": ") + what).toUtf8(); };
+    constexpr double kCharactersPerSecond = 960;
+    constexpr std::chrono::milliseconds kFeedEvery{20}; // about a capture pass at 9600 baud
+    constexpr std::chrono::milliseconds kSettleFor{1500};
+    constexpr std::chrono::seconds kMeasureFor{10};
+    const std::vector<size_t> sizes{1000, 10000, 30000, 100000};
+    const auto lines = kl460::LoggerModel::sampleLines(static_cast<long>(sizes.back()) + 1000, 9);
+    const auto wait = [](std::chrono::milliseconds span) {
+        QEventLoop loop;
+        QTimer::singleShot(span, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+
+    Recording recording;
+    PlotWindow plot(QStringLiteral("Data Download - Plot"));
+    plot.show();
+    plot.follow(recording);
+    recording.start(static_cast<qint16>(kl460::kLargeRecording));
+    size_t next = 0;
+    for (const size_t held : sizes) {
+        // Up to `held` lines as fast as they come, a redraw at each thousand.
+        while (next < held) {
+            QList<QByteArray> batch;
+            for (const size_t end = std::min(held, next + 1000); next < end; ++next)
+                batch << QByteArray::fromStdString(lines[next]);
+            recording.append(batch);
+            plot.redraw();
+            QApplication::processEvents();
+        }
+        wait(kSettleFor);
+
+        Meter meter;
+        double sent = 0; // characters, with each line's CR LF
+        QTimer feed;
+        QObject::connect(&feed, &QTimer::timeout, [&] {
+            const double due = meter.seconds() * kCharactersPerSecond;
+            QList<QByteArray> batch;
+            while (next < lines.size() && sent + static_cast<double>(lines[next].size() + 2) <= due) {
+                batch << QByteArray::fromStdString(lines[next]);
+                sent += static_cast<double>(lines[next].size() + 2);
+                ++next;
+            }
+            recording.append(batch);
+        });
+        feed.start(kFeedEvery);
+        wait(kMeasureFor);
+        feed.stop();
+        if (plot.parser().lines() != static_cast<qint64>(next))
+            qFatal("the plot did not follow the recording");
+        row(label(QStringLiteral("live plot at 960 characters/s, %L1 lines held: CPU s per wall s").arg(held)),
+            meter.load(), "< 0.03");
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    row(label(QStringLiteral("live plot, %L1 lines held: peak memory, MB").arg(next)),
+        static_cast<double>(usage.ru_maxrss) / 1024.0, "< 100");
+    row(label(QStringLiteral("live plot, %L1 lines held: points drawn per reading").arg(next)),
+        static_cast<double>(plot.pointsDrawn()) / static_cast<double>(plot.parser().points()),
+        "(bounded by the width)");
+}
+
+// Runs `self` again with `argument` in a child, on the display of `env`.
+void runChild(const char* self, const QProcessEnvironment& env, const QString& argument) {
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(self), {argument});
+    child.waitForFinished(600000);
 }
 
 // Runs this benchmark's window figures again in a child on an X server (Xvfb when there is no display):
@@ -238,11 +311,8 @@ void windowRowsOnX(const char* self) {
         env.insert(QStringLiteral("DISPLAY"), display);
     }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--window-only")});
-    child.waitForFinished(600000);
+    runChild(self, env, QStringLiteral("--window-only"));
+    runChild(self, env, QStringLiteral("--plot-only"));
     if (xvfb.state() != QProcess::NotRunning) {
         xvfb.terminate();
         xvfb.waitForFinished();
@@ -253,6 +323,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--window-only"))) {
         windowRows(QStringLiteral("X server"));
+        return 0;
+    }
+    if (app.arguments().contains(QStringLiteral("--plot-only"))) {
+        plotRows(QGuiApplication::platformName() == QLatin1String("offscreen") ? QStringLiteral("off-screen")
+                                                                               : QStringLiteral("X server"));
         return 0;
     }
     std::printf("%-68s %12s   %s\n", "measure", "value", "goal");
@@ -302,6 +377,7 @@ int main(int argc, char** argv) {
         "(ceiling)");
 
     windowRows(QStringLiteral("off-screen"));
+    runChild(argv[0], QProcessEnvironment::systemEnvironment(), QStringLiteral("--plot-only"));
     windowRowsOnX(argv[0]);
     return 0;
 }

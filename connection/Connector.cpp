@@ -3,6 +3,7 @@
 #include "seams/Prompts.h"
 #include "seriallink/CommError.h"
 #include "seriallink/Dialogue.h"
+#include "seriallink/LoggerCommands.h"
 #include "seriallink/SerialSession.h"
 
 #include <QFileInfo>
@@ -29,25 +30,22 @@ QString Connector::scanningText(qint16 port) {
            QString::number(port);
 }
 
-QByteArray Connector::withoutCrLf(QByteArray reply) {
-    return reply.replace("\r\n", "");
-}
-
-std::optional<QString> Connector::stepByStepErrorText(int number) {
-    switch (number) {
-    case 8002:
+std::optional<QString> Connector::stepByStepErrorText(CommFault fault) {
+    switch (fault) {
+    case CommFault::InvalidPort:
+    case CommFault::InvalidDevice:
         return QStringLiteral("The device is not in the system.");
-    case 8005:
+    case CommFault::AlreadyOpen:
+    case CommFault::Busy:
+    case CommFault::PermissionDenied:
         return QStringLiteral("The device is already in use.");
-    case 8012:
+    case CommFault::NotOpen:
+    case CommFault::LineLost:
         return QStringLiteral(" Impossible to find the Rarazurorer.");
-    case 8010:
-        return QStringLiteral("The device is already in use.");
-    case 8006:
-        return QStringLiteral("The device is not in the system.");
-    default:
-        return std::nullopt;
+    case CommFault::Other:
+        break;
     }
+    return std::nullopt;
 }
 
 QString Connector::accessHints(const QStringList& denied, const QString& deniedGroup, const QStringList& busy) {
@@ -96,11 +94,7 @@ QString Connector::withSettingsProblem(QString status) {
 }
 
 bool Connector::identify() {
-    m_session.flushInput();
-    m_session.waitHundredths(dialogue::kBeforeIdentify);
-    m_session.sendCommand(dialogue::kIdentify, {});
-    const ReadResult reply = m_session.readUntil(dialogue::kPrompt);
-    if (!reply.terminated() || withoutCrLf(reply.text) != dialogue::kIdentification)
+    if (!commands::identify(m_session))
         return false;
     m_view.showConnected();
     return true;
@@ -160,7 +154,7 @@ bool Connector::connect() {
     // The port found stays on show; the settings file's trouble is said beside it.
     if (!m_settingsProblem.isEmpty() && !m_settingsProblemShown)
         m_view.showStatus(withSettingsProblem(scanningText(m_session.currentPort())));
-    m_session.waitHundredths(dialogue::kBeforeDownloadWindow);
+    m_session.waitHundredths(kBeforeDownloadWindow);
     return !m_session.closing();
 }
 
@@ -177,11 +171,11 @@ bool Connector::reset() {
     if (m_prompts.message(question) == MsgAnswer::Yes) {
         if (!answered)
             m_view.showStatus(texts::kResetNotSent);
-        else if (m_session.sendCommand(dialogue::kReset, dialogue::kResetCode))
+        else if (commands::eraseAll(m_session))
             m_view.showStatus(texts::kResetDone, StatusTone::ResetSent);
         else
             m_view.showStatus(texts::kResetFailed);
-        m_session.waitHundredths(dialogue::kResetReportShown);
+        m_session.waitHundredths(kResetReportShown);
     }
     m_session.closePort();
     return connect();
@@ -197,7 +191,7 @@ void Connector::stepByStep() {
         m_view.showStatus(texts::kStepNotFound);
         // The probe hands on no failure; closing the line is the step whose failure is reported.
         if (const auto fault = m_session.closePort()) {
-            if (const auto text = stepByStepErrorText(CommError::numberFor(*fault)))
+            if (const auto text = stepByStepErrorText(*fault))
                 m_view.showStatus(*text);
         }
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "connection/SettingsFile.h"
+#include "seriallink/CommError.h"
+#include "seriallink/Dialogue.h"
 #include "seriallink/PortMap.h"
 
 #include <QString>
@@ -31,6 +33,11 @@ public:
 // Finding the logger, resetting it, and probing the current port alone.
 class Connector {
 public:
+    // The reset's report stays on screen this long before the new scan replaces it.
+    static constexpr Hundredths kResetReportShown{50}; // half a second
+    // Between a found logger and the download window.
+    static constexpr Hundredths kBeforeDownloadWindow{10}; // a tenth of a second
+
     Connector(SerialSession& session, SettingsFile settings, MainView& view, Prompts& prompts);
 
     // Scans the saved port, then ports 1 to kHighestScannedPort; true when a logger was found and identified
@@ -42,10 +49,8 @@ public:
 
     // "Scansione in corso sulla port #" and the number with its sign position.
     static QString scanningText(qint16 port);
-    // The identification reply with its CR LF pairs removed.
-    static QByteArray withoutCrLf(QByteArray reply);
-    // The status text for a serial error number of the step-by-step connection, if it has one.
-    static std::optional<QString> stepByStepErrorText(int number);
+    // The status text for a serial failure of the step-by-step connection, if it has one.
+    static std::optional<QString> stepByStepErrorText(CommFault fault);
     // What to tell a user whose scan found no logger but met ports it could not open.
     static QString accessHints(const QStringList& denied, const QString& deniedGroup, const QStringList& busy);
     // What to tell a user whose scan met a logger still sending a recording on each of these devices.

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <limits>
 
 #ifdef Q_OS_UNIX
@@ -265,5 +267,14 @@ bool SettingsFile::write(qint16 port, QString* error) const {
 }
 
 #endif
+
+QString settingsFolderFor(const QString& programFolder) {
+    QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".gaugefetch-XXXXXX")));
+    if (probe.open())
+        return programFolder;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    return config;
+}
 
 } // namespace gf

@@ -40,4 +40,8 @@ private:
     QString m_folder;
 };
 
+// The folder of the last-port file: the program's own when it may be written there, else the user's
+// configuration folder (an installed program in a system folder).
+QString settingsFolderFor(const QString& programFolder);
+
 } // namespace gf

@@ -1,10 +1,13 @@
 #include "download/Downloader.h"
 
 #include "download/FileNumber.h"
+#include "download/Recording.h"
 #include "seriallink/Dialogue.h"
+#include "seriallink/LoggerCommands.h"
 #include "seriallink/SerialSession.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <limits>
 
 namespace gf {
@@ -30,7 +33,8 @@ bool LineAssembler::feed(const QByteArray& chars, QList<QByteArray>& lines) {
     return false;
 }
 
-Downloader::Downloader(SerialSession& session, DownloadView& view) : m_session(session), m_view(view) {}
+Downloader::Downloader(SerialSession& session, Recording& recording, DownloadView& view)
+    : m_session(session), m_recording(recording), m_view(view) {}
 
 DownloadOutcome Downloader::fetch(const QString& numberText, const FileChooser& chooseFile) {
     DownloadOutcome outcome;
@@ -64,6 +68,9 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
         return outcome;
     }
 
+    m_recording.start(number);
+    m_view.startRecording();
+
     // Each step is skipped once the user has closed the program: nothing more goes to the logger, and
     // nothing has arrived that a file should keep.
     const auto abandoned = [&] {
@@ -74,14 +81,7 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
         file.discard();
         return true;
     };
-    m_session.flushInput();
-    m_session.sendCommand(dialogue::kDownload, {});
-    m_session.waitHundredths(dialogue::kAfterDownloadCommand);
-    if (abandoned())
-        return outcome;
-    // The logger's question for the number; what it says does not matter, but it must end at the prompt:
-    // anything else is not a logger ready for a number, and what followed would not be the recording.
-    const ReadResult question = m_session.readUntil(dialogue::kPrompt);
+    const ReadResult question = commands::requestRecording(m_session, number);
     if (abandoned())
         return outcome;
     if (!question.terminated()) {
@@ -91,12 +91,6 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
         file.discard();
         return outcome;
     }
-    m_session.flushInput();
-    // The checked value in plain digits: "1e1" or "+7" as typed would ask for another recording.
-    m_session.sendCommand({}, QByteArray::number(number) + dialogue::kFieldEnd);
-    if (abandoned())
-        return outcome;
-    m_session.waitHundredths(dialogue::kAfterFileNumber);
 
     LineAssembler assembler;
     const Nanos start = m_session.now();
@@ -127,8 +121,7 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
             outcome.status = DownloadStatus::Abandoned;
             break;
         }
-        if (!lines.isEmpty())
-            m_view.appendLines(lines);
+        m_recording.append(lines);
         if (now - lastProgress >= kProgressInterval || done || lost) {
             m_view.progress(outcome.progress);
             lastProgress = now;
@@ -173,6 +166,67 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
     }
     outcome.keptAside = file.replacing() && outcome.status != DownloadStatus::Complete;
     return outcome;
+}
+
+QString Downloader::endState(const DownloadOutcome& outcome, qint16 number) {
+    const QString where =
+        QStringLiteral("%L1 lines in %2").arg(outcome.linesInFile).arg(QDir::toNativeSeparators(outcome.keptPath));
+    switch (outcome.status) {
+    case DownloadStatus::InvalidNumber:
+    case DownloadStatus::Cancelled:
+        return {};
+    case DownloadStatus::Complete:
+        return QStringLiteral("Complete: ") + where;
+    case DownloadStatus::Empty:
+        return QStringLiteral("Recording %1 is empty, or not on the datalogger").arg(number);
+    default:
+        break;
+    }
+    QString words = summarize(outcome, outcome.keptPath).words;
+    words[0] = words[0].toUpper();
+    // The table's words name a file kept beside by its name only; here the whole path is given.
+    words = words.section(QStringLiteral("; what arrived is in"), 0, 0);
+    return outcome.keptPath.isEmpty() ? words : words + QStringLiteral(". ") + where;
+}
+
+OutcomeSummary Downloader::summarize(const DownloadOutcome& outcome, const QString& path) {
+    const QString kept = QFileInfo(outcome.keptPath).fileName();
+    // What arrived went beside a file that stays as it was: say where.
+    const QString keptBeside =
+        outcome.keptAside && !kept.isEmpty() ? QStringLiteral("; what arrived is in %1").arg(kept) : QString();
+    switch (outcome.status) {
+    case DownloadStatus::Complete:
+        return {QStringLiteral("complete"), ExitCode::Complete, false};
+    case DownloadStatus::Cancelled:
+        return {QStringLiteral("not downloaded: no file was chosen"), ExitCode::Complete, false};
+    case DownloadStatus::Empty:
+        return {QStringLiteral("empty, or not on the logger"), ExitCode::Complete, false};
+    case DownloadStatus::InvalidNumber:
+        return {outcome.message, ExitCode::InvalidNumber, false};
+    case DownloadStatus::NotPlaced:
+        return {QStringLiteral("downloaded, but it could not be named %1 (%2): it is in %3")
+                    .arg(QFileInfo(path).fileName(), outcome.fileError, kept),
+                ExitCode::FileNotWritable, false};
+    case DownloadStatus::FileNotWritable:
+        return {QStringLiteral("cannot write the file: %1").arg(outcome.fileError), ExitCode::FileNotWritable, false};
+    case DownloadStatus::WriteFailed:
+        return {QStringLiteral("incomplete: writing failed (%1)").arg(outcome.fileError) + keptBeside,
+                ExitCode::FileNotWritable, false};
+    // With the line gone or the logger silent, the rest of a batch cannot come either.
+    case DownloadStatus::LineLost:
+        return {QStringLiteral("interrupted: the connection was lost") + keptBeside, ExitCode::Interrupted, true};
+    case DownloadStatus::TimedOut:
+        return {QStringLiteral("interrupted: the datalogger went silent") + keptBeside, ExitCode::TimedOut, true};
+    case DownloadStatus::NoAnswer:
+        return {QStringLiteral("not downloaded: the datalogger did not answer the download command"),
+                ExitCode::TimedOut, true};
+    case DownloadStatus::NoAnswerLineLost:
+        return {QStringLiteral("not downloaded: the connection was lost"), ExitCode::Interrupted, true};
+    case DownloadStatus::Abandoned:
+        // Stopped by the user (Ctrl+C, a closed window) or a shutdown.
+        return {QStringLiteral("interrupted") + keptBeside, ExitCode::Failure, true};
+    }
+    return {};
 }
 
 QString Downloader::describe(const DownloadOutcome& outcome, qint16 number, const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "download/DataFile.h"
+#include "download/ExitCode.h"
 #include "seams/Clock.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 
 namespace gf {
 
+class Recording;
 class SerialSession;
 
 // Builds the data file's lines from the characters of a recording: a line feed ends a line, carriage
@@ -39,7 +41,8 @@ struct CaptureProgress {
 class DownloadView {
 public:
     virtual ~DownloadView() = default;
-    virtual void appendLines(const QList<QByteArray>& lines) = 0;
+    // A new recording is requested: what was shown of the last one is over.
+    virtual void startRecording() {}
     virtual void progress(const CaptureProgress& progress) = 0;
 };
 
@@ -75,6 +78,14 @@ struct DownloadOutcome {
     QString message;
 };
 
+// What a way of ending means beyond its message: in a few words (a batch's table, a script's log), as an
+// exit code, and whether the rest of a batch can still come over the same line.
+struct OutcomeSummary {
+    QString words;
+    ExitCode exit = ExitCode::Complete;
+    bool endsBatch = false;
+};
+
 // Requests one recording and captures it into a text file, line by line, until the logger's prompt.
 class Downloader {
 public:
@@ -86,7 +97,8 @@ public:
     // Given the checked number (its rounded value), the file to write, or nullopt to stop there.
     using FileChooser = std::function<std::optional<QString>(qint16 number)>;
 
-    Downloader(SerialSession& session, DownloadView& view);
+    // The lines go into `recording`, which the views read; `view` is told the progress.
+    Downloader(SerialSession& session, Recording& recording, DownloadView& view);
 
     // The whole job behind a Download button or a headless run: checks the number as typed, asks for the
     // file, downloads, and says what happened. A file that exists (the user agreed to replace it) is replaced
@@ -99,9 +111,15 @@ public:
 
     // What to tell the user about an outcome of run(); empty when there is nothing to say.
     static QString describe(const DownloadOutcome& outcome, qint16 number, const QString& path);
+    // How a download ended, in a line for the download window: the outcome, the lines kept and where they
+    // are; empty when nothing was asked of the logger (an invalid number, no file chosen).
+    static QString endState(const DownloadOutcome& outcome, qint16 number);
+    // The outcome of run() into `path` in a few words, with its exit code.
+    static OutcomeSummary summarize(const DownloadOutcome& outcome, const QString& path);
 
 private:
     SerialSession& m_session;
+    Recording& m_recording;
     DownloadView& m_view;
 };
 

@@ -1,5 +1,7 @@
 #include "download/FileNumber.h"
 
+#include "seams/Spaces.h"
+
 #include <cmath>
 #include <limits>
 
@@ -8,16 +10,6 @@ namespace gf {
 namespace {
 const QString kMissing = QStringLiteral("Insert file number");
 const QString kInvalid = QStringLiteral("Insert a valid file number");
-
-// Only spaces count as blanks here: a text of tabs is something typed, and not a number.
-QString withoutBlanks(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 // Plain ASCII only, without control characters: a tab is not a blank here, and digits of other scripts are
 // not what an operator means. A comma is refused whatever the locale: the logger ends a number at one, so
@@ -33,7 +25,7 @@ bool plainText(const QString& text) {
 
 FileNumberCheck checkFileNumber(const QString& text, const QLocale& locale) {
     FileNumberCheck check;
-    const QString number = withoutBlanks(text);
+    const QString number = withoutSurroundingSpaces(text);
     if (number.isEmpty()) {
         check.message = kMissing;
         return check;

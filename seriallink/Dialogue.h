@@ -1,6 +1,7 @@
 #pragma once
 
 #include "seams/Clock.h"
+#include "seriallink/CommControl.h"
 
 #include <QtGlobal>
 #include <chrono>
@@ -15,7 +16,7 @@ namespace gf::dialogue {
 // The logger's serial dialogue. Plain ASCII at 9600 baud, no parity, 8 data bits, 1 stop bit, DTR on. A
 // command is one letter sent at once; its data characters follow one by one, each given time to be taken;
 // the logger ends every answer with the prompt.
-inline constexpr const char* kLineSettings = "9600,N,8,1";
+inline constexpr LineSettings kLineSettings{9600, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop};
 inline constexpr char kPrompt = '>';
 
 // A carriage return wakes the logger; its banner holds the marker.
@@ -50,11 +51,5 @@ inline constexpr Hundredths kBeforeIdentify = 2s;
 // After "D" and after the recording's number: the logger prepares its answer.
 inline constexpr Hundredths kAfterDownloadCommand = 2s;
 inline constexpr Hundredths kAfterFileNumber = 2s;
-// The reset's report stays on screen this long before the new scan replaces it.
-inline constexpr Hundredths kResetReportShown{50}; // half a second
-// Between a found logger and the download window.
-inline constexpr Hundredths kBeforeDownloadWindow{10}; // a tenth of a second
-// The Download button stays disabled this long after a download has ended.
-inline constexpr Hundredths kAfterDownload = 1s;
 
 } // namespace gf::dialogue

@@ -1,5 +1,7 @@
 #include "seriallink/SerialSession.h"
 
+#include "seams/Spaces.h"
+
 #include "seriallink/CommError.h"
 
 #include <algorithm>
@@ -110,13 +112,8 @@ ReadResult SerialSession::readUntil(char terminator) {
     }
     QByteArray text = m_received.left(at);
     m_received.remove(0, at + 1);
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == ' ')
-        ++first;
-    while (last > first && text.at(last - 1) == ' ')
-        --last;
     result.end = ReadResult::End::Terminator;
-    result.text = text.mid(first, last - first);
+    result.text = withoutSurroundingSpaces(text);
     return result;
 }
 
@@ -156,7 +153,7 @@ ProbeResult SerialSession::probePort(qint16 port) {
     ProbeResult result;
     try {
         m_comm.setCommPort(port);
-        m_comm.setSettings(QString::fromLatin1(dialogue::kLineSettings));
+        m_comm.setSettings(dialogue::kLineSettings);
         m_comm.setInputLen(1);
         m_comm.setDTREnable(true);
         m_comm.clearInBuffer();

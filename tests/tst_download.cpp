@@ -4,8 +4,10 @@
 #include "download/window/DownloadWindow.h"
 #include "seriallink/SerialSession.h"
 
+#include "download/Recording.h"
 #include "download/window/DataBox.h"
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +53,15 @@ struct Connected : Rig {
 
 } // namespace
 
+// Stands for the desktop's file manager: what it was asked to show.
+class FolderCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
 class TestDownload : public QObject {
     Q_OBJECT
 private slots:
@@ -81,6 +92,9 @@ private slots:
     void progressLabelFollowsTheCapture();
     void progressText_data();
     void progressText();
+    void dataBoxFollowsUnlessScrolledUp();
+    void endState_data();
+    void endState();
     void screenReaderReadsTheWindow();
 };
 
@@ -220,7 +234,9 @@ void TestDownload::rejectedNumbers() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     Connected rig("1\n>");
-    rig.window->findChild<DataBox*>(QStringLiteral("txtData"))->setPlainText(QStringLiteral("old lines"));
+    // A refused number leaves what the box shows alone.
+    rig.window->recording().append({"old line"});
+    rig.window->findChild<DataBox*>(QStringLiteral("txtData"))->showNewLines();
     rig.txtFile()->setText(text);
     QTest::mouseClick(rig.button(), Qt::LeftButton);
     QCOMPARE(rig.prompts.messages.size(), 1);
@@ -230,7 +246,7 @@ void TestDownload::rejectedNumbers() {
     QCOMPARE(rig.prompts.messages[0].icon, MsgIcon::None);
     QVERIFY(rig.prompts.saves.isEmpty());
     QVERIFY(rig.comm->sent.isEmpty());
-    QCOMPARE(rig.box(), QStringLiteral("old lines"));
+    QCOMPARE(rig.box(), QStringLiteral("Waiting...\nold line"));
     QVERIFY(rig.button()->isEnabled());
 }
 
@@ -430,9 +446,7 @@ void TestDownload::noAnswerToTheDownloadCommand() {
     QFETCH(bool, fileBefore);
     QFETCH(QString, messageHas);
     Connected rig("1\n2\n>");
-    FakeComm::Device logger = scriptedLogger(&rig.recording);
-    const auto usual = logger.respond;
-    logger.respond = [usual, answer](char c) { return c == 'D' ? answer : usual(c); };
+    FakeComm::Device logger = answering(scriptedLogger(&rig.recording), 'D', answer);
     logger.charTime = std::chrono::microseconds(100);
     rig.comm->addDevice(1, logger);
     if (fileBefore)
@@ -602,6 +616,92 @@ void TestDownload::progressLabelFollowsTheCapture() {
     QVERIFY(label->isVisible());
     const QRect button = rig.button()->geometry();
     QVERIFY(label->geometry().top() >= button.bottom()); // below the button, clear of the layout's controls
+}
+
+// The box shows the newest line whatever the number of lines, stays where the user scrolled to, and follows
+// again once they are back at the end.
+void TestDownload::dataBoxFollowsUnlessScrolledUp() {
+    Recording recording;
+    DataBox box(recording, QStringLiteral("Waiting..."));
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto rowVisible = [&](int row) {
+        return box.visualRect(box.model()->index(row, 0)).intersects(box.viewport()->rect());
+    };
+    const auto arrive = [&](int count) {
+        QList<QByteArray> lines;
+        for (int i = 0; i < count; ++i)
+            lines << QByteArray::number(recording.size() + i + 1);
+        recording.append(lines);
+        box.showNewLines();
+        QCoreApplication::processEvents();
+    };
+    recording.start(9);
+    for (int i = 0; i < 30; ++i)
+        arrive(1000);
+    QCOMPARE(box.model()->rowCount(), 30001);
+    QVERIFY(rowVisible(30000));
+    QVERIFY(box.following());
+
+    // Scrolled up: new lines do not take the user away from what they read.
+    box.scrollToTop();
+    QVERIFY(!box.following());
+    arrive(500);
+    QVERIFY(rowVisible(0));
+    QVERIFY(!rowVisible(30500));
+
+    // Back at the end: it follows again.
+    box.scrollToBottom();
+    QVERIFY(box.following());
+    arrive(500);
+    QVERIFY(rowVisible(31000));
+    QCOMPARE(box.model()->index(31000, 0).data().toString(), QStringLiteral("31000"));
+
+    // A new recording starts empty, following.
+    recording.start(10);
+    QCOMPARE(box.model()->rowCount(), 1);
+    QCOMPARE(box.toPlainText(), QStringLiteral("Waiting..."));
+}
+
+// When a download ends, the window says how, with the lines kept and where, in words a screen reader reads; the
+// Open folder button shows the folder of the file that holds them.
+void TestDownload::endState_data() {
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<int>("loseLineAfterMs"); // -1: never
+    QTest::addColumn<QString>("says");        // "@": the data file's path
+    QTest::addColumn<bool>("folderOpens");
+    QTest::newRow("complete") << QByteArray("1\n2\n3\n>") << -1 << "Complete: 3 lines in @" << true;
+    QTest::newRow("empty") << QByteArray(">") << -1 << "Recording 5 is empty, or not on the datalogger" << false;
+    QTest::newRow("interrupted") << QByteArray("1\n2\n") << 4300 << "Interrupted: the connection was lost. 2 lines in @"
+                                 << true;
+}
+
+void TestDownload::endState() {
+    QFETCH(QByteArray, recording);
+    QFETCH(int, loseLineAfterMs);
+    QFETCH(QString, says);
+    QFETCH(bool, folderOpens);
+    Connected rig(recording);
+    if (loseLineAfterMs >= 0)
+        rig.comm->loseLineAfter(std::chrono::milliseconds(loseLineAfterMs));
+    rig.download(QStringLiteral("5"));
+    auto* label = rig.window->findChild<QLabel*>(QStringLiteral("lblEndState"));
+    QVERIFY(label);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(accessible);
+    says.replace(QLatin1Char('@'), QDir::toNativeSeparators(rig.dataPath()));
+    QCOMPARE(accessible->text(QAccessible::Name), says);
+
+    FolderCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    auto* button = rig.window->findChild<QPushButton*>(QStringLiteral("cmdOpenFolder"));
+    QCOMPARE(button->isEnabled(), folderOpens);
+    button->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.opened.size(), folderOpens ? 1 : 0);
+    if (folderOpens)
+        QCOMPARE(catcher.opened[0], QUrl::fromLocalFile(rig.folder.path()));
 }
 
 void TestDownload::progressText_data() {

@@ -1,14 +1,13 @@
 #include "Fakes.h"
 #include "Files.h"
-#include "SimProcess.h"
+#include "connection/SettingsFile.h"
+#include "download/Batch.h"
 #include "download/FileNumber.h"
 #include "shell/Headless.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QtTest>
 
 using namespace gf;
@@ -16,64 +15,47 @@ using namespace gf::test;
 
 namespace {
 
-// The program copied into a folder of its own, so that its last-port file is the test's alone.
-struct Copy {
-    QTemporaryDir dir;
-    QString exe = dir.filePath(QStringLiteral("gaugefetch"));
-    Copy() { QFile::copy(QStringLiteral(GAUGEFETCH_PATH), exe); }
+const QDate kToday(2026, 12, 6);
 
-    // Runs it with no display, no platform plugin chosen and no standard input.
-    // The locale is the test's too: the C locale unless `locale` says otherwise, never the machine's.
-    int run(const QStringList& args, QByteArray* err, const QString& portsVariable = QString(),
-            QByteArray* out = nullptr, const QString& locale = QStringLiteral("C")) const {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS", "LANG", "LANGUAGE", "LC_NUMERIC"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LC_ALL"), locale);
-        if (!portsVariable.isNull())
-            env.insert(QStringLiteral("GAUGEFETCH_PORTS"), portsVariable);
-        p.setProcessEnvironment(env);
-        p.setStandardInputFile(QProcess::nullDevice());
-        p.start(exe, args);
-        p.waitForFinished(120000);
-        *err = p.readAllStandardError();
-        if (out)
-            *out = p.readAllStandardOutput();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-};
+// Lines of the table the run ends with: the one of a recording.
+QByteArray rowOf(const QByteArray& log, int number) {
+    for (const QByteArray& line : log.split('\n'))
+        if (line.trimmed().startsWith(QByteArray::number(number) + ' '))
+            return line;
+    return {};
+}
 
 } // namespace
 
-// A logger on port 1 of a scripted line whose every recording is `recording`, sent a character every
-// `charTime` once asked for.
+// The headless run in-process, on fake time: a logger on port 1 of a scripted line, played by the shared
+// model.
 struct ScriptedLine {
     FakeClock clock;
     FakePump pump{clock};
     FakeComm comm{clock};
     QTemporaryDir folder;
     QByteArray recording;
-    FakeComm::Device logger;
 
-    explicit ScriptedLine(const QByteArray& rec) : recording(rec), logger(scriptedLogger(&recording)) {
-        comm.addDevice(1, logger);
+    // Every recording is `rec`, byte for byte.
+    explicit ScriptedLine(const QByteArray& rec) : recording(rec) { comm.addDevice(1, scriptedLogger(&recording)); }
+    // The logger holds these recordings by number, and no other.
+    explicit ScriptedLine(const QMap<int, QByteArray>& recordings) {
+        kl460::LoggerModel& logger = comm.addLogger(1);
+        for (auto it = recordings.cbegin(); it != recordings.cend(); ++it) {
+            std::vector<std::string> lines;
+            for (const QByteArray& line : it.value().split('\n'))
+                if (!line.isEmpty())
+                    lines.push_back(line.toStdString());
+            logger.setRecording(it.key(), lines);
+        }
     }
-    // From the download on, the logger's answers come a character every `charTime` (the banner came in one
-    // piece, as through a USB adapter).
-    void paceRecording(Nanos charTime) {
-        logger.charTime = charTime;
-        comm.addDevice(1, logger);
-    }
+    // From now on, the logger's answers come a character every `charTime` (the banner came in one piece, as
+    // through a USB adapter).
+    void paceRecording(Nanos charTime) { comm.device(1).charTime = charTime; }
     // The logger answers "D" with `answer` instead of its question for the number.
-    void answerDownloadWith(const QByteArray& answer) {
-        const auto usual = logger.respond;
-        logger.respond = [usual, answer](char c) { return c == 'D' ? answer : usual(c); };
-        comm.addDevice(1, logger);
-    }
-    HeadlessExit run(const QString& number, const QString& output, QByteArray* log, const QString& outputDir = {},
-                     bool overwrite = false) {
+    void answerDownloadWith(const QByteArray& answer) { comm.device(1) = answering(comm.device(1), 'D', answer); }
+    ExitCode run(const QString& number, const QString& output, QByteArray* log, const QString& outputDir = {},
+                 bool overwrite = false) {
         QTemporaryFile err;
         err.open();
         FILE* f = std::fopen(err.fileName().toLocal8Bit().constData(), "w");
@@ -83,10 +65,24 @@ struct ScriptedLine {
         job.outputDir = outputDir;
         job.overwrite = overwrite;
         job.settingsFolder = folder.path();
-        const HeadlessExit code = runHeadless(job, {clock, pump, comm, [] { return QDate(2026, 12, 6); }}, f);
+        const ExitCode code = runHeadless(job, {clock, pump, comm, [] { return kToday; }}, f);
         std::fclose(f);
         *log = readFile(err.fileName());
         return code;
+    }
+};
+
+// A batch on the scripted line: recordings 1 to 3 (3, 2 and 4 lines) on the logger, and the folder it fills.
+struct BatchLine : ScriptedLine {
+    static inline const QMap<int, QByteArray> kLines{
+        {1, "1.10\n1.20\n1.30\n"}, {2, "2.10\n2.20\n"}, {3, "3.10\n3.20\n3.30\n3.40\n"}};
+    QTemporaryDir out;
+
+    BatchLine() : ScriptedLine(kLines) {}
+    QString fileOf(int number) const { return out.filePath(defaultFileName(static_cast<qint16>(number), kToday)); }
+    static QByteArray expected(int number) { return QByteArray(kLines[number]).replace("\n", "\r\n"); }
+    ExitCode run(const QString& list, QByteArray* log, bool overwrite = false) {
+        return ScriptedLine::run(list, {}, log, out.path(), overwrite);
     }
 };
 
@@ -95,15 +91,7 @@ class TestHeadless : public QObject {
 private slots:
     void exitCodesOnAScriptedLine_data();
     void exitCodesOnAScriptedLine();
-    void exitCodes_data();
-    void exitCodes();
     void settingsFolderFallsBack();
-    void noDisplayExplainsItself();
-    void portList_data();
-    void portList();
-    void devicesBeyondTheScanAreNamed();
-    void regionalNumbersSendNothing_data();
-    void regionalNumbersSendNothing();
     void recordingLists_data();
     void recordingLists();
     void batchSkipsWhatIsNotThere();
@@ -207,61 +195,6 @@ void TestHeadless::exitCodesOnAScriptedLine() {
         QVERIFY(line.comm.sent.isEmpty());
 }
 
-void TestHeadless::exitCodes_data() {
-    QTest::addColumn<QStringList>("simArgs"); // "none": no simulator
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("output"); // "@": a file in the program's folder; "": no --output
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QByteArray>("file"); // "<any>": not checked
-    QTest::addColumn<QString>("saysOnStderr");
-    QTest::newRow("complete") << QStringList() << "3"
-                              << "@" << 0 << recordingFile(3) << "complete: 144 lines";
-    QTest::newRow("usage") << QStringList{"none"} << "3"
-                           << "" << 2 << QByteArray("<missing>")
-                           << "goes with either --output FILE or --output-dir DIR";
-    QTest::newRow("no logger") << QStringList{"none"} << "3"
-                               << "@" << 4 << QByteArray("<missing>") << "Datalogger non trovato";
-    // 30 lines take about a second: the line drops while the program still waits before capturing, with
-    // the lines in the port's buffer.
-    QTest::newRow("interrupted") << QStringList{"--hangup-after", "30"} << "2"
-                                 << "@" << 6 << QByteArray("<any>") << "connection to the datalogger was lost";
-}
-
-void TestHeadless::exitCodes() {
-    QFETCH(QStringList, simArgs);
-    QFETCH(QString, number);
-    QFETCH(QString, output);
-    QFETCH(int, code);
-    QFETCH(QByteArray, file);
-    QFETCH(QString, saysOnStderr);
-    std::unique_ptr<SimProcess> sim;
-    QString device = SimProcess::missingDevice();
-    if (simArgs != QStringList{"none"}) {
-        sim = std::make_unique<SimProcess>(simArgs);
-        GF_REQUIRE_SIM(*sim);
-        device = sim->device();
-    }
-    Copy program;
-    if (output == QLatin1String("@"))
-        output = program.dir.filePath(QStringLiteral("rec.txt"));
-    QStringList args{"--ports", device, "--download", number};
-    if (!output.isEmpty())
-        args << "--output" << output;
-    QByteArray err;
-    QCOMPARE(program.run(args, &err), code);
-    QVERIFY2(err.contains(saysOnStderr.toUtf8()), err.constData());
-    const QByteArray written = output.isEmpty() ? QByteArray("<missing>") : readFile(output);
-    if (QTest::currentDataTag() == QLatin1String("interrupted")) {
-        // Every line received before the end is in the file, and nothing else.
-        QCOMPARE(written.count("\r\n"), 30);
-        QVERIFY(recordingFile(2).startsWith(written));
-    } else if (file != "<any>") {
-        QCOMPARE(written, file);
-    }
-    if (code == 0)
-        QCOMPARE(readFile(program.dir.filePath(QStringLiteral("kl230.ini"))), QByteArray(" 1 \r\n"));
-}
-
 void TestHeadless::settingsFolderFallsBack() {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir writable;
@@ -271,85 +204,6 @@ void TestHeadless::settingsFolderFallsBack() {
     QCOMPARE(fallback, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     QVERIFY(QFileInfo(fallback).isDir());
     QVERIFY(QDir(writable.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
-}
-
-void TestHeadless::noDisplayExplainsItself() {
-    Copy program;
-    QByteArray err;
-    QCOMPARE(program.run({}, &err), 2);
-    QVERIFY2(err.contains("no display") && err.contains("--download N --output FILE"), err.constData());
-}
-
-void TestHeadless::portList_data() {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("variable"); // null: not set
-    QTest::addColumn<QByteArray>("listed");
-    QTest::newRow("option") << QStringList{"--ports", "/dev/a,/dev/b"} << QString()
-                            << QByteArray("port 1 = /dev/a\nport 2 = /dev/b\n");
-    QTest::newRow("variable") << QStringList() << "/dev/x" << QByteArray("port 1 = /dev/x\n");
-    QTest::newRow("option wins over the variable")
-        << QStringList{"--ports", "/dev/a"} << "/dev/x" << QByteArray("port 1 = /dev/a\n");
-}
-
-void TestHeadless::portList() {
-    QFETCH(QStringList, args);
-    QFETCH(QString, variable);
-    QFETCH(QByteArray, listed);
-    Copy program;
-    QByteArray err, out;
-    QCOMPARE(program.run(args << "--list-ports", &err, variable, &out), 0);
-    QCOMPARE(out, listed);
-}
-
-void TestHeadless::devicesBeyondTheScanAreNamed() {
-    QStringList devices;
-    for (int i = 1; i <= 32; ++i)
-        devices << QStringLiteral("/dev/gf-none-%1").arg(i);
-    const QString list = devices.join(QLatin1Char(','));
-    Copy program;
-    QByteArray err, out;
-    QCOMPARE(program.run({"--list-ports", "--ports", list}, &err, QString(), &out), 0);
-    QVERIFY2(out.contains("port 32 = /dev/gf-none-32\n"), out.constData());
-    const QByteArray warning =
-        "2 listed device(s) beyond port 30 will never be tried (/dev/gf-none-31, /dev/gf-none-32)";
-    QVERIFY2(out.contains(warning), out.constData());
-    // Said at start as well, where a user of the list sees it; from the variable as from the option.
-    QCOMPARE(program.run({"--download", "1", "--output", program.dir.filePath("r.txt")}, &err, list), 4);
-    QVERIFY2(err.startsWith("gaugefetch: Only ports 1 to 30 are scanned") && err.contains(warning), err.constData());
-    // 30 devices are all tried: nothing to say.
-    QCOMPARE(program.run({"--list-ports", "--ports", devices.mid(0, 30).join(QLatin1Char(','))}, &err, QString(), &out),
-             0);
-    QVERIFY2(!out.contains("never be tried") && err.isEmpty(), out.constData());
-}
-
-void TestHeadless::regionalNumbersSendNothing_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("number");
-    QTest::newRow("Italian decimal comma") << "it_IT.UTF-8"
-                                           << "2,0";
-    QTest::newRow("German thousands") << "de_DE.UTF-8"
-                                      << "1,000";
-    QTest::newRow("Arabic-Indic digit") << "ar_EG.UTF-8" << QStringLiteral("\u0667");
-}
-
-// Started as users in Italy or Germany start it: a number the logger would misread reaches it not at all.
-void TestHeadless::regionalNumbersSendNothing() {
-    QFETCH(QString, locale);
-    QFETCH(QString, number);
-    QTemporaryDir logDir;
-    const QString log = logDir.filePath(QStringLiteral("sim.log"));
-    SimProcess sim({"--log", log});
-    GF_REQUIRE_SIM(sim);
-    Copy program;
-    const QString output = program.dir.filePath(QStringLiteral("rec.txt"));
-    QByteArray err;
-    QCOMPARE(program.run({"--ports", sim.device(), "--download", number, "--output", output}, &err, QString(), nullptr,
-                         locale),
-             3);
-    QVERIFY2(err.contains("Insert a valid file number"), err.constData());
-    QVERIFY(!QFile::exists(output));
-    QThread::msleep(100);
-    QCOMPARE(readFile(log), QByteArray());
 }
 
 void TestHeadless::recordingLists_data() {
@@ -386,62 +240,26 @@ void TestHeadless::recordingLists() {
     }
     QVERIFY2(parsed, qPrintable(error));
     QList<int> got;
-    for (const RecordingRequest& r : *parsed) {
-        got << r.number;
-        QCOMPARE(r.text, QByteArray::number(r.number)); // the logger gets the plain number
-    }
+    for (const qint16 number : *parsed)
+        got << number;
     QCOMPARE(got, numbers);
 }
 
-namespace {
-
-// A simulated logger holding recordings 1 to 3 (3, 2 and 4 lines), and the files a batch makes of them.
-struct BatchRig {
-    QTemporaryDir recordings;
-    QTemporaryDir out;
-    std::unique_ptr<SimProcess> sim;
-    Copy program;
-    QMap<int, QByteArray> lines{{1, "1.10\n1.20\n1.30\n"}, {2, "2.10\n2.20\n"}, {3, "3.10\n3.20\n3.30\n3.40\n"}};
-
-    explicit BatchRig(const QStringList& faults = {}) {
-        for (auto it = lines.cbegin(); it != lines.cend(); ++it)
-            writeFile(recordings.filePath(QStringLiteral("%1.txt").arg(it.key())), it.value());
-        sim = std::make_unique<SimProcess>(QStringList{"--recordings", recordings.path()} + faults);
-    }
-    QString fileOf(int number) const {
-        return out.filePath(defaultFileName(static_cast<qint16>(number), QDate::currentDate()));
-    }
-    QByteArray expected(int number) const { return QByteArray(lines[number]).replace("\n", "\r\n"); }
-    int run(const QString& list, QByteArray* err, const QStringList& more = {}) {
-        return program.run(QStringList{"--ports", sim->device(), "--download", list, "--output-dir", out.path()} + more,
-                           err);
-    }
-    // The table's line for a recording.
-    static QByteArray rowOf(const QByteArray& err, int number) {
-        for (const QByteArray& line : err.split('\n'))
-            if (line.trimmed().startsWith(QByteArray::number(number) + ' '))
-                return line;
-        return {};
-    }
-};
-
-} // namespace
-
 void TestHeadless::batchSkipsWhatIsNotThere() {
-    BatchRig rig;
-    GF_REQUIRE_SIM(*rig.sim);
-    QByteArray err;
-    QCOMPARE(rig.run(QStringLiteral("1-4"), &err), 0);
+    BatchLine line;
+    QByteArray log;
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-4"), &log)), 0);
     for (int n : {1, 2, 3})
-        QCOMPARE(readFile(rig.fileOf(n)), rig.expected(n));
+        QCOMPARE(readFile(line.fileOf(n)), BatchLine::expected(n));
     // Recording 4 is not on the logger: said so, and no empty file left behind.
-    QVERIFY(!QFile::exists(rig.fileOf(4)));
-    QVERIFY2(BatchRig::rowOf(err, 4).contains("empty, or not on the logger"), err.constData());
-    QVERIFY2(BatchRig::rowOf(err, 2).contains("complete") && BatchRig::rowOf(err, 2).contains("2"), err.constData());
-    QCOMPARE(QDir(rig.out.path()).entryList(QDir::Files).size(), 3); // no part files either
-    QVERIFY(err.contains("recording") && err.contains("outcome"));
+    QVERIFY(!QFile::exists(line.fileOf(4)));
+    QVERIFY2(rowOf(log, 4).contains("empty, or not on the logger"), log.constData());
+    QVERIFY2(rowOf(log, 2).contains("complete") && rowOf(log, 2).contains("2"), log.constData());
+    QCOMPARE(QDir(line.out.path()).entryList(QDir::Files).size(), 3); // no part files either
+    QVERIFY(log.contains("recording") && log.contains("outcome"));
     // One scan, one connection.
-    QCOMPARE(err.count("CONNECTED"), 1);
+    QCOMPARE(log.count("CONNECTED"), 1);
+    QCOMPARE(line.comm.opened, QList<qint16>{1});
 }
 
 void TestHeadless::batchKeepsOrReplacesExistingFiles_data() {
@@ -452,28 +270,39 @@ void TestHeadless::batchKeepsOrReplacesExistingFiles_data() {
 
 void TestHeadless::batchKeepsOrReplacesExistingFiles() {
     QFETCH(bool, overwrite);
-    BatchRig rig;
-    GF_REQUIRE_SIM(*rig.sim);
-    QVERIFY(writeFile(rig.fileOf(2), "an earlier download\r\n"));
-    QByteArray err;
-    QCOMPARE(rig.run(QStringLiteral("2,3"), &err, overwrite ? QStringList{"--overwrite"} : QStringList()), 0);
-    QCOMPARE(readFile(rig.fileOf(2)), overwrite ? rig.expected(2) : QByteArray("an earlier download\r\n"));
-    QCOMPARE(readFile(rig.fileOf(3)), rig.expected(3));
-    QCOMPARE(BatchRig::rowOf(err, 2).contains("skipped"), !overwrite);
+    BatchLine line;
+    QVERIFY(writeFile(line.fileOf(2), "an earlier download\r\n"));
+    QByteArray log;
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("2,3"), &log, overwrite)), 0);
+    QCOMPARE(readFile(line.fileOf(2)), overwrite ? BatchLine::expected(2) : QByteArray("an earlier download\r\n"));
+    QCOMPARE(readFile(line.fileOf(3)), BatchLine::expected(3));
+    QCOMPARE(rowOf(log, 2).contains("skipped"), !overwrite);
+    // A kept file is not asked for at all.
+    QCOMPARE(line.comm.sentText().contains("D2,"), overwrite);
 }
 
 void TestHeadless::batchStopsWhereTheLineIsLost() {
-    BatchRig rig({"--hangup-after", "1", "--faults-from", "3"});
-    GF_REQUIRE_SIM(*rig.sim);
-    QByteArray err;
-    QCOMPARE(rig.run(QStringLiteral("1-4"), &err), 6);
-    QCOMPARE(readFile(rig.fileOf(1)), rig.expected(1));
-    QCOMPARE(readFile(rig.fileOf(2)), rig.expected(2));
+    BatchLine line;
+    // From recording 3 on the logger sends a character every 300 ms; the line goes half a second into the
+    // capture, in the middle of the second line (as in exitCodesOnAScriptedLine's "line lost").
+    line.pump.onProcessEvents = [&] {
+        if (line.comm.sentText().endsWith("D2,"))
+            line.paceRecording(300ms);
+        if (line.comm.sentText().endsWith("D3,")) {
+            line.comm.loseLineAfter(500ms);
+            line.pump.onProcessEvents = nullptr;
+        }
+    };
+    QByteArray log;
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-4"), &log)), 6);
+    QCOMPARE(readFile(line.fileOf(1)), BatchLine::expected(1));
+    QCOMPARE(readFile(line.fileOf(2)), BatchLine::expected(2));
     // What arrived of the third is kept; the fourth was never asked for.
-    QCOMPARE(readFile(rig.fileOf(3)), QByteArray("3.10\r\n"));
-    QVERIFY(!QFile::exists(rig.fileOf(4)));
-    QVERIFY2(BatchRig::rowOf(err, 3).contains("interrupted: the connection was lost"), err.constData());
-    QVERIFY2(BatchRig::rowOf(err, 4).contains("not downloaded"), err.constData());
+    QCOMPARE(readFile(line.fileOf(3)), QByteArray("3.10\r\n"));
+    QVERIFY(!QFile::exists(line.fileOf(4)));
+    QVERIFY(!line.comm.sentText().contains("D4"));
+    QVERIFY2(rowOf(log, 3).contains("interrupted: the connection was lost"), log.constData());
+    QVERIFY2(rowOf(log, 4).contains("not downloaded"), log.constData());
 }
 
 // What a batch leaves when something else happens in its folder, or the logger does not take the command.
@@ -520,7 +349,7 @@ void TestHeadless::batchOnAScriptedLine() {
     };
     QByteArray log;
     QCOMPARE(static_cast<int>(line.run(QStringLiteral("3,4"), {}, &log, out.path(), overwrite)), code);
-    const QByteArray row = BatchRig::rowOf(log, 3);
+    const QByteArray row = rowOf(log, 3);
     QVERIFY2(row.contains(rowHas.toUtf8()), log.constData());
     QCOMPARE(readFile(name), atName);
     QCOMPARE(readFile(outside), QByteArray("precious\r\n"));
@@ -533,7 +362,7 @@ void TestHeadless::batchOnAScriptedLine() {
     }
     if (fault == QLatin1String("no answer")) {
         QVERIFY(files.isEmpty());
-        QVERIFY2(BatchRig::rowOf(log, 4).contains("not downloaded"), log.constData());
+        QVERIFY2(rowOf(log, 4).contains("not downloaded"), log.constData());
         QCOMPARE(line.comm.sentText().count('D'), 1);
     }
 }

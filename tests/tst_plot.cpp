@@ -1,5 +1,7 @@
 #include "Files.h"
+#include "LoggerModel.h"
 #include "Rig.h"
+#include "download/Recording.h"
 #include "download/window/DownloadWindow.h"
 #include "plot/RecordingParser.h"
 #include "plot/window/PlotFile.h"
@@ -7,6 +9,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -34,6 +37,11 @@ private slots:
     void nothingToDraw();
     void legendHidesAColumn();
     void livePlotLeavesOutThePlaceholder();
+    void followsTheCurrentRecordingOnly();
+    void zoomIsKeptWhileItGrows();
+    void drawnPointsBoundedByTheWidth_data();
+    void drawnPointsBoundedByTheWidth();
+    void pictureKeepsTheExtremes();
 };
 
 namespace {
@@ -45,6 +53,58 @@ int pixelsOf(const QImage& image, const QColor& colour) {
         for (int x = 60; x < image.width() - 20; ++x)
             found += image.pixelColor(x, y) == colour;
     return found;
+}
+
+QList<QByteArray> linesOf(const std::vector<std::string>& lines) {
+    QList<QByteArray> out;
+    for (const std::string& line : lines)
+        out << QByteArray::fromStdString(line);
+    return out;
+}
+
+// Readings 1..count, one a line, a sawtooth: `spikes` maps a line number to a reading put there instead.
+QList<QByteArray> sawtooth(int from, int count, const std::map<int, int>& spikes = {}) {
+    QList<QByteArray> lines;
+    for (int n = from; n < from + count; ++n) {
+        const auto spike = spikes.find(n);
+        lines << QByteArray::number(spike != spikes.end() ? spike->second : 10 + n % 7);
+    }
+    return lines;
+}
+
+QChart* chartOf(PlotWindow& plot) {
+    return plot.findChild<QChartView*>()->chart();
+}
+
+std::pair<double, double> xRange(PlotWindow& plot) {
+    QAbstractAxis* axis = chartOf(plot)->axes(Qt::Horizontal).value(0);
+    if (auto* time = qobject_cast<QDateTimeAxis*>(axis))
+        return {double(time->min().toMSecsSinceEpoch()), double(time->max().toMSecsSinceEpoch())};
+    auto* line = qobject_cast<QValueAxis*>(axis);
+    return line ? std::make_pair(line->min(), line->max()) : std::make_pair(0.0, 0.0);
+}
+
+// Drawn points of the first line with x from `from` to `to`.
+int drawnBetween(PlotWindow& plot, double from, double to) {
+    int n = 0;
+    for (const QPointF& p : static_cast<QLineSeries*>(chartOf(plot)->series().first())->points())
+        n += p.x() >= from && p.x() <= to;
+    return n;
+}
+
+// Drags the rubber band across the plot from line `from` to line `to`, over its whole height.
+void dragZoom(PlotWindow& plot, double from, double to) {
+    QChartView* view = plot.findChild<QChartView*>();
+    const QRectF area = view->chart()->plotArea();
+    auto* series = view->chart()->series().first();
+    const auto at = [&](double x, double y) {
+        const QPointF inChart(view->chart()->mapToPosition(QPointF(x, 0), series).x(), y);
+        return view->mapFromScene(view->chart()->mapToScene(inChart));
+    };
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(from, area.top() + 2));
+    QTest::mouseMove(view->viewport(), at(to, area.bottom() - 2));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(to, area.bottom() - 2));
+    QCoreApplication::processEvents(); // the lines are worked out again once the zoom is done
 }
 
 } // namespace
@@ -288,6 +348,144 @@ void TestPlot::livePlotLeavesOutThePlaceholder() {
     QVERIFY(plot);
     QCOMPARE(plot->parser().lines(), qint64(2));
     QCOMPARE(plot->parser().skipped(), qint64(0));
+}
+
+// The plot shows what the recording held when it was opened, parses each new line once, and a new
+// recording replaces the last one, axes included.
+void TestPlot::followsTheCurrentRecordingOnly() {
+    Recording recording;
+    recording.start(1);
+    recording.append({"06/12/26 10:00 12.5", "06/12/26 10:10 12.7", "06/12/26 10:20 12.6"});
+    PlotWindow plot(QStringLiteral("live"));
+    plot.follow(recording);
+    QCOMPARE(plot.parser().lines(), qint64(3));
+    QCOMPARE(plot.pointsDrawn(), qint64(3));
+
+    recording.append({"06/12/26 10:30 12.9", "06/12/26 10:40 13.1"});
+    QCOMPARE(plot.parser().lines(), qint64(5));
+    QTRY_COMPARE(plot.pointsDrawn(), qint64(5)); // at the next redraw
+
+    recording.start(2);
+    QCOMPARE(plot.parser().lines(), qint64(0));
+    QCOMPARE(plot.pointsDrawn(), qint64(0));
+    recording.append({"1.5 -2", "1.75 -3"});
+    plot.redraw();
+    QCOMPARE(plot.parser().lines(), qint64(2));
+    QCOMPARE(plot.pointsDrawn(), qint64(4));
+    QChart* chart = chartOf(plot);
+    QCOMPARE(chart->series().size(), 2);
+    QCOMPARE(chart->axes(Qt::Horizontal).size(), 1);
+    QVERIFY(qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first())); // line numbers now, not times
+    for (QAbstractSeries* s : chart->series())
+        for (const QPointF& p : static_cast<QLineSeries*>(s)->points())
+            QVERIFY2(p.x() == 1 || p.x() == 2, qPrintable(QString::number(p.x())));
+    const auto [from, to] = xRange(plot);
+    QVERIFY(from >= 1 - 1e-9 && to <= 2 + 1e-9);
+    QVERIFY2(plot.summary().contains(QLatin1String("of 2 lines")), qPrintable(plot.summary()));
+}
+
+// A zoom made while the recording grows stays, showing every reading it spans; "Reset zoom" and a right
+// click both go back to the whole recording, new lines included.
+void TestPlot::zoomIsKeptWhileItGrows() {
+    Recording recording;
+    recording.start(9);
+    recording.append(sawtooth(1, 20000));
+    PlotWindow plot(QStringLiteral("live"));
+    plot.resize(900, 600);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.follow(recording);
+    QCoreApplication::processEvents();
+    QVERIFY(drawnBetween(plot, 5000, 5200) < 100); // the whole recording: far fewer points than lines
+
+    dragZoom(plot, 5000, 5200);
+    const auto zoomed = xRange(plot);
+    QVERIFY2(zoomed.first > 4900 && zoomed.second < 5300,
+             qPrintable(QStringLiteral("%1 to %2").arg(zoomed.first).arg(zoomed.second)));
+    const auto spanned = [&] { return int(std::floor(zoomed.second) - std::ceil(zoomed.first)) + 1; };
+    QCOMPARE(drawnBetween(plot, zoomed.first, zoomed.second), spanned());
+
+    recording.append(sawtooth(20001, 5000));
+    plot.redraw();
+    QCOMPARE(xRange(plot), zoomed);
+    QCOMPARE(drawnBetween(plot, zoomed.first, zoomed.second), spanned());
+
+    plot.findChild<QPushButton*>(QStringLiteral("cmdResetZoom"))->click();
+    QVERIFY(xRange(plot).first <= 1 && xRange(plot).second >= 25000);
+    recording.append(sawtooth(25001, 1000));
+    plot.redraw();
+    QVERIFY(xRange(plot).second >= 26000); // following the recording again
+
+    dragZoom(plot, 100, 300);
+    QVERIFY(xRange(plot).second < 400);
+    QChartView* view = plot.findChild<QChartView*>();
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->chart()->plotArea().center().toPoint());
+    QVERIFY(xRange(plot).first <= 1 && xRange(plot).second >= 26000);
+}
+
+void TestPlot::drawnPointsBoundedByTheWidth_data() {
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<int>("passes"); // times the readings go across the x axis
+    QTest::newRow("line numbers") << sawtooth(1, 100000) << 1;
+    // Ten-minute readings through a year that starts over: times run back twice.
+    QTest::newRow("times, wrapping") << linesOf(kl460::LoggerModel::sampleLines(100000, 9)) << 3;
+}
+
+// 100,000 lines arriving in passes: every reading is kept, what is drawn stays within a few points per pixel
+// column, and the highest and lowest readings are among them.
+void TestPlot::drawnPointsBoundedByTheWidth() {
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(int, passes);
+    Recording recording;
+    recording.start(9);
+    PlotWindow plot(QStringLiteral("live"));
+    plot.resize(1000, 600);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.follow(recording);
+    for (qsizetype i = 0; i < lines.size(); i += 700) {
+        recording.append(lines.mid(i, 700));
+        plot.redraw();
+    }
+    const qint64 columns = plot.parser().series().size();
+    QCOMPARE(plot.parser().points(), qint64(lines.size()) * columns);
+    const int width = int(std::ceil(chartOf(plot)->size().width()));
+    QVERIFY2(width >= 900, qPrintable(QString::number(width)));
+    for (int i = 0; i < int(columns); ++i) {
+        const Series& s = plot.parser().series().at(i);
+        auto* line = static_cast<QLineSeries*>(chartOf(plot)->series().at(i));
+        QVERIFY2(line->count() <= passes * (2 * width + 2), qPrintable(QString::number(line->count())));
+        const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+        const auto [low, high] = std::minmax_element(s.points.cbegin(), s.points.cend(), byY);
+        const QList<QPointF> drawn = line->points();
+        const auto [lowDrawn, highDrawn] = std::minmax_element(drawn.cbegin(), drawn.cend(), byY);
+        QCOMPARE(lowDrawn->y(), low->y());
+        QCOMPARE(highDrawn->y(), high->y());
+    }
+}
+
+// Drawn from 100,000 lines into a picture 600 pixels wide, a single high and a single low reading still
+// reach where they belong.
+void TestPlot::pictureKeepsTheExtremes() {
+    const std::map<int, int> spikes{{33333, 60}, {66667, -40}};
+    QByteArray text;
+    for (const QByteArray& line : sawtooth(1, 100000, spikes))
+        text += line + '\n';
+    PlotWindow plot(QStringLiteral("spikes"));
+    plot.addText(text);
+    const QImage image = plot.picture(QStringLiteral("spikes"), QSize(600, 400));
+    QChart* chart = chartOf(plot);
+    auto* series = static_cast<QLineSeries*>(chart->series().first());
+    QVERIFY(series->count() < 2000);
+    for (const auto& [line, reading] : spikes) {
+        const QPoint tip = plot.findChild<QChartView*>()->mapFromScene(
+            chart->mapToScene(chart->mapToPosition(QPointF(line, reading), series)));
+        int found = 0;
+        for (int y = tip.y() - 2; y <= tip.y() + 2; ++y)
+            for (int x = tip.x() - 2; x <= tip.x() + 2; ++x)
+                found += image.valid(x, y) && image.pixelColor(x, y) == series->color();
+        QVERIFY2(found > 0, qPrintable(QStringLiteral("line %1 at %2,%3").arg(line).arg(tip.x()).arg(tip.y())));
+    }
 }
 
 QTEST_MAIN(TestPlot)

@@ -1,6 +1,7 @@
 #include "window/LayoutUnits.h"
 
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,11 @@ QPoint placeBeside(const QRect& anchor, const QSize& size, const QRect& area) {
     const int lastX = std::max(area.left(), area.x() + area.width() - size.width());
     const int lastY = std::max(area.top(), area.y() + area.height() - size.height());
     return {std::clamp(candidates[0].x(), area.left(), lastX), std::clamp(candidates[0].y(), area.top(), lastY)};
+}
+
+void moveBeside(QWidget* window, const QWidget* anchor) {
+    const QScreen* screen = anchor->screen();
+    window->move(placeBeside(anchor->frameGeometry(), window->size(), screen ? screen->availableGeometry() : QRect()));
 }
 
 QColor bgrColor(quint32 bgr) {

@@ -23,6 +23,8 @@ QPoint centredCorner(const QSize& screen, const QSize& outer);
 // Where a window of `size` goes next to the window whose frame is `anchor`: right of it, else left, below or
 // above, whichever side has room in `screenArea`; pressed into it when none has.
 QPoint placeBeside(const QRect& anchor, const QSize& size, const QRect& screenArea);
+// Moves a window beside another, on that one's screen, so that neither hides the other.
+void moveBeside(QWidget* window, const QWidget* anchor);
 
 // Colours of the layout are written &HBBGGRR.
 QColor bgrColor(quint32 bgr);

@@ -1,55 +1,68 @@
 #include "download/window/DataBox.h"
 
+#include "download/Recording.h"
+
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <vector>
+#include <QScrollBar>
 
 namespace gf {
 
-// The lines as a flat list: appending costs the same whatever the number of lines.
-class LinesModel final : public QAbstractListModel {
+// The placeholder, then the recording's lines as they are shown: rows are added only at each refresh, so the
+// view never hears of lines one by one. Text is made for the rows on screen only.
+class RecordingRows final : public QAbstractListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    RecordingRows(const Recording& recording, QString placeholder, QObject* parent)
+        : QAbstractListModel(parent), m_recording(recording), m_placeholder(std::move(placeholder)) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+        return parent.isValid() ? 0 : static_cast<int>(1 + m_shown);
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= static_cast<int>(m_lines.size()))
+        if (!index.isValid() || index.row() > m_shown)
             return {};
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-            return m_lines[static_cast<size_t>(index.row())];
-        return {};
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+            return {};
+        return index.row() == 0 ? m_placeholder : QString::fromLatin1(m_recording.line(index.row() - 1));
     }
-    void replace(const QStringList& lines) {
+    // A new recording: nothing of the last one stays.
+    void restart() {
         beginResetModel();
-        m_lines.assign(lines.cbegin(), lines.cend());
+        m_shown = 0;
         endResetModel();
     }
-    void append(const QStringList& lines) {
-        if (lines.isEmpty())
-            return;
-        const int first = static_cast<int>(m_lines.size());
-        beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
-        m_lines.insert(m_lines.end(), lines.cbegin(), lines.cend());
+    // Shows what arrived since the last call; false when nothing did.
+    bool showArrived() {
+        const qsizetype arrived = m_recording.size();
+        if (arrived <= m_shown)
+            return false;
+        beginInsertRows({}, static_cast<int>(1 + m_shown), static_cast<int>(arrived));
+        m_shown = arrived;
         endInsertRows();
+        return true;
     }
-    const std::vector<QString>& lines() const { return m_lines; }
+    QString text() const {
+        QStringList all{m_placeholder};
+        for (qsizetype i = 0; i < m_shown; ++i)
+            all << QString::fromLatin1(m_recording.line(i));
+        return all.join(QLatin1Char('\n'));
+    }
 
 private:
-    std::vector<QString> m_lines;
+    const Recording& m_recording;
+    const QString m_placeholder;
+    qsizetype m_shown = 0;
 };
 
-DataBox::DataBox(QWidget* parent) : QListView(parent), m_model(new LinesModel(this)) {
-    setModel(m_model);
+DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget* parent)
+    : QListView(parent), m_rows(new RecordingRows(recording, placeholder, this)) {
+    setModel(m_rows);
     // Every row is one line of the same height: the view never measures the rows one by one.
     setUniformItemSizes(true);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(1000);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -57,33 +70,33 @@ DataBox::DataBox(QWidget* parent) : QListView(parent), m_model(new LinesModel(th
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(kShowNewLinesEvery);
     connect(&m_refresh, &QTimer::timeout, this, &DataBox::showNewLines);
-}
-
-void DataBox::setPlainText(const QString& text) {
-    m_pending.clear();
-    m_refresh.stop();
-    m_model->replace(text.split(QLatin1Char('\n')));
-}
-
-void DataBox::appendLines(const QStringList& lines) {
-    m_pending += lines;
-    if (!m_refresh.isActive())
-        m_refresh.start();
+    connect(&recording, &Recording::started, this, [this] {
+        m_refresh.stop();
+        m_rows->restart();
+        m_following = true;
+    });
+    connect(&recording, &Recording::linesAppended, this, [this] {
+        if (!m_refresh.isActive())
+            m_refresh.start();
+    });
+    // The view lays rows out when it gets to it; the scroll range grows then, and a box that follows goes
+    // with it. Whether it follows is the user's choice, made with the scroll bar.
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (m_following)
+            verticalScrollBar()->setValue(max);
+    });
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this](int value) { m_following = value >= verticalScrollBar()->maximum(); });
 }
 
 void DataBox::showNewLines() {
     m_refresh.stop();
-    if (m_pending.isEmpty())
-        return;
-    m_model->append(m_pending);
-    m_pending.clear();
-    scrollToBottom();
+    m_rows->showArrived();
 }
 
 QString DataBox::toPlainText() const {
-    QStringList all(m_model->lines().cbegin(), m_model->lines().cend());
-    all += m_pending;
-    return all.join(QLatin1Char('\n'));
+    return m_rows->text();
 }
 
 void DataBox::copySelected() const {

@@ -1,31 +1,31 @@
 #pragma once
 
 #include <QListView>
-#include <QStringList>
 #include <QTimer>
 
 namespace gf {
 
-class LinesModel;
+class Recording;
+class RecordingRows;
 
-// The data box of the download window: the received lines, read-only, one list row each. Lines can be
-// selected and copied, and screen readers read them like any list. A recording runs to tens of thousands
-// of lines: new lines are shown five times a second at most, so the capture does not spend its time drawing.
+// The data box of the download window: a read-only view of the recording being downloaded, one list row a
+// line, under a first row that says what the box is waiting for. Lines can be selected and copied, and screen
+// readers read them like any list. New lines are shown five times a second at most, so the capture does not
+// spend its time drawing. While the last row is in view the box follows the recording; scrolled up, it stays
+// where the user put it, and follows again once they scroll back to the end.
 class DataBox final : public QListView {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kShowNewLinesEvery{200};
 
-    explicit DataBox(QWidget* parent = nullptr);
+    DataBox(const Recording& recording, const QString& placeholder, QWidget* parent = nullptr);
 
-    // Replaces everything; '\n' separates lines.
-    void setPlainText(const QString& text);
-    // Adds lines at the end; they are shown, scrolled to, at the next refresh.
-    void appendLines(const QStringList& lines);
-    // Shows the lines added since the last refresh now.
+    // Shows the lines that arrived since the last refresh now.
     void showNewLines();
-    // Every line, those not shown yet included, joined by '\n'.
+    // Every row, the first included, joined by '\n'.
     QString toPlainText() const;
+    // Whether the box keeps the newest line in view.
+    bool following() const { return m_following; }
 
     void copySelected() const;
     void copyAll() const;
@@ -35,9 +35,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    LinesModel* m_model = nullptr;
-    QStringList m_pending;
+    RecordingRows* m_rows = nullptr;
     QTimer m_refresh;
+    bool m_following = true;
 };
 
 } // namespace gf

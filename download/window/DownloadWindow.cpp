@@ -10,10 +10,13 @@
 #include "window/LayoutUnits.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <optional>
 
 namespace gf {
@@ -27,7 +30,7 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
       m_session(session), m_guard(guard), m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("frmdownload"));
     setWindowTitle(QStringLiteral("Data Download"));
-    setFixedSize(twipsSize(this, 6540, 2250));
+    setFixedSize(twipsSize(this, 6540, 2760));
 
     m_numberLabel = new QLabel(QStringLiteral("File Number"), this);
     m_numberLabel->setObjectName(QStringLiteral("Label1"));
@@ -51,9 +54,9 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     m_plotButton->setObjectName(QStringLiteral("cmdPlot"));
     placeInTwips(m_plotButton, 360, 630, 2175, 375);
 
-    m_data = new DataBox(this);
+    m_data = new DataBox(m_recording, kWaiting, this);
     m_data->setObjectName(QStringLiteral("txtData"));
-    m_data->setPlainText(kWaiting);
+    m_data->setAccessibleName(QStringLiteral("Data"));
     placeInTwips(m_data, 3000, 240, 3375, 1815);
 
     // Progress of the running download, in the free part of the left column.
@@ -62,14 +65,30 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     m_progress->setWordWrap(true);
     m_progress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeInTwips(m_progress, 360, 1560, 2520, 600);
+    m_progress->setAccessibleName(QStringLiteral("Progress"));
+
+    // How the last download ended, and where its file is, along the bottom of the window.
+    m_endState = new QLabel(this);
+    m_endState->setObjectName(QStringLiteral("lblEndState"));
+    m_endState->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_endState->setFocusPolicy(Qt::TabFocus);
+    m_endState->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeInTwips(m_endState, 360, 2190, 4380, 375);
+    m_openFolder = new QPushButton(QStringLiteral("Open folder"), this);
+    m_openFolder->setObjectName(QStringLiteral("cmdOpenFolder"));
+    m_openFolder->setEnabled(false);
+    placeInTwips(m_openFolder, 4860, 2190, 1515, 375);
 
     setTabOrder(m_number, m_plotButton);
     setTabOrder(m_plotButton, m_downloadButton);
     setTabOrder(m_downloadButton, m_data);
+    setTabOrder(m_data, m_endState);
+    setTabOrder(m_endState, m_openFolder);
     m_number->setFocus();
 
     connect(m_downloadButton, &QPushButton::clicked, this, &DownloadWindow::downloadClicked);
     connect(m_plotButton, &QPushButton::clicked, this, &DownloadWindow::plotClicked);
+    connect(m_openFolder, &QPushButton::clicked, this, &DownloadWindow::openFolderClicked);
     connect(&m_guard, &LineGuard::busyChanged, this, &DownloadWindow::updateButton);
     updateButton();
 }
@@ -85,8 +104,11 @@ void DownloadWindow::updateButton() {
 void DownloadWindow::downloadClicked() {
     std::optional<LineGuard::Scope> scope;
     const auto chooseFile = [&](qint16 number) -> std::optional<QString> {
-        m_data->setPlainText(kWaiting);
+        // A new recording: the box and the plot let go of the last one.
+        m_recording.start(number);
         m_progress->clear();
+        m_endState->clear();
+        m_openFolder->setEnabled(false);
         const auto path =
             m_seams.prompts.saveFile({defaultFileName(number, m_seams.today()), QStringLiteral("Text File|*.txt")});
         if (!path)
@@ -99,7 +121,8 @@ void DownloadWindow::downloadClicked() {
         updateButton();
         return path;
     };
-    const DownloadOutcome outcome = Downloader(m_session, *this).fetch(m_number->text(), chooseFile);
+    const DownloadOutcome outcome = Downloader(m_session, m_recording, *this).fetch(m_number->text(), chooseFile);
+    showEndState(outcome);
     switch (outcome.status) {
     case DownloadStatus::InvalidNumber:
         m_seams.prompts.message({outcome.message, QString(), MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok});
@@ -113,8 +136,6 @@ void DownloadWindow::downloadClicked() {
     case DownloadStatus::Complete:
     case DownloadStatus::Empty:
         m_data->showNewLines();
-        if (m_plot)
-            m_plot->redraw();
         m_seams.beeper.beep();
         m_seams.beeper.beep();
         // Something the user should know: an empty answer, a last line without its end.
@@ -123,13 +144,11 @@ void DownloadWindow::downloadClicked() {
         break;
     default:
         m_data->showNewLines();
-        if (m_plot)
-            m_plot->redraw();
         m_seams.prompts.message({outcome.message, windowTitle(), MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok});
         break;
     }
     if (outcome.status != DownloadStatus::FileNotWritable)
-        m_session.waitHundredths(dialogue::kAfterDownload);
+        m_session.waitHundredths(kAfterDownload);
     m_downloading = false;
     updateButton();
 }
@@ -138,25 +157,29 @@ void DownloadWindow::plotClicked() {
     if (!m_plot) {
         m_plot = new PlotWindow(QStringLiteral("Data Download - Plot"));
         m_plot->setAttribute(Qt::WA_DeleteOnClose);
-        // The box opens with its placeholder, which is no line of the recording.
-        QString received = m_data->toPlainText();
-        received.remove(0, received.startsWith(kWaiting) ? kWaiting.size() + 1 : 0);
-        m_plot->addText(received.toLatin1());
-        m_plot->move(placeBeside(frameGeometry(), m_plot->size(), screen() ? screen()->availableGeometry() : QRect()));
+        m_plot->follow(m_recording);
+        moveBeside(m_plot, this);
     }
     m_plot->show();
     m_plot->raise();
     m_plot->activateWindow();
 }
 
-void DownloadWindow::appendLines(const QList<QByteArray>& lines) {
-    if (m_plot)
-        m_plot->addLines(lines);
-    QStringList text;
-    text.reserve(lines.size());
-    for (const QByteArray& line : lines)
-        text << QString::fromLatin1(line);
-    m_data->appendLines(text);
+void DownloadWindow::showEndState(const DownloadOutcome& outcome) {
+    const QString text = Downloader::endState(outcome, m_recording.number());
+    if (text.isEmpty())
+        return;
+    m_endState->setText(text);
+    m_endState->setToolTip(text); // a long path is cut on screen
+    m_lastFolder = outcome.keptPath.isEmpty() ? QString() : QFileInfo(outcome.keptPath).absolutePath();
+    m_openFolder->setEnabled(!m_lastFolder.isEmpty());
+}
+
+void DownloadWindow::openFolderClicked() {
+    if (m_lastFolder.isEmpty())
+        return;
+    // The desktop's file manager, through the desktop's own way of opening a folder.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_lastFolder));
 }
 
 QString DownloadWindow::progressText(const CaptureProgress& p) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "download/Downloader.h"
+#include "download/Recording.h"
+#include "seriallink/Dialogue.h"
 
 #include <QDate>
 #include <QPointer>
@@ -24,6 +26,9 @@ class Prompts;
 class DownloadWindow final : public QWidget, public DownloadView {
     Q_OBJECT
 public:
+    // The Download button stays disabled this long after a download has ended.
+    static constexpr Hundredths kAfterDownload = 1s;
+
     struct Seams {
         Prompts& prompts;
         Beeper& beeper;
@@ -39,24 +44,32 @@ public:
     // Opens the plot of what the box holds, which then grows with the download.
     void plotClicked();
 
-    void appendLines(const QList<QByteArray>& lines) override;
     void progress(const CaptureProgress& progress) override;
+    // Shows the folder of the last download's file.
+    void openFolderClicked();
+
+    // The recording this window's views read.
+    Recording& recording() { return m_recording; }
 
     static QString progressText(const CaptureProgress& progress);
     // Past this silence the progress line says how long nothing has come.
     static constexpr Nanos kSilenceShownAfter = 3s;
 
 protected:
-    // Form_Unload: closing this window closes the port and ends the program.
+    // Closing this window closes the port and ends the program.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void updateButton();
+    void showEndState(const DownloadOutcome& outcome);
 
     SerialSession& m_session;
     LineGuard& m_guard;
     Seams m_seams;
     bool m_downloading = false;
+    Recording m_recording;
+    // The folder of the file the last download left, for the Open folder button.
+    QString m_lastFolder;
 
     QLabel* m_numberLabel = nullptr;
     QLineEdit* m_number = nullptr;
@@ -64,6 +77,8 @@ private:
     DataBox* m_data = nullptr;
     QLabel* m_progress = nullptr;
     QPushButton* m_plotButton = nullptr;
+    QLabel* m_endState = nullptr;
+    QPushButton* m_openFolder = nullptr;
     QPointer<PlotWindow> m_plot;
 };
 

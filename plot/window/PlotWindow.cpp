@@ -1,5 +1,7 @@
 #include "plot/window/PlotWindow.h"
 
+#include "download/Recording.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
@@ -8,12 +10,15 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace gf {
 
@@ -23,13 +28,105 @@ namespace {
 // readings near the largest double (whose span would be infinite) can still be drawn.
 constexpr double kScaleFrom = 1e15;
 constexpr qreal kLonePointSize = 7; // pixels across
+// A recording that outgrows the x axis gets this much more room than it needs, so the lines are worked
+// out again after it has grown by a quarter, not at every new line.
+constexpr double kGrowth = 1.25;
+// A narrow or not yet laid out chart still gets enough columns to show a shape.
+constexpr int kMinColumns = 64;
+// More changed points than this go to a line all at once: the chart works each single change out over the
+// whole line.
+constexpr size_t kFewPoints = 8;
 
 int yExponentFor(double minY, double maxY) {
     const double largest = std::max(std::abs(minY), std::abs(maxY));
     return largest < kScaleFrom ? 0 : static_cast<int>(std::floor(std::log10(largest)));
 }
 
+// A right click returns to the whole recording, rather than zooming out by half.
+class ChartView final : public QChartView {
+public:
+    ChartView(QChart* chart, QWidget* parent, std::function<void()> onRightClick)
+        : QChartView(chart, parent), m_onRightClick(std::move(onRightClick)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            m_onRightClick();
+            return;
+        }
+        QChartView::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> m_onRightClick;
+};
+
 } // namespace
+
+int PlotWindow::Grid::columnOf(double x) const {
+    if (x < from)
+        return -1;
+    if (x > to)
+        return columns;
+    return std::min(columns - 1, static_cast<int>((x - from) / (to - from) * columns));
+}
+
+void PlotWindow::Trace::restart() {
+    taken = 0;
+    drawn.clear();
+    dirtyFrom = 0;
+    inRun = false;
+}
+
+void PlotWindow::Trace::take(const QPointF& p, const Grid& grid) {
+    const int column = grid.columnOf(p.x());
+    if (inRun && column == runColumn) {
+        last = p;
+        if (p.y() < low.y()) {
+            low = p;
+            lowFirst = false;
+        } else if (p.y() > high.y()) {
+            high = p;
+            lowFirst = true;
+        }
+    } else {
+        inRun = true;
+        runColumn = column;
+        runStart = drawn.size();
+        first = last = low = high = p;
+        lowFirst = true;
+    }
+    // Inside the range shown, the extremes of the column; outside it, where the line leaves and comes back.
+    const bool shown = column >= 0 && column < grid.columns;
+    const QPointF& a = shown ? (lowFirst ? low : high) : first;
+    const QPointF& b = shown ? (lowFirst ? high : low) : last;
+    drawn.resize(runStart);
+    drawn.push_back(a);
+    if (b != a)
+        drawn.push_back(b);
+    dirtyFrom = std::min(dirtyFrom, runStart);
+}
+
+void PlotWindow::Trace::sync() {
+    const auto count = static_cast<size_t>(line->count());
+    const size_t from = std::min(dirtyFrom, count);
+    if (count > drawn.size() || drawn.size() - from > kFewPoints) {
+        line->replace(QList<QPointF>(drawn.cbegin(), drawn.cend()));
+    } else {
+        for (size_t i = from; i < count; ++i) {
+            if (line->at(static_cast<int>(i)) != drawn[i])
+                line->replace(static_cast<int>(i), drawn[i]);
+        }
+        for (size_t i = count; i < drawn.size(); ++i)
+            line->append(drawn[i]);
+    }
+    dirtyFrom = drawn.size();
+    // One reading makes no line: it is shown as a point, large enough to be seen.
+    const bool lone = drawn.size() == 1;
+    if (line->pointsVisible() != lone)
+        line->setPointsVisible(lone);
+}
 
 PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmPlot"));
@@ -40,7 +137,7 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, 
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setMargins(QMargins(10, 10, 40, 10)); // room for the last time label
-    m_view = new QChartView(m_chart, this);
+    m_view = new ChartView(m_chart, this, [this] { resetZoom(); });
     m_view->setObjectName(QStringLiteral("chart"));
     m_view->setRenderHint(QPainter::Antialiasing, false);
     m_view->setRubberBand(QChartView::RectangleRubberBand);
@@ -48,7 +145,7 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, 
 
     m_resetZoom = new QPushButton(tr("Reset zoom"), this);
     m_resetZoom->setObjectName(QStringLiteral("cmdResetZoom"));
-    connect(m_resetZoom, &QPushButton::clicked, m_chart, &QChart::zoomReset);
+    connect(m_resetZoom, &QPushButton::clicked, this, &PlotWindow::resetZoom);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
 
@@ -62,9 +159,62 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, 
     m_redraw.setSingleShot(true);
     m_redraw.setInterval(kRedrawEvery);
     connect(&m_redraw, &QTimer::timeout, this, &PlotWindow::redraw);
+    // A zoom or a resize is worked out once the chart has settled, not in the middle of its own change.
+    m_refine.setSingleShot(true);
+    m_refine.setInterval(0);
+    connect(&m_refine, &QTimer::timeout, this, &PlotWindow::refine);
+    connect(m_chart, &QChart::geometryChanged, &m_refine, qOverload<>(&QTimer::start));
 }
 
 PlotWindow::~PlotWindow() = default;
+
+void PlotWindow::follow(const Recording& recording) {
+    if (m_recording)
+        disconnect(m_recording, nullptr, this, nullptr);
+    m_recording = &recording;
+    clear();
+    connect(&recording, &Recording::started, this, &PlotWindow::clear);
+    connect(&recording, &Recording::linesAppended, this, &PlotWindow::takeLines);
+    takeLines(0, recording.size());
+    redraw();
+}
+
+void PlotWindow::takeLines(qsizetype first, qsizetype count) {
+    if (!m_recording)
+        return;
+    const qsizetype end = std::min(first + count, m_recording->size());
+    for (; m_taken < end; ++m_taken)
+        m_parser.addLine(m_recording->line(m_taken));
+    if (!m_redraw.isActive())
+        m_redraw.start();
+}
+
+void PlotWindow::clear() {
+    m_redraw.stop();
+    m_refine.stop();
+    {
+        QScopedValueRollback<bool> ours(m_changing, true);
+        m_chart->zoomReset();
+        m_chart->removeAllSeries();
+        for (QAbstractAxis* axis : {m_x, static_cast<QAbstractAxis*>(m_y)}) {
+            if (axis) {
+                m_chart->removeAxis(axis);
+                delete axis;
+            }
+        }
+    }
+    m_x = nullptr;
+    m_y = nullptr;
+    m_traces.clear();
+    m_parser = RecordingParser();
+    m_taken = 0;
+    m_grid = Grid();
+    m_haveRange = false;
+    m_fitNext = true;
+    m_zoomed = false;
+    m_yExponent = 0;
+    m_summary->setText(summary());
+}
 
 void PlotWindow::addLines(const QList<QByteArray>& lines) {
     for (const QByteArray& line : lines)
@@ -80,30 +230,55 @@ void PlotWindow::addText(const QByteArray& text) {
 
 qint64 PlotWindow::pointsDrawn() const {
     qint64 n = 0;
-    for (const auto& [column, line] : m_lines)
-        n += line->count();
+    for (const auto& [column, trace] : m_traces)
+        n += trace.line->count();
     return n;
 }
 
 void PlotWindow::ensureAxes() {
     if (m_x)
         return;
+    QScopedValueRollback<bool> ours(m_changing, true);
+    const auto moved = [this] {
+        if (!m_changing)
+            userZoomed();
+    };
     if (m_parser.timeAxis()) {
         auto* time = new QDateTimeAxis;
         time->setFormat(QStringLiteral("dd/MM hh:mm"));
         time->setTickCount(5);
         time->setTitleText(tr("Time"));
+        connect(time, &QDateTimeAxis::rangeChanged, this, moved);
         m_x = time;
     } else {
         auto* line = new QValueAxis;
         line->setLabelFormat(QStringLiteral("%d"));
         line->setTitleText(tr("Line"));
+        connect(line, &QValueAxis::rangeChanged, this, moved);
         m_x = line;
     }
     m_y = new QValueAxis;
     m_y->setTitleText(tr("Reading"));
+    connect(m_y, &QValueAxis::rangeChanged, this, moved);
     m_chart->addAxis(m_x, Qt::AlignBottom);
     m_chart->addAxis(m_y, Qt::AlignLeft);
+}
+
+PlotWindow::Trace& PlotWindow::traceFor(int column) {
+    Trace& trace = m_traces[column];
+    if (trace.line)
+        return trace;
+    QScopedValueRollback<bool> ours(m_changing, true);
+    auto* line = new QLineSeries;
+    line->setName(tr("Column %1").arg(column));
+    line->setMarkerSize(kLonePointSize);
+    m_chart->addSeries(line);
+    line->attachAxis(m_x);
+    line->attachAxis(m_y);
+    for (QLegendMarker* marker : m_chart->legend()->markers(line))
+        connect(marker, &QLegendMarker::clicked, this, [this, line] { toggle(line); });
+    trace.line = line;
+    return trace;
 }
 
 void PlotWindow::toggle(QLineSeries* series) {
@@ -126,10 +301,10 @@ void PlotWindow::redraw() {
         return;
     }
     ensureAxes();
-    bool grew = false;
     for (const Series& s : all) {
-        for (size_t i = m_drawn[s.column]; i < s.points.size(); ++i) {
-            const QPointF& p = s.points[i];
+        Trace& trace = traceFor(s.column);
+        for (; trace.bounded < s.points.size(); ++trace.bounded) {
+            const QPointF& p = s.points[trace.bounded];
             if (!m_haveRange) {
                 m_minX = m_maxX = p.x();
                 m_minY = m_maxY = p.y();
@@ -139,60 +314,112 @@ void PlotWindow::redraw() {
             m_maxX = std::max(m_maxX, p.x());
             m_minY = std::min(m_minY, p.y());
             m_maxY = std::max(m_maxY, p.y());
-            grew = true;
         }
     }
     if (const int exponent = yExponentFor(m_minY, m_maxY); exponent != m_yExponent) {
         m_yExponent = exponent;
         m_y->setTitleText(exponent == 0 ? tr("Reading") : tr("Reading (\u00d71e%1)").arg(exponent));
-        m_drawn.clear(); // every line again, at the new scale
+        m_grid = Grid(); // every line again, at the new scale
+        // A zoom chosen at the old scale shows nothing sensible at the new one.
+        m_zoomed = false;
+        m_fitNext = true;
     }
+    setRanges(m_fitNext);
+    m_fitNext = false;
+    refine();
     const double divisor = std::pow(10.0, m_yExponent);
     for (const Series& s : all) {
-        QLineSeries*& line = m_lines[s.column];
-        if (!line) {
-            line = new QLineSeries;
-            line->setName(tr("Column %1").arg(s.column));
-            m_chart->addSeries(line);
-            line->attachAxis(m_x);
-            line->attachAxis(m_y);
-            for (QLegendMarker* marker : m_chart->legend()->markers(line))
-                connect(marker, &QLegendMarker::clicked, this, [this, line] { toggle(line); });
+        Trace& trace = m_traces[s.column];
+        for (; trace.taken < s.points.size(); ++trace.taken) {
+            const QPointF& p = s.points[trace.taken];
+            trace.take(QPointF(p.x(), p.y() / divisor), m_grid);
         }
-        size_t& drawn = m_drawn[s.column];
-        if (drawn >= s.points.size())
-            continue;
-        // One replacement, not an append: appending a list adds its points one by one, and the chart
-        // recomputes the whole line after each.
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(s.points.size()));
-        for (const QPointF& p : s.points)
-            points.append(QPointF(p.x(), p.y() / divisor));
-        line->replace(points);
-        // One reading makes no line: it is shown as a point, large enough to be seen.
-        line->setPointsVisible(points.size() == 1);
-        line->setMarkerSize(kLonePointSize);
-        drawn = s.points.size();
+        trace.sync();
     }
-    if (grew)
-        setRanges();
     m_summary->setText(summary());
 }
 
-void PlotWindow::setRanges() {
-    const double padX = m_maxX > m_minX ? 0 : 1;
+PlotWindow::Grid PlotWindow::currentGrid() const {
+    Grid grid;
+    if (m_parser.timeAxis()) {
+        const auto* time = static_cast<const QDateTimeAxis*>(m_x);
+        grid.from = static_cast<double>(time->min().toMSecsSinceEpoch());
+        grid.to = static_cast<double>(time->max().toMSecsSinceEpoch());
+    } else {
+        const auto* line = static_cast<const QValueAxis*>(m_x);
+        grid.from = line->min();
+        grid.to = line->max();
+    }
+    // The chart's whole width, not its plot area's: that one moves with the width of the labels.
+    grid.columns = std::max(kMinColumns, static_cast<int>(std::ceil(m_chart->size().width())));
+    return grid;
+}
+
+void PlotWindow::setRanges(bool fit) {
+    if (m_zoomed || !m_haveRange)
+        return;
+    QScopedValueRollback<bool> ours(m_changing, true);
+    double from = m_grid.from;
+    double to = m_grid.to;
+    if (fit || m_grid.columns == 0 || m_maxX == m_minX) {
+        const double pad = m_maxX > m_minX ? 0 : (m_parser.timeAxis() ? 60000 : 1);
+        from = m_minX - pad;
+        to = m_maxX + pad;
+    } else {
+        if (m_maxX > to)
+            to = from + (m_maxX - from) * kGrowth;
+        if (m_minX < from)
+            from = to - (to - m_minX) * kGrowth;
+    }
     if (m_parser.timeAxis())
-        static_cast<QDateTimeAxis*>(m_x)->setRange(
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_minX - padX * 60000), Qt::UTC),
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_maxX + padX * 60000), Qt::UTC));
+        static_cast<QDateTimeAxis*>(m_x)->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(from), Qt::UTC),
+                                                   QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(to), Qt::UTC));
     else
-        static_cast<QValueAxis*>(m_x)->setRange(m_minX - padX, m_maxX + padX);
+        static_cast<QValueAxis*>(m_x)->setRange(from, to);
     // Scaled, the readings lie within a few powers of ten of 1: the span and its padding stay finite.
     const double divisor = std::pow(10.0, m_yExponent);
     const double minY = m_minY / divisor;
     const double maxY = m_maxY / divisor;
     const double padY = maxY > minY ? (maxY - minY) * 0.05 : 1;
     m_y->setRange(minY - padY, maxY + padY);
+}
+
+void PlotWindow::refine() {
+    if (!m_x)
+        return;
+    const Grid grid = currentGrid();
+    if (grid == m_grid)
+        return;
+    m_grid = grid;
+    rebuild();
+}
+
+void PlotWindow::rebuild() {
+    const double divisor = std::pow(10.0, m_yExponent);
+    for (const Series& s : m_parser.series()) {
+        Trace& trace = traceFor(s.column);
+        trace.restart();
+        for (; trace.taken < std::min(s.points.size(), trace.bounded); ++trace.taken) {
+            const QPointF& p = s.points[trace.taken];
+            trace.take(QPointF(p.x(), p.y() / divisor), m_grid);
+        }
+        trace.sync();
+    }
+}
+
+void PlotWindow::userZoomed() {
+    m_zoomed = true;
+    m_refine.start();
+}
+
+void PlotWindow::resetZoom() {
+    {
+        QScopedValueRollback<bool> ours(m_changing, true);
+        m_chart->zoomReset();
+    }
+    m_zoomed = false;
+    m_fitNext = true;
+    redraw();
 }
 
 QString PlotWindow::summary() const {
@@ -212,6 +439,7 @@ QImage PlotWindow::picture(const QString& title, const QSize& size) {
     m_chart->setTitle(title);
     m_view->resize(size);
     m_chart->resize(size);
+    refine(); // the lines, worked out for this width
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {

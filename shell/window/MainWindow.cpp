@@ -151,9 +151,7 @@ void MainWindow::showDownloadWindow() {
     if (!m_download) {
         DownloadWindow::Seams seams{m_services.prompts, m_services.beeper, m_services.today, [this] { close(); }};
         m_download = new DownloadWindow(m_session, m_guard, std::move(seams));
-        // Beside the main window where the screen has room, so that neither hides the other.
-        m_download->move(
-            placeBeside(frameGeometry(), m_download->size(), screen() ? screen()->availableGeometry() : QRect()));
+        moveBeside(m_download, this);
     }
     m_download->show();
     m_download->raise();

@@ -2,14 +2,20 @@
 
 namespace gf::test {
 
+FakeComm::Device modelLogger(std::shared_ptr<kl460::LoggerModel> model, std::function<QByteArray()> recording) {
+    FakeComm::Device device;
+    device.respond = [model, recording](char c) {
+        const kl460::LoggerModel::Reply reply = model->feed(c);
+        return reply.recording && recording ? recording() : QByteArray::fromStdString(reply.text);
+    };
+    return device;
+}
+
 kl460::LoggerModel& FakeComm::addLogger(qint16 port, kl460::LoggerModel::Options options) {
-    auto model = std::make_unique<kl460::LoggerModel>(std::move(options));
-    kl460::LoggerModel* raw = model.get();
-    m_models[port] = std::move(model);
-    Device device;
-    device.respond = [raw](char c) { return QByteArray::fromStdString(raw->feed(c).text); };
-    m_devices[port] = std::move(device);
-    return *raw;
+    auto model = std::make_shared<kl460::LoggerModel>(std::move(options));
+    m_models[port] = model;
+    m_devices[port] = modelLogger(model);
+    return *model;
 }
 
 void FakeComm::deliver(const QByteArray& bytes, Nanos after) {
@@ -62,9 +68,9 @@ void FakeComm::setCommPort(qint16 port) {
     m_port = port;
 }
 
-void FakeComm::setSettings(const QString& text) {
+void FakeComm::setSettings(const LineSettings& line) {
     maybeFail(Op::Settings);
-    settings = text;
+    settings = line;
 }
 
 int FakeComm::inBufferCount() {
@@ -127,10 +133,7 @@ QByteArray FakeComm::input() {
     maybeFail(Op::Input);
     requireOpen();
     collect();
-    const qsizetype n = inputLen > 0 ? std::min<qsizetype>(inputLen, m_buffer.size()) : m_buffer.size();
-    const QByteArray out = m_buffer.left(n);
-    m_buffer.remove(0, n);
-    return out;
+    return takeInput(m_buffer, inputLen);
 }
 
 void FakeComm::waitForNewInput(Nanos limit) {

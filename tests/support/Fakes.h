@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace gf::test {
 
@@ -74,6 +75,8 @@ public:
     // A logger played by the shared model; the model stays owned here.
     kl460::LoggerModel& addLogger(qint16 port, kl460::LoggerModel::Options options = {});
     void addDevice(qint16 port, Device device) { m_devices[port] = std::move(device); }
+    // The device on a port, to change its pace or replies from now on.
+    Device& device(qint16 port) { return m_devices.at(port); }
     // Characters that arrive `after` from now, whatever was sent.
     void deliver(const QByteArray& bytes, Nanos after = 0ns);
     // The next call of `op` fails with that fault (after `skip` successful calls).
@@ -83,7 +86,7 @@ public:
 
     void setCommPort(qint16 port) override;
     qint16 commPort() const override { return m_port; }
-    void setSettings(const QString& settings) override;
+    void setSettings(const LineSettings& settings) override;
     void setInputLen(int length) override { inputLen = length; }
     void setDTREnable(bool enable) override { dtr = enable; }
     int inBufferCount() override;
@@ -103,8 +106,8 @@ public:
 
     QList<Sent> sent;
     QList<qint16> opened;
-    QList<qint16> selected; // every port number written, in order
-    QString settings;
+    QList<qint16> selected;               // every port number written, in order
+    std::optional<LineSettings> settings; // none until set
     int inputLen = 0;
     bool dtr = false;
     int refreshes = 0;
@@ -126,7 +129,7 @@ private:
 
     FakeClock& m_clock;
     std::map<qint16, Device> m_devices;
-    std::map<qint16, std::unique_ptr<kl460::LoggerModel>> m_models;
+    std::map<qint16, std::shared_ptr<kl460::LoggerModel>> m_models;
     std::map<Op, Failure> m_failures;
     std::deque<Arrival> m_pending;
     QByteArray m_buffer;
@@ -135,25 +138,20 @@ private:
     std::optional<Nanos> m_lostAt;
 };
 
-// A logger that answers the banner, the identification and the download request, and sends what
-// `recording` holds at that moment for any recording asked for.
+// A logger played by the shared model, as the simulator plays it. Where a test needs bytes the model never
+// sends, `recording` stands for every recording asked for: read at that moment and sent as it is (cut short,
+// or without its prompt).
+FakeComm::Device modelLogger(std::shared_ptr<kl460::LoggerModel> model, std::function<QByteArray()> recording = {});
+
+// A logger that sends what `recording` holds at that moment for any recording asked for.
 inline FakeComm::Device scriptedLogger(const QByteArray* recording) {
-    FakeComm::Device logger;
-    logger.respond = [recording](char c) -> QByteArray {
-        switch (c) {
-        case '\r':
-            return "\r\n**** KL460 ****\r\n>";
-        case 'V':
-            return "\r\nKL215\r\n>";
-        case 'D':
-            return "\r\nFILE N.? >";
-        case ',':
-            return *recording;
-        default:
-            return {};
-        }
-    };
-    return logger;
+    return modelLogger(std::make_shared<kl460::LoggerModel>(), [recording] { return *recording; });
+}
+
+// The device with `answer` in place of its own reply to `c`: a reply no logger model gives.
+inline FakeComm::Device answering(FakeComm::Device device, char c, const QByteArray& answer) {
+    device.respond = [usual = device.respond, c, answer](char got) { return got == c ? answer : usual(got); };
+    return device;
 }
 
 class FakePrompts final : public Prompts {
