@@ -108,6 +108,8 @@ void DownloadWindow::downloadClicked() {
         m_recording.start(number);
         m_progress->clear();
         m_endState->clear();
+        m_endState->setAccessibleName({});
+        m_endState->setToolTip({});
         m_openFolder->setEnabled(false);
         const auto path =
             m_seams.prompts.saveFile({defaultFileName(number, m_seams.today()), QStringLiteral("Text File|*.txt")});
@@ -169,8 +171,11 @@ void DownloadWindow::showEndState(const DownloadOutcome& outcome) {
     const QString text = Downloader::endState(outcome, m_recording.number());
     if (text.isEmpty())
         return;
-    m_endState->setText(text);
-    m_endState->setToolTip(text); // a long path is cut on screen
+    // A long path is shortened in its middle on screen, so the file's name stays in view; the whole text is
+    // what a screen reader reads and what the tooltip shows.
+    m_endState->setText(m_endState->fontMetrics().elidedText(text, Qt::ElideMiddle, m_endState->width()));
+    m_endState->setAccessibleName(text);
+    m_endState->setToolTip(text);
     m_lastFolder = outcome.keptPath.isEmpty() ? QString() : QFileInfo(outcome.keptPath).absolutePath();
     m_openFolder->setEnabled(!m_lastFolder.isEmpty());
 }
