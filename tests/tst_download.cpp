@@ -75,6 +75,7 @@ private slots:
     void capture_data();
     void capture();
     void dialogueAndTiming();
+    void keyboardOnly();
     void cancelledDialogSendsNothing();
     void secondDownloadClearsTheBox();
     void failures_data();
@@ -331,6 +332,25 @@ void TestDownload::dialogueAndTiming() {
     QCOMPARE(readFile(rig.dataPath()), QByteArray("1\r\n"));
     // The button comes back a second after the end.
     QVERIFY(rig.clock.now() - sent.last().at > 50ms + 2s + 1s);
+}
+
+// The keyboard alone: Enter in the number box downloads, Tab goes number, Download, Plot, and Enter on a
+// focused button presses it.
+void TestDownload::keyboardOnly() {
+    Connected rig("1\n>");
+    QCOMPARE(rig.txtFile()->nextInFocusChain(), rig.button());
+    auto* plot = rig.window->findChild<QPushButton*>(QStringLiteral("cmdPlot"));
+    QCOMPARE(rig.button()->nextInFocusChain(), plot);
+
+    rig.txtFile()->setText(QStringLiteral("3"));
+    rig.prompts.savePaths << rig.dataPath();
+    QTest::keyClick(rig.txtFile(), Qt::Key_Return);
+    QCOMPARE(rig.prompts.saves.size(), 1);
+    QCOMPARE(readFile(rig.dataPath()), QByteArray("1\r\n"));
+
+    rig.prompts.savePaths << std::nullopt;
+    QTest::keyClick(rig.button(), Qt::Key_Enter);
+    QCOMPARE(rig.prompts.saves.size(), 2);
 }
 
 void TestDownload::cancelledDialogSendsNothing() {

@@ -4,14 +4,19 @@
 #include "window/CaretRest.h"
 #include "window/LayoutUnits.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
@@ -34,6 +39,7 @@ private slots:
     void questionBox();
     void saveDialogFilter();
     void emptyTitleStaysBlank();
+    void saveDialogStartsWhereTheLastSaveWent();
     void caretRestsWhenLeftAlone();
     void windowsGoBesideEachOther_data();
     void windowsGoBesideEachOther();
@@ -250,11 +256,12 @@ void TestShell::saveDialogFilter() {
 // A window system shows the program's name in place of an empty title; the file-number messages have none.
 void TestShell::emptyTitleStaysBlank() {
     WidgetPrompts prompts;
-    QString windowTitle, platformTitle;
+    QString windowTitle, platformTitle, spoken;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         windowTitle = box->windowTitle();
+        spoken = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         platformTitle = box->windowHandle() ? box->windowHandle()->title() : QString();
         QTest::keyClick(box, Qt::Key_Return);
     });
@@ -263,6 +270,34 @@ void TestShell::emptyTitleStaysBlank() {
         QVERIFY2(!title.isEmpty(), "an empty title is replaced by the program's name");
         QVERIFY2(title.trimmed().isEmpty(), qPrintable(title));
     }
+    // A screen reader names the box by what it says, not by the blank.
+    QCOMPARE(spoken, QStringLiteral("Insert file number"));
+}
+
+// The save dialog opens in the folder the user saved into last time, remembered in the user's settings.
+void TestShell::saveDialogStartsWhereTheLastSaveWent() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("GaugeFetch"), QStringLiteral("GaugeFetch")).clear();
+    QTemporaryDir chosen;
+    WidgetPrompts prompts;
+    QStringList seen;
+    const auto answer = [&](const QString& file) {
+        QTimer::singleShot(0, [&, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen << dialog->directory().absolutePath();
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    answer(chosen.filePath(QStringLiteral("first.txt")));
+    QCOMPARE(prompts.saveFile({QStringLiteral("KL210_06_12_26_file_01.txt"), QStringLiteral("Text File|*.txt")}),
+             std::optional<QString>(chosen.filePath(QStringLiteral("first.txt"))));
+    answer(chosen.filePath(QStringLiteral("second.txt")));
+    prompts.saveFile({QStringLiteral("KL210_06_12_26_file_02.txt"), QStringLiteral("Text File|*.txt")});
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen[0] != chosen.path());
+    QCOMPARE(seen[1], QDir(chosen.path()).absolutePath());
 }
 
 void TestShell::caretRestsWhenLeftAlone() {

@@ -7,6 +7,7 @@
 #include "seriallink/Dialogue.h"
 #include "seriallink/LineGuard.h"
 #include "seriallink/SerialSession.h"
+#include "window/EnterPresses.h"
 #include "window/LayoutUnits.h"
 
 #include <QCloseEvent>
@@ -79,14 +80,21 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     m_openFolder->setEnabled(false);
     placeInTwips(m_openFolder, 4860, 2190, 1515, 375);
 
-    setTabOrder(m_number, m_plotButton);
-    setTabOrder(m_plotButton, m_downloadButton);
-    setTabOrder(m_downloadButton, m_data);
+    // The keyboard goes the way the work does: the number, Download, then Plot.
+    setTabOrder(m_number, m_downloadButton);
+    setTabOrder(m_downloadButton, m_plotButton);
+    setTabOrder(m_plotButton, m_data);
     setTabOrder(m_data, m_endState);
     setTabOrder(m_endState, m_openFolder);
     m_number->setFocus();
 
     connect(m_downloadButton, &QPushButton::clicked, this, &DownloadWindow::downloadClicked);
+    // Enter in the number box starts the download, as the Download button would (when it may).
+    connect(m_number, &QLineEdit::returnPressed, this, [this] {
+        if (m_downloadButton->isEnabled())
+            downloadClicked();
+    });
+    letEnterPressButtons(this);
     connect(m_plotButton, &QPushButton::clicked, this, &DownloadWindow::plotClicked);
     connect(m_openFolder, &QPushButton::clicked, this, &DownloadWindow::openFolderClicked);
     connect(&m_guard, &LineGuard::busyChanged, this, &DownloadWindow::updateButton);

@@ -2,6 +2,7 @@
 
 #include "download/window/DownloadWindow.h"
 #include "seams/Prompts.h"
+#include "window/EnterPresses.h"
 #include "window/LayoutUnits.h"
 
 #include <QCheckBox>
@@ -84,6 +85,7 @@ MainWindow::MainWindow(Services services, std::unique_ptr<CommControl> comm, QWi
     connect(m_resetButton, &QPushButton::clicked, this, &MainWindow::resetClicked);
     connect(m_stepByStepButton, &QPushButton::clicked, this, &MainWindow::stepByStepClicked);
     connect(&m_guard, &LineGuard::busyChanged, this, &MainWindow::updateButtons);
+    letEnterPressButtons(this);
 }
 
 MainWindow::~MainWindow() {

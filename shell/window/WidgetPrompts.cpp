@@ -1,9 +1,12 @@
 #include "shell/window/WidgetPrompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace gf {
 
@@ -12,6 +15,9 @@ MsgAnswer WidgetPrompts::message(const MessageRequest& request) {
     // The platform puts the program's name in an empty title bar; a blank keeps it visibly empty.
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
     box.setText(request.text);
+    // A screen reader announces the box by what it says, not by a blank title.
+    box.setAccessibleName(request.title.trimmed().isEmpty() ? request.text : request.title);
+    box.setAccessibleDescription(request.text);
     switch (request.icon) {
     case MsgIcon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -43,10 +49,18 @@ QString WidgetPrompts::nameFilters(const QString& filter) {
 }
 
 std::optional<QString> WidgetPrompts::saveFile(const SaveRequest& request) {
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), request.proposedName,
-                                                      nameFilters(request.filter));
+    // The dialog opens where the user saved last time: the user's own settings remember it, not the
+    // last-port file beside the program.
+    QSettings settings(QStringLiteral("GaugeFetch"), QStringLiteral("GaugeFetch"));
+    const QString folder = settings.value(QLatin1String(kLastFolderKey)).toString();
+    const QString proposed = folder.isEmpty() || !QFileInfo(folder).isDir()
+                                 ? request.proposedName
+                                 : QDir(folder).filePath(request.proposedName);
+    const QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposed, nameFilters(request.filter));
     if (path.isEmpty())
         return std::nullopt;
+    settings.setValue(QLatin1String(kLastFolderKey), QFileInfo(path).absolutePath());
     return path;
 }
 

@@ -12,6 +12,8 @@ public:
 
     // "Text File|*.txt" as a file dialog's name filter, "Text File (*.txt)".
     static QString nameFilters(const QString& filter);
+    // Where the user's settings keep the folder of the last file saved.
+    static constexpr const char* kLastFolderKey = "saveDialog/lastFolder";
 };
 
 class SystemBeeper final : public Beeper {
