@@ -39,14 +39,14 @@ QString kindProblem(mode_t mode) {
     if (S_ISREG(mode))
         return {};
     if (S_ISLNK(mode))
-        return QStringLiteral("it is a symbolic link");
+        return SettingsFile::tr("it is a symbolic link");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a FIFO");
+        return SettingsFile::tr("it is a FIFO");
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return SettingsFile::tr("it is a folder");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device");
-    return QStringLiteral("it is not a regular file");
+        return SettingsFile::tr("it is a device");
+    return SettingsFile::tr("it is not a regular file");
 }
 
 // What is at `path`, the path itself and not what a link there points to: false with the reason when it is
@@ -219,7 +219,7 @@ bool SettingsFile::write(qint16 port, QString* error) const {
 bool SettingsFile::ensureExists(QString* error) const {
     const QFileInfo info(path());
     if (info.isSymLink() || (info.exists() && !info.isFile())) {
-        setError(error, QStringLiteral("it is not a regular file"));
+        setError(error, SettingsFile::tr("it is not a regular file"));
         return false;
     }
     if (info.exists())
@@ -237,7 +237,7 @@ std::optional<qint16> SettingsFile::readLast(QString* error) const {
     if (!info.exists() && !info.isSymLink())
         return std::nullopt;
     if (info.isSymLink() || !info.isFile()) {
-        setError(error, QStringLiteral("it is not a regular file"));
+        setError(error, SettingsFile::tr("it is not a regular file"));
         return std::nullopt;
     }
     QFile file(path());
@@ -254,7 +254,7 @@ std::optional<qint16> SettingsFile::readLast(QString* error) const {
 bool SettingsFile::write(qint16 port, QString* error) const {
     const QFileInfo info(path());
     if (info.isSymLink() || (info.exists() && !info.isFile())) {
-        setError(error, QStringLiteral("it is not a regular file"));
+        setError(error, SettingsFile::tr("it is not a regular file"));
         return false;
     }
     QSaveFile file(path());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -11,6 +12,8 @@ namespace gf {
 // Only a regular file is read or replaced; a link, a FIFO, a device or a folder at its place is left alone,
 // and the operations say why.
 class SettingsFile {
+    Q_DECLARE_TR_FUNCTIONS(gf::SettingsFile)
+
 public:
     static constexpr const char* kFileName = "kl230.ini";
     // A settings file is a few bytes; a bigger one is not ours, and reading it whole would stall the scan.

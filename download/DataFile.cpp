@@ -123,7 +123,7 @@ bool DataFile::open() {
     // What replaces a file must be one: a device, a pipe or a folder at the final name is not a data file.
     const QFileInfo target(m_path);
     if (!target.isSymLink() && target.exists() && !target.isFile()) {
-        m_error = QStringLiteral("not a regular file");
+        m_error = tr("not a regular file");
         return false;
     }
     m_replacing = occupied(m_path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace gf {
 // Each line goes straight to the system, so a failure is seen at the line that caused it, and the file is
 // cut back to its last complete line.
 class DataFile {
+    Q_DECLARE_TR_FUNCTIONS(gf::DataFile)
+
 public:
     enum class Placement {
         // Straight under the final name, which must be free: the lines received are there whatever happens.

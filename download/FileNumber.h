@@ -19,6 +19,9 @@ struct FileNumberCheck {
 // or a character beyond ASCII is refused. The logger is sent the checked value's plain digits, never the text.
 FileNumberCheck checkFileNumber(const QString& text, const QLocale& locale = QLocale());
 
+// "Insert a valid file number", in the user's language.
+QString invalidFileNumberText();
+
 // KL210_dd_mm_yy_file_NN.txt, the number with at least two digits.
 QString defaultFileName(qint16 fileNumber, const QDate& date);
 

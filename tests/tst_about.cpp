@@ -97,8 +97,7 @@ void TestAbout::layoutAndLoad() {
     QCOMPARE(about.windowTitle(), QStringLiteral("Informazioni su GaugeFetch"));
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versione 1.0.202"));
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("GaugeFetch"));
-    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
-             QStringLiteral("&System AboutBox..."));
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System Info..."));
     QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
     QCOMPARE(about.size(), twipsSize(&about, 5730, 3555));
     QCOMPARE(about.minimumSize(), about.maximumSize());

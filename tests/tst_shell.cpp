@@ -34,6 +34,7 @@ private slots:
     void centring();
     void startUpOrderOnFakeClock();
     void startUpInRealTime();
+    void splashLeavesTheAccessibilityTree();
     void closingMainWindowEndsProgram();
     void questionBox_data();
     void questionBox();
@@ -204,6 +205,27 @@ void TestShell::startUpInRealTime() {
     QVERIFY2(elapsed > 1'800'000'000, qPrintable(QString::number(elapsed)));
     QVERIFY(rig.form->isVisible());
     QVERIFY(!splash.isVisible());
+}
+
+// What a screen reader finds among the program's windows once it has started: the main window, and no
+// hidden splash left behind.
+void TestShell::splashLeavesTheAccessibilityTree() {
+    Rig rig;
+    Splash splash;
+    const auto topLevels = [] {
+        QList<QObject*> objects;
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        for (int i = 0; application && i < application->childCount(); ++i) {
+            if (QAccessibleInterface* child = application->child(i))
+                objects << child->object();
+        }
+        return objects;
+    };
+    splash.start(*rig.form, QSize(1280, 800), rig.clock, rig.pump);
+    const QList<QObject*> seen = topLevels();
+    QVERIFY(seen.contains(rig.form.get()));
+    QVERIFY(!seen.contains(&splash));
+    QVERIFY(!splash.windowHandle());
 }
 
 void TestShell::closingMainWindowEndsProgram() {

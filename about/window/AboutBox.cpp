@@ -46,7 +46,7 @@ AboutBox::AboutBox(Prompts& prompts, Registry& registry, ProgramLauncher& launch
     const QIcon icon(QStringLiteral(":/about/gaugefetch.png"));
     setWindowIcon(icon);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
     placeInTwips(m_okButton, 4320, 2625, 1260, 345);
     m_okButton->setDefault(true);
@@ -57,7 +57,7 @@ AboutBox::AboutBox(Prompts& prompts, Registry& registry, ProgramLauncher& launch
     m_icon->setAlignment(Qt::AlignCenter);
     placeInTwips(m_icon, 240, 240, 540, 540);
 
-    m_sysInfoButton = new QPushButton(QStringLiteral("&System AboutBox..."), this);
+    m_sysInfoButton = new QPushButton(tr("&System Info..."), this);
     m_sysInfoButton->setObjectName(QStringLiteral("cmdSysInfo"));
     placeInTwips(m_sysInfoButton, 4320, 3075, 1245, 345);
 
@@ -81,15 +81,15 @@ AboutBox::AboutBox(Prompts& prompts, Registry& registry, ProgramLauncher& launch
 }
 
 QString AboutBox::versionText() {
-    return QStringLiteral("Versione %1.%2.%3")
-        .arg(GAUGEFETCH_VERSION_MAJOR)
-        .arg(GAUGEFETCH_VERSION_MINOR)
-        .arg(GAUGEFETCH_VERSION_REVISION);
+    return tr("Versione ") + QStringLiteral("%1.%2.%3")
+                                 .arg(GAUGEFETCH_VERSION_MAJOR)
+                                 .arg(GAUGEFETCH_VERSION_MINOR)
+                                 .arg(GAUGEFETCH_VERSION_REVISION);
 }
 
 void AboutBox::showTitleAndVersion() {
     const QString title = QString::fromLatin1(kApplicationTitle);
-    setWindowTitle(QStringLiteral("Informazioni su ") + title);
+    setWindowTitle(tr("Informazioni su ") + title);
     m_version->setText(versionText());
     m_title->setText(title);
 }
@@ -159,8 +159,8 @@ void AboutBox::startSystemInfo() {
         if (!m_launcher.start(path))
             throw std::runtime_error("system-information tool did not start");
     } catch (const std::exception&) {
-        m_prompts.message({QStringLiteral("Information not available at the moment."),
-                           QString::fromLatin1(kApplicationTitle), MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok});
+        m_prompts.message({tr("Information not available at the moment."), QString::fromLatin1(kApplicationTitle),
+                           MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok});
     }
 }
 

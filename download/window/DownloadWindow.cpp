@@ -23,17 +23,18 @@
 namespace gf {
 
 namespace {
-const QString kWaiting = QStringLiteral("Waiting...");
-}
+// Translated when the window is made: a constant is built before any translation is loaded.
+const char* const kWaiting = QT_TRANSLATE_NOOP("gf::DownloadWindow", "Waiting...");
+} // namespace
 
 DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams seams, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_session(session), m_guard(guard), m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("frmdownload"));
-    setWindowTitle(QStringLiteral("Data Download"));
+    setWindowTitle(tr("Data Download"));
     setFixedSize(twipsSize(this, 6540, 2760));
 
-    m_numberLabel = new QLabel(QStringLiteral("File Number"), this);
+    m_numberLabel = new QLabel(tr("File Number"), this);
     m_numberLabel->setObjectName(QStringLiteral("Label1"));
     placeInTwips(m_numberLabel, 360, 240, 1335, 255);
     setBackground(m_numberLabel, 0xC0FFFF);
@@ -46,18 +47,18 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     m_numberLabel->setBuddy(m_number); // what a screen reader names the box by
     placeInTwips(m_number, 1920, 240, 615, 285);
 
-    m_downloadButton = new QPushButton(QStringLiteral("Download"), this);
+    m_downloadButton = new QPushButton(tr("Download"), this);
     m_downloadButton->setObjectName(QStringLiteral("Command1"));
     placeInTwips(m_downloadButton, 360, 1080, 2175, 375);
 
     // In the free room between the number and the Download button.
-    m_plotButton = new QPushButton(QStringLiteral("Plot"), this);
+    m_plotButton = new QPushButton(tr("Plot"), this);
     m_plotButton->setObjectName(QStringLiteral("cmdPlot"));
     placeInTwips(m_plotButton, 360, 630, 2175, 375);
 
-    m_data = new DataBox(m_recording, kWaiting, this);
+    m_data = new DataBox(m_recording, tr(kWaiting), this);
     m_data->setObjectName(QStringLiteral("txtData"));
-    m_data->setAccessibleName(QStringLiteral("Data"));
+    m_data->setAccessibleName(tr("Data"));
     placeInTwips(m_data, 3000, 240, 3375, 1815);
 
     // Progress of the running download, in the free part of the left column.
@@ -66,7 +67,7 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     m_progress->setWordWrap(true);
     m_progress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeInTwips(m_progress, 360, 1560, 2520, 600);
-    m_progress->setAccessibleName(QStringLiteral("Progress"));
+    m_progress->setAccessibleName(tr("Progress"));
 
     // How the last download ended, and where its file is, along the bottom of the window.
     m_endState = new QLabel(this);
@@ -75,7 +76,7 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     m_endState->setFocusPolicy(Qt::TabFocus);
     m_endState->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeInTwips(m_endState, 360, 2190, 4380, 375);
-    m_openFolder = new QPushButton(QStringLiteral("Open folder"), this);
+    m_openFolder = new QPushButton(tr("Open folder"), this);
     m_openFolder->setObjectName(QStringLiteral("cmdOpenFolder"));
     m_openFolder->setEnabled(false);
     placeInTwips(m_openFolder, 4860, 2190, 1515, 375);
@@ -119,8 +120,8 @@ void DownloadWindow::downloadClicked() {
         m_endState->setAccessibleName({});
         m_endState->setToolTip({});
         m_openFolder->setEnabled(false);
-        const auto path =
-            m_seams.prompts.saveFile({defaultFileName(number, m_seams.today()), QStringLiteral("Text File|*.txt")});
+        const auto path = m_seams.prompts.saveFile(
+            {defaultFileName(number, m_seams.today()), tr("Text File") + QStringLiteral("|*.txt")});
         if (!path)
             return std::nullopt;
         // One exchange at a time: a scan started meanwhile has the line.
@@ -165,7 +166,7 @@ void DownloadWindow::downloadClicked() {
 
 void DownloadWindow::plotClicked() {
     if (!m_plot) {
-        m_plot = new PlotWindow(QStringLiteral("Data Download - Plot"));
+        m_plot = new PlotWindow(tr("Data Download - Plot"));
         m_plot->setAttribute(Qt::WA_DeleteOnClose);
         m_plot->follow(m_recording);
         moveBeside(m_plot, this);
@@ -198,12 +199,10 @@ void DownloadWindow::openFolderClicked() {
 QString DownloadWindow::progressText(const CaptureProgress& p) {
     using std::chrono::duration_cast;
     using std::chrono::seconds;
-    QString text = QStringLiteral("%1 lines, %2 bytes\n%3 s")
-                       .arg(p.lines)
-                       .arg(p.bytes)
-                       .arg(duration_cast<seconds>(p.elapsed).count());
+    QString text =
+        tr("%1 lines, %2 bytes\n%3 s").arg(p.lines).arg(p.bytes).arg(duration_cast<seconds>(p.elapsed).count());
     if (p.sinceLastChar > kSilenceShownAfter)
-        text += QStringLiteral(", nothing for %1 s").arg(duration_cast<seconds>(p.sinceLastChar).count());
+        text += tr(", nothing for %1 s").arg(duration_cast<seconds>(p.sinceLastChar).count());
     return text;
 }
 

@@ -24,9 +24,10 @@ namespace gf {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("gf::PlotFile", text);
-}
+// The context lupdate files these texts under is the one they are looked up in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(gf::PlotFile)
+};
 
 QString systemReason(int error) {
     return qt_error_string(error);
@@ -40,8 +41,8 @@ QByteArray nativePath(const QString& path) {
 
 QString notRegular(const QString& path, mode_t mode) {
     if (S_ISDIR(mode))
-        return tr("%1 is a folder, not a data file").arg(path);
-    return tr("%1 is not a regular file (a device, a pipe or a socket): only a saved data file can be plotted")
+        return Texts::tr("%1 is a folder, not a data file").arg(path);
+    return Texts::tr("%1 is not a regular file (a device, a pipe or a socket): only a saved data file can be plotted")
         .arg(path);
 }
 
@@ -76,7 +77,7 @@ bool replaceWith(const QString& target, const QByteArray& bytes, QString* error)
             break;
     }
     if (fd < 0) {
-        *error = tr("cannot write the picture %1: %2").arg(target, systemReason(errno));
+        *error = Texts::tr("cannot write the picture %1: %2").arg(target, systemReason(errno));
         return false;
     }
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -91,7 +92,7 @@ bool replaceWith(const QString& target, const QByteArray& bytes, QString* error)
     }
     if (!ok) {
         ::unlink(nativePath(part).constData());
-        *error = tr("cannot write the picture %1: %2").arg(target, systemReason(failure));
+        *error = Texts::tr("cannot write the picture %1: %2").arg(target, systemReason(failure));
     }
     return ok;
 }
@@ -102,7 +103,7 @@ bool replaceWith(const QString& target, const QByteArray& bytes, QString* error)
     QSaveFile file(target);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = tr("cannot write the picture %1: %2").arg(target, file.errorString());
+        *error = Texts::tr("cannot write the picture %1: %2").arg(target, file.errorString());
         return false;
     }
     return true;
@@ -138,7 +139,7 @@ std::optional<QByteArray> readRecording(const QString& path, QString* error) {
     // Look before opening: opening a device can have effects of its own (a serial port drops its lines).
     struct stat before {};
     if (::stat(nativePath(path).constData(), &before) != 0) {
-        *error = tr("cannot read %1: %2").arg(path, systemReason(errno));
+        *error = Texts::tr("cannot read %1: %2").arg(path, systemReason(errno));
         return std::nullopt;
     }
     if (!S_ISREG(before.st_mode)) {
@@ -148,17 +149,18 @@ std::optional<QByteArray> readRecording(const QString& path, QString* error) {
     // Without blocking, and checked again once open: it may have been swapped for a FIFO meanwhile.
     const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        *error = tr("cannot read %1: %2").arg(path, systemReason(errno));
+        *error = Texts::tr("cannot read %1: %2").arg(path, systemReason(errno));
         return std::nullopt;
     }
     struct stat opened {};
     std::optional<QByteArray> text;
     if (::fstat(fd, &opened) != 0) {
-        *error = tr("cannot read %1: %2").arg(path, systemReason(errno));
+        *error = Texts::tr("cannot read %1: %2").arg(path, systemReason(errno));
     } else if (!S_ISREG(opened.st_mode)) {
         *error = notRegular(path, opened.st_mode);
     } else if (opened.st_size > kMaxRecordingBytes) {
-        *error = tr("%1 holds more than %2 MiB: too large for a recording").arg(path).arg(kMaxRecordingBytes >> 20);
+        *error =
+            Texts::tr("%1 holds more than %2 MiB: too large for a recording").arg(path).arg(kMaxRecordingBytes >> 20);
     } else {
         // The size read is bounded whatever the file does meanwhile: one byte past the limit says it grew.
         QByteArray bytes(static_cast<qsizetype>(opened.st_size) + 1, Qt::Uninitialized);
@@ -177,9 +179,11 @@ std::optional<QByteArray> readRecording(const QString& path, QString* error) {
             got += n;
         }
         if (failure != 0) {
-            *error = tr("cannot read %1: %2").arg(path, systemReason(failure));
+            *error = Texts::tr("cannot read %1: %2").arg(path, systemReason(failure));
         } else if (got > kMaxRecordingBytes) {
-            *error = tr("%1 holds more than %2 MiB: too large for a recording").arg(path).arg(kMaxRecordingBytes >> 20);
+            *error = Texts::tr("%1 holds more than %2 MiB: too large for a recording")
+                         .arg(path)
+                         .arg(kMaxRecordingBytes >> 20);
         } else {
             bytes.truncate(got);
             text = bytes;
@@ -190,16 +194,17 @@ std::optional<QByteArray> readRecording(const QString& path, QString* error) {
 #else
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        *error = tr("%1 is not a regular file: only a saved data file can be plotted").arg(path);
+        *error = Texts::tr("%1 is not a regular file: only a saved data file can be plotted").arg(path);
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("cannot read %1: %2").arg(path, file.errorString());
+        *error = Texts::tr("cannot read %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     if (file.size() > kMaxRecordingBytes) {
-        *error = tr("%1 holds more than %2 MiB: too large for a recording").arg(path).arg(kMaxRecordingBytes >> 20);
+        *error =
+            Texts::tr("%1 holds more than %2 MiB: too large for a recording").arg(path).arg(kMaxRecordingBytes >> 20);
         return std::nullopt;
     }
     return file.read(kMaxRecordingBytes);
@@ -222,8 +227,8 @@ PlotOutcome savePng(const QByteArray& text, const QString& title, const QString&
                     QString* message) {
     const QFileInfo target(png);
     if (target.isSymLink() || (target.exists() && !target.isFile())) {
-        *message = tr("%1 is not a regular file (a link, a folder or a device): the picture only replaces a "
-                      "regular file")
+        *message = Texts::tr("%1 is not a regular file (a link, a folder or a device): the picture only replaces a "
+                             "regular file")
                        .arg(png);
         return PlotOutcome::NotWritable;
     }
@@ -232,11 +237,11 @@ PlotOutcome savePng(const QByteArray& text, const QString& title, const QString&
     const RecordingParser& parser = window.parser();
     if (parser.series().isEmpty()) {
         *message = parser.nonFinite() > 0
-                       ? tr("no readings to plot: none of its %1 lines holds a number that can be drawn (%2 "
-                            "readings infinite, not a number or beyond a double's range)")
+                       ? Texts::tr("no readings to plot: none of its %1 lines holds a number that can be drawn (%2 "
+                                   "readings infinite, not a number or beyond a double's range)")
                              .arg(parser.lines())
                              .arg(parser.nonFinite())
-                       : tr("no readings to plot: none of its %1 lines holds a number").arg(parser.lines());
+                       : Texts::tr("no readings to plot: none of its %1 lines holds a number").arg(parser.lines());
         return PlotOutcome::NothingToDraw;
     }
     // The whole picture is made before anything is written.
@@ -244,15 +249,15 @@ PlotOutcome savePng(const QByteArray& text, const QString& title, const QString&
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!window.picture(title, size).save(&buffer, "PNG")) {
-        *message = tr("cannot draw the picture %1").arg(png);
+        *message = Texts::tr("cannot draw the picture %1").arg(png);
         return PlotOutcome::NotWritable;
     }
     if (!replaceWith(png, bytes, message))
         return PlotOutcome::NotWritable;
     message->clear();
     if (parser.nonFinite() > 0)
-        *message =
-            tr("%1 readings not drawn (infinite, not a number or beyond a double's range)").arg(parser.nonFinite());
+        *message = Texts::tr("%1 readings not drawn (infinite, not a number or beyond a double's range)")
+                       .arg(parser.nonFinite());
     return PlotOutcome::Written;
 }
 
@@ -267,8 +272,8 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log) {
     const QString title = QFileInfo(job.file).fileName();
     if (!job.png.isEmpty()) {
         if (isSameFile(job.file, job.png)) {
-            say(tr("--png %1 is the data file itself: the picture would replace the recording. Choose another "
-                   "name for the picture.")
+            say(Texts::tr("--png %1 is the data file itself: the picture would replace the recording. Choose another "
+                          "name for the picture.")
                     .arg(job.png));
             return PlotOutcome::SameFile;
         }
@@ -285,8 +290,8 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log) {
         return outcome;
     }
     if (!haveDisplay()) {
-        say(tr("no display to open the plot window on. To draw the readings into a picture:\n"
-               "  gaugefetch --plot FILE --png OUT.png   (see --help)"));
+        say(Texts::tr("no display to open the plot window on. To draw the readings into a picture:\n"
+                      "  gaugefetch --plot FILE --png OUT.png   (see --help)"));
         return PlotOutcome::NoDisplay;
     }
     QApplication app(argc, argv);

@@ -17,9 +17,11 @@
 namespace gf {
 
 namespace {
-const QString kInitialStatus = QStringLiteral("Collegare il datalogger. Premere 'Connessione'. Il sistema eseguirà "
-                                              "una scansione per rilevare dipositivi KL215.");
-const QString kConnected = QStringLiteral("CONNECTED");
+// Translated where they are shown: constants are built before any translation is loaded.
+const char* const kInitialStatus =
+    QT_TRANSLATE_NOOP("gf::MainWindow", "Collegare il datalogger. Premere 'Connessione'. Il sistema eseguirà "
+                                        "una scansione per rilevare dipositivi KL215.");
+const char* const kConnected = QT_TRANSLATE_NOOP("gf::MainWindow", "CONNECTED");
 // Colours of the status line, &HBBGGRR: light green at start, magenta after a reset, green after a
 // step-by-step find. Nothing restores the first.
 constexpr quint32 kStatusGreen = 0xC0FFC0;
@@ -34,14 +36,14 @@ MainWindow::MainWindow(Services services, std::unique_ptr<CommControl> comm, QWi
       m_session(*m_serial, m_services.clock, m_services.pump),
       m_connector(m_session, SettingsFile(m_services.settingsFolder), *this, m_services.prompts) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Extensometer Data Download"));
+    setWindowTitle(tr("Extensometer Data Download"));
     setFixedSize(twipsSize(this, 6525, 4035));
 
     m_frame = new QGroupBox(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     placeInTwips(m_frame, 0, 0, 6495, 3972);
 
-    m_connectButton = new QPushButton(QStringLiteral("CONNESSIONE"), m_frame);
+    m_connectButton = new QPushButton(tr("CONNESSIONE"), m_frame);
     m_connectButton->setObjectName(QStringLiteral("Command1"));
     m_connectButton->setFont(layoutFont(QStringLiteral("Times New Roman"), 12, 700));
     placeInTwips(m_connectButton, 360, 360, 5892, 555);
@@ -51,7 +53,7 @@ MainWindow::MainWindow(Services services, std::unique_ptr<CommControl> comm, QWi
     placeInTwips(m_lineLabel, 960, 3000, 612, 252);
     m_lineLabel->hide();
 
-    m_status = new QLabel(kInitialStatus, m_frame);
+    m_status = new QLabel(tr(kInitialStatus), m_frame);
     m_status->setObjectName(QStringLiteral("Label2"));
     m_status->setFont(layoutFont(QStringLiteral("Times New Roman"), 10.5, 700));
     m_status->setWordWrap(true);
@@ -62,17 +64,17 @@ MainWindow::MainWindow(Services services, std::unique_ptr<CommControl> comm, QWi
 
     // The step-by-step and reset operations are complete, but their buttons stay hidden as laid out: a field
     // user must not erase a logger by a stray click. They are kept for a layout that shows them.
-    m_stepByStepButton = new QPushButton(QStringLiteral("Connessione Passo Passo"), m_frame);
+    m_stepByStepButton = new QPushButton(tr("Connessione Passo Passo"), m_frame);
     m_stepByStepButton->setObjectName(QStringLiteral("No_conn"));
     placeInTwips(m_stepByStepButton, 4080, 3480, 2055, 375);
     m_stepByStepButton->hide();
 
-    m_resetButton = new QPushButton(QStringLiteral("Resetta KL460"), m_frame);
+    m_resetButton = new QPushButton(tr("Resetta KL460"), m_frame);
     m_resetButton->setObjectName(QStringLiteral("Command3"));
     placeInTwips(m_resetButton, 4200, 3480, 2175, 375);
     m_resetButton->hide();
 
-    m_gsmVersion = new QCheckBox(QStringLiteral("Versione GSM"), m_frame);
+    m_gsmVersion = new QCheckBox(tr("Versione GSM"), m_frame);
     m_gsmVersion->setObjectName(QStringLiteral("GSM"));
     placeInTwips(m_gsmVersion, 480, 600, 1692, 252);
     m_gsmVersion->hide();
@@ -146,7 +148,7 @@ void MainWindow::showStatus(const QString& text, StatusTone tone) {
 }
 
 void MainWindow::showConnected() {
-    setWindowTitle(kConnected);
+    setWindowTitle(tr(kConnected));
 }
 
 void MainWindow::showDownloadWindow() {

@@ -25,8 +25,11 @@ void Splash::start(MainWindow& mainWindow, const QSize& screen, const Clock& clo
     // The splash may repaint, but no click or key is handled until the main window is up.
     pauseUntil(clock, pump, start, kSplashTime);
     mainWindow.show();
-    hide();
+    close();
     setEnabled(false);
+    // A hidden window is still one of the program's windows to a screen reader; without its platform window
+    // the splash is gone from the accessibility tree, while its owner keeps the object.
+    destroy();
 }
 
 QMargins Splash::awaitFrame(const Clock& clock, EventPump& pump, Nanos start) {

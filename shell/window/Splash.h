@@ -21,7 +21,8 @@ public:
     explicit Splash(QWidget* parent = nullptr);
 
     // The start-up sequence: the main window is loaded (centred) first, the splash placed on its corner
-    // and shown for more than kSplashTime, then the main window is shown and the splash hidden and disabled.
+    // and shown for more than kSplashTime, then the main window is shown and the splash closed, disabled and its
+    // platform window destroyed: nothing of it is left for a screen reader to find.
     void start(MainWindow& mainWindow, const QSize& screen, const Clock& clock, EventPump& pump);
 
 private:
