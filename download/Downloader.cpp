@@ -170,22 +170,43 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
 
 QString Downloader::endState(const DownloadOutcome& outcome, qint16 number) {
     const QString where =
-        QStringLiteral("%L1 lines in %2").arg(outcome.linesInFile).arg(QDir::toNativeSeparators(outcome.keptPath));
+        tr("%L1 lines in %2").arg(outcome.linesInFile).arg(QDir::toNativeSeparators(outcome.keptPath));
+    QString words;
     switch (outcome.status) {
     case DownloadStatus::InvalidNumber:
     case DownloadStatus::Cancelled:
         return {};
     case DownloadStatus::Complete:
-        return QStringLiteral("Complete: ") + where;
+        return tr("Complete: %1").arg(where);
     case DownloadStatus::Empty:
-        return QStringLiteral("Recording %1 is empty, or not on the datalogger").arg(number);
-    default:
+        return tr("Recording %1 is empty, or not on the datalogger").arg(number);
+    // The batch table's words, in the user's language; a file kept beside is named by its whole path.
+    case DownloadStatus::NotPlaced:
+        // The chosen name is not known here; the whole path of where the recording is follows.
+        words = tr("Downloaded, but the file could not take its name (%1)").arg(outcome.fileError);
+        break;
+    case DownloadStatus::FileNotWritable:
+        words = tr("Cannot write the file: %1").arg(outcome.fileError);
+        break;
+    case DownloadStatus::WriteFailed:
+        words = tr("Incomplete: writing failed (%1)").arg(outcome.fileError);
+        break;
+    case DownloadStatus::LineLost:
+        words = tr("Interrupted: the connection was lost");
+        break;
+    case DownloadStatus::TimedOut:
+        words = tr("Interrupted: the datalogger went silent");
+        break;
+    case DownloadStatus::NoAnswer:
+        words = tr("Not downloaded: the datalogger did not answer the download command");
+        break;
+    case DownloadStatus::NoAnswerLineLost:
+        words = tr("Not downloaded: the connection was lost");
+        break;
+    case DownloadStatus::Abandoned:
+        words = tr("Interrupted");
         break;
     }
-    QString words = summarize(outcome, outcome.keptPath).words;
-    words[0] = words[0].toUpper();
-    // The table's words name a file kept beside by its name only; here the whole path is given.
-    words = words.section(QStringLiteral("; what arrived is in"), 0, 0);
     return outcome.keptPath.isEmpty() ? words : words + QStringLiteral(". ") + where;
 }
 
@@ -236,77 +257,75 @@ QString Downloader::describe(const DownloadOutcome& outcome, qint16 number, cons
     const qint64 saved = outcome.linesInFile;
     // A file the user had is never replaced by a fragment: say that it is still there, and where the
     // fragment went.
-    const QString leftAlone = QStringLiteral("%1 was left as it was.").arg(file);
+    const QString leftAlone = tr("%1 was left as it was.").arg(file);
     const QString whereReceived =
         outcome.keptPath.isEmpty() ? (outcome.keptAside ? leftAlone : QString())
-        : outcome.keptAside
-            ? QStringLiteral("%1 The %2 lines received so far are in %3.").arg(leftAlone).arg(saved).arg(kept)
-            : QStringLiteral("The %1 lines received so far are in %2.").arg(saved).arg(kept);
+        : outcome.keptAside ? tr("%1 The %2 lines received so far are in %3.").arg(leftAlone).arg(saved).arg(kept)
+                            : tr("The %1 lines received so far are in %2.").arg(saved).arg(kept);
     // A write failure on top of an interruption: the lines received are not all in the file either.
     const QString alsoWrite = outcome.fileError.isEmpty()
                                   ? QString()
-                                  : QStringLiteral("\n\nWriting the file also failed (%1): it holds only the "
-                                                   "first %2 complete lines.")
+                                  : tr("\n\nWriting the file also failed (%1): it holds only the "
+                                       "first %2 complete lines.")
                                         .arg(outcome.fileError)
                                         .arg(saved);
-    const QString noFile = outcome.keptAside ? leftAlone : QStringLiteral("No file was written.");
+    const QString noFile = outcome.keptAside ? leftAlone : tr("No file was written.");
     switch (outcome.status) {
     case DownloadStatus::Complete:
-        return outcome.lastLineUnended
-                   ? QStringLiteral("The last line of the recording had no line end: it was written to %1 as "
-                                    "received.")
-                         .arg(file)
-                   : QString();
+        return outcome.lastLineUnended ? tr("The last line of the recording had no line end: it was written to %1 as "
+                                            "received.")
+                                             .arg(file)
+                                       : QString();
     case DownloadStatus::Cancelled:
         return {};
     case DownloadStatus::Abandoned:
-        return QStringLiteral("Download stopped. %1").arg(whereReceived).trimmed();
+        return tr("Download stopped. %1").arg(whereReceived).trimmed();
     case DownloadStatus::InvalidNumber:
         return outcome.message;
     case DownloadStatus::Empty:
-        return QStringLiteral("Recording %1 is empty, or not on the datalogger. %2").arg(number).arg(noFile);
+        return tr("Recording %1 is empty, or not on the datalogger. %2").arg(number).arg(noFile);
     case DownloadStatus::NoAnswer:
-        return QStringLiteral("The datalogger did not answer the download command: nothing more was sent to it. "
-                              "%1\n\nCheck that the datalogger is on, connect again (CONNESSIONE) and download "
-                              "again.")
+        return tr("The datalogger did not answer the download command: nothing more was sent to it. "
+                  "%1\n\nCheck that the datalogger is on, connect again (CONNESSIONE) and download "
+                  "again.")
             .arg(noFile);
     case DownloadStatus::NoAnswerLineLost:
-        return QStringLiteral("The connection to the datalogger was lost before it answered the download "
-                              "command. %1\n\nCheck the cable, connect again (CONNESSIONE) and download again.")
+        return tr("The connection to the datalogger was lost before it answered the download "
+                  "command. %1\n\nCheck the cable, connect again (CONNESSIONE) and download again.")
             .arg(noFile);
     case DownloadStatus::NotPlaced:
-        return QStringLiteral("Recording %1 arrived whole (%2 lines), but it could not be named %3 (%4): it is in "
-                              "%5.")
+        return tr("Recording %1 arrived whole (%2 lines), but it could not be named %3 (%4): it is in "
+                  "%5.")
             .arg(number)
             .arg(saved)
             .arg(file, outcome.fileError, kept);
     case DownloadStatus::FileNotWritable:
-        return QStringLiteral("Cannot write the file %1:\n%2\n\nNothing was requested from the datalogger. "
-                              "Choose another file and try again.")
+        return tr("Cannot write the file %1:\n%2\n\nNothing was requested from the datalogger. "
+                  "Choose another file and try again.")
             .arg(file, outcome.fileError);
     case DownloadStatus::WriteFailed:
         return (outcome.keptAside
-                    ? QStringLiteral("Writing failed: %1\n\n%2 The first %3 complete lines of the %4 received are "
-                                     "in %5.")
+                    ? tr("Writing failed: %1\n\n%2 The first %3 complete lines of the %4 received are "
+                         "in %5.")
                           .arg(outcome.fileError, leftAlone)
                           .arg(saved)
                           .arg(received)
-                          .arg(kept.isEmpty() ? QStringLiteral("no file") : kept)
-                    : QStringLiteral("Writing the file %1 failed: %2\n\nThe file holds the first %3 complete lines of "
-                                     "the %4 received.")
+                          .arg(kept.isEmpty() ? tr("no file") : kept)
+                    : tr("Writing the file %1 failed: %2\n\nThe file holds the first %3 complete lines of "
+                         "the %4 received.")
                           .arg(file, outcome.fileError)
                           .arg(saved)
                           .arg(received)) +
-               QStringLiteral(" The recording is still in the datalogger: free some space or choose another file, "
-                              "then download it again.");
+               tr(" The recording is still in the datalogger: free some space or choose another file, "
+                  "then download it again.");
     case DownloadStatus::LineLost:
-        return QStringLiteral("Download interrupted: the connection to the datalogger was lost.\n\n%1 Check the "
-                              "cable, connect again (CONNESSIONE) and download it again.")
+        return tr("Download interrupted: the connection to the datalogger was lost.\n\n%1 Check the "
+                  "cable, connect again (CONNESSIONE) and download it again.")
                    .arg(whereReceived) +
                alsoWrite;
     case DownloadStatus::TimedOut:
-        return QStringLiteral("Download interrupted: the datalogger sent nothing for %1 seconds.\n\n%2 Check that "
-                              "the datalogger is on, then download again.")
+        return tr("Download interrupted: the datalogger sent nothing for %1 seconds.\n\n%2 Check that "
+                  "the datalogger is on, then download again.")
                    .arg(std::chrono::duration_cast<std::chrono::seconds>(kCaptureSilenceLimit).count())
                    .arg(whereReceived) +
                alsoWrite;

@@ -5,6 +5,7 @@
 #include "seams/Clock.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -88,6 +89,8 @@ struct OutcomeSummary {
 
 // Requests one recording and captures it into a text file, line by line, until the logger's prompt.
 class Downloader {
+    Q_DECLARE_TR_FUNCTIONS(gf::Downloader)
+
 public:
     // A logger that sends nothing for this long during a recording is taken as gone.
     static constexpr Nanos kCaptureSilenceLimit = 30s;
