@@ -32,6 +32,8 @@ public:
 
 // Finding the logger, resetting it, and probing the current port alone.
 class Connector {
+    Q_DECLARE_TR_FUNCTIONS(gf::Connector)
+
 public:
     // The reset's report stays on screen this long before the new scan replaces it.
     static constexpr Hundredths kResetReportShown{50}; // half a second

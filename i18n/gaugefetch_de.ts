@@ -1,0 +1,558 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>gf::AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformationen...</translation>
+    </message>
+    <message>
+        <source>Versione </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Informazioni su </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Information not available at the moment.</source>
+        <translation>Die Informationen sind im Moment nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Batch</name>
+    <message>
+        <source>%1: &quot;%2&quot; (whole numbers from 1 to 32767, or ranges such as 1-12)</source>
+        <translation>%1: &quot;%2&quot; (ganze Zahlen von 1 bis 32767 oder Bereiche wie 1-12)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; (a range goes from the lower number up)</source>
+        <translation>%1: &quot;%2&quot; (ein Bereich geht von der kleineren zur größeren Zahl)</translation>
+    </message>
+    <message>
+        <source>recording %1 into %2</source>
+        <translation>Aufzeichnung %1 nach %2</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Connector</name>
+    <message>
+        <source>Datalogger non trovato, controllare la connessione</source>
+        <translation>Datenlogger nicht gefunden, Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source> KL460 Resettato</source>
+        <translation> KL460 zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Nessun datalogger ha risposto: reset non eseguito</source>
+        <translation>Kein Datenlogger hat geantwortet: nicht zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Connessione persa durante l&apos;invio: reset non eseguito</source>
+        <translation>Verbindung beim Senden verloren: nicht zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Vuoi veramente resettare il datalogger?<byte value="xd"/>
+Perderai tutti i dati e tutte le impostazioni!</source>
+        <translation>Den Datenlogger wirklich zurücksetzen?<byte value="xd"/>
+Alle Daten und alle Einstellungen gehen verloren!</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source> Rarazurorer Found</source>
+        <translation> Rarazurorer gefunden</translation>
+    </message>
+    <message>
+        <source>Rarazurorer not found. Try to check if it is on and the connection</source>
+        <translation>Rarazurorer nicht gefunden. Prüfen Sie, ob es eingeschaltet ist, und die Verbindung</translation>
+    </message>
+    <message>
+        <source>Scansione in corso sulla port #</source>
+        <translation>Suche läuft auf Port #</translation>
+    </message>
+    <message>
+        <source>The device is not in the system.</source>
+        <translation>Das Gerät ist im System nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The device is already in use.</source>
+        <translation>Das Gerät wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source> Impossible to find the Rarazurorer.</source>
+        <translation> Rarazurorer nicht auffindbar.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the group that owns it, then log out and log in again.</source>
+        <translation>Keine Berechtigung, %1 zu öffnen: Fügen Sie Ihren Benutzer der Gruppe hinzu, der das Gerät gehört, und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: ask an administrator for access to it.</source>
+        <translation>Keine Berechtigung, %1 zu öffnen: Bitten Sie einen Administrator um Zugriff.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the group %2 (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Keine Berechtigung, %1 zu öffnen: Fügen Sie Ihren Benutzer der Gruppe %2 hinzu (sudo usermod -aG %2 $USER) und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation>%1 wird von einem anderen Programm verwendet: Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>A datalogger on %1 is still sending a recording: wait until it has finished (it may take several minutes), then connect again.</source>
+        <translation>Ein Datenlogger an %1 sendet noch eine Aufzeichnung: Warten Sie, bis er fertig ist (das kann einige Minuten dauern), und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The port cannot be remembered: %1: %2.</source>
+        <translation>Der Port kann nicht gespeichert werden: %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::DataBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>gf::DataFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>gf::DownloadWindow</name>
+    <message>
+        <source>Waiting...</source>
+        <translation>Warten...</translation>
+    </message>
+    <message>
+        <source>Data Download</source>
+        <translation>Datenabruf</translation>
+    </message>
+    <message>
+        <source>File Number</source>
+        <translation>Dateinummer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Data Download - Plot</source>
+        <translation>Datenabruf - Diagramm</translation>
+    </message>
+    <message>
+        <source>%1 lines, %2 bytes
+%3 s</source>
+        <translation>%1 Zeilen, %2 Bytes
+%3 s</translation>
+    </message>
+    <message>
+        <source>, nothing for %1 s</source>
+        <translation>, seit %1 s nichts</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Downloader</name>
+    <message>
+        <source>%L1 lines in %2</source>
+        <translation>%L1 Zeilen in %2</translation>
+    </message>
+    <message>
+        <source>Complete: %1</source>
+        <translation>Vollständig: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 is empty, or not on the datalogger</source>
+        <translation>Aufzeichnung %1 ist leer oder nicht auf dem Datenlogger</translation>
+    </message>
+    <message>
+        <source>Downloaded, but the file could not take its name (%1)</source>
+        <translation>Heruntergeladen, aber die Datei konnte ihren Namen nicht erhalten (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: %1</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete: writing failed (%1)</source>
+        <translation>Unvollständig: Schreiben fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>Interrupted: the connection was lost</source>
+        <translation>Abgebrochen: Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Interrupted: the datalogger went silent</source>
+        <translation>Abgebrochen: Der Datenlogger sendet nicht mehr</translation>
+    </message>
+    <message>
+        <source>Not downloaded: the datalogger did not answer the download command</source>
+        <translation>Nicht heruntergeladen: Der Datenlogger hat auf den Abrufbefehl nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Not downloaded: the connection was lost</source>
+        <translation>Nicht heruntergeladen: Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 was left as it was.</source>
+        <translation>%1 blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 The %2 lines received so far are in %3.</source>
+        <translation>%1 Die bisher empfangenen %2 Zeilen sind in %3.</translation>
+    </message>
+    <message>
+        <source>The %1 lines received so far are in %2.</source>
+        <translation>Die bisher empfangenen %1 Zeilen sind in %2.</translation>
+    </message>
+    <message>
+        <source>
+
+Writing the file also failed (%1): it holds only the first %2 complete lines.</source>
+        <translation>
+
+Auch das Schreiben der Datei ist fehlgeschlagen (%1): Sie enthält nur die ersten %2 vollständigen Zeilen.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The last line of the recording had no line end: it was written to %1 as received.</source>
+        <translation>Die letzte Zeile der Aufzeichnung hatte kein Zeilenende: Sie wurde so, wie sie ankam, in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Download stopped. %1</source>
+        <translation>Abruf angehalten. %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 is empty, or not on the datalogger. %2</source>
+        <translation>Aufzeichnung %1 ist leer oder nicht auf dem Datenlogger. %2</translation>
+    </message>
+    <message>
+        <source>The datalogger did not answer the download command: nothing more was sent to it. %1
+
+Check that the datalogger is on, connect again (CONNESSIONE) and download again.</source>
+        <translation>Der Datenlogger hat auf den Abrufbefehl nicht geantwortet: Es wurde nichts weiter an ihn gesendet. %1
+
+Prüfen Sie, ob der Datenlogger eingeschaltet ist, verbinden Sie erneut (VERBINDEN) und laden Sie erneut herunter.</translation>
+    </message>
+    <message>
+        <source>The connection to the datalogger was lost before it answered the download command. %1
+
+Check the cable, connect again (CONNESSIONE) and download again.</source>
+        <translation>Die Verbindung zum Datenlogger ging verloren, bevor er auf den Abrufbefehl antwortete. %1
+
+Prüfen Sie das Kabel, verbinden Sie erneut (VERBINDEN) und laden Sie erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Recording %1 arrived whole (%2 lines), but it could not be named %3 (%4): it is in %5.</source>
+        <translation>Aufzeichnung %1 ist vollständig angekommen (%2 Zeilen), konnte aber nicht %3 genannt werden (%4): Sie ist in %5.</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1:
+%2
+
+Nothing was requested from the datalogger. Choose another file and try again.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2
+
+Vom Datenlogger wurde nichts angefordert. Wählen Sie eine andere Datei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Writing failed: %1
+
+%2 The first %3 complete lines of the %4 received are in %5.</source>
+        <translation>Schreiben fehlgeschlagen: %1
+
+%2 Die ersten %3 vollständigen der %4 empfangenen Zeilen sind in %5.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>keiner Datei</translation>
+    </message>
+    <message>
+        <source>Writing the file %1 failed: %2
+
+The file holds the first %3 complete lines of the %4 received.</source>
+        <translation>Schreiben der Datei %1 fehlgeschlagen: %2
+
+Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</translation>
+    </message>
+    <message>
+        <source> The recording is still in the datalogger: free some space or choose another file, then download it again.</source>
+        <translation> Die Aufzeichnung ist noch im Datenlogger: Schaffen Sie Platz oder wählen Sie eine andere Datei und laden Sie sie dann erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Download interrupted: the connection to the datalogger was lost.
+
+%1 Check the cable, connect again (CONNESSIONE) and download it again.</source>
+        <translation>Abruf abgebrochen: Die Verbindung zum Datenlogger ging verloren.
+
+%1 Prüfen Sie das Kabel, verbinden Sie erneut (VERBINDEN) und laden Sie die Aufzeichnung erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Download interrupted: the datalogger sent nothing for %1 seconds.
+
+%2 Check that the datalogger is on, then download again.</source>
+        <translation>Abruf abgebrochen: Der Datenlogger hat %1 Sekunden lang nichts gesendet.
+
+%2 Prüfen Sie, ob der Datenlogger eingeschaltet ist, und laden Sie dann erneut herunter.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::FileNumber</name>
+    <message>
+        <source>Insert file number</source>
+        <translation>Bitte die Dateinummer eingeben</translation>
+    </message>
+    <message>
+        <source>Insert a valid file number</source>
+        <translation>Bitte eine gültige Dateinummer eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Headless</name>
+    <message>
+        <source>received %1 lines, %2 bytes</source>
+        <translation>%1 Zeilen, %2 Bytes empfangen</translation>
+    </message>
+    <message>
+        <source>Cannot write into the folder %1: nothing was requested from the datalogger.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: Vom Datenlogger wurde nichts angefordert.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; (a whole number from 1 to 32767; several recordings go into a folder with --output-dir DIR)</source>
+        <translation>%1: &quot;%2&quot; (eine ganze Zahl von 1 bis 32767; mehrere Aufzeichnungen kommen mit --output-dir DIR in einen Ordner)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; (a whole number from 1 to 32767)</source>
+        <translation>%1: &quot;%2&quot; (eine ganze Zahl von 1 bis 32767)</translation>
+    </message>
+    <message>
+        <source>datalogger found on port %1; downloading %2 recording(s) into %3</source>
+        <translation>Datenlogger an Port %1 gefunden; %2 Aufzeichnung(en) werden nach %3 heruntergeladen</translation>
+    </message>
+    <message>
+        <source>datalogger found on port %1; downloading recording %2 into %3</source>
+        <translation>Datenlogger an Port %1 gefunden; Aufzeichnung %2 wird nach %3 heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Stopped before the download: nothing was requested from the datalogger.</source>
+        <translation>Vor dem Abruf angehalten: Vom Datenlogger wurde nichts angefordert.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::MainWindow</name>
+    <message>
+        <source>Collegare il datalogger. Premere &apos;Connessione&apos;. Il sistema eseguirà una scansione per rilevare dipositivi KL215.</source>
+        <translation>Datenlogger anschließen und &apos;Verbinden&apos; drücken. Das System sucht dann nach KL215-Geräten.</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>VERBUNDEN</translation>
+    </message>
+    <message>
+        <source>Extensometer Data Download</source>
+        <translation>Extensometer-Datenabruf</translation>
+    </message>
+    <message>
+        <source>CONNESSIONE</source>
+        <translation>VERBINDEN</translation>
+    </message>
+    <message>
+        <source>Connessione Passo Passo</source>
+        <translation>Schrittweise Verbindung</translation>
+    </message>
+    <message>
+        <source>Resetta KL460</source>
+        <translation>KL460 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Versione GSM</source>
+        <translation>GSM-Version</translation>
+    </message>
+</context>
+<context>
+    <name>gf::PlotFile</name>
+    <message>
+        <source>%1 is a folder, not a data file</source>
+        <translation>%1 ist ein Ordner, keine Datendatei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket): only a saved data file can be plotted</source>
+        <translation>%1 ist keine normale Datei (ein Gerät, eine Pipe oder ein Socket): Nur eine gespeicherte Datendatei kann dargestellt werden</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <translation>das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MiB: too large for a recording</source>
+        <translation>%1 enthält mehr als %2 MiB: zu groß für eine Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: only a saved data file can be plotted</source>
+        <translation>%1 ist keine normale Datei: Nur eine gespeicherte Datendatei kann dargestellt werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a link, a folder or a device): the picture only replaces a regular file</source>
+        <translation>%1 ist keine normale Datei (ein Link, ein Ordner oder ein Gerät): Das Bild ersetzt nur eine normale Datei</translation>
+    </message>
+    <message>
+        <source>no readings to plot: none of its %1 lines holds a number that can be drawn (%2 readings infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>keine Messwerte darzustellen: Keine seiner %1 Zeilen enthält eine darstellbare Zahl (%2 Messwerte unendlich, keine Zahl oder außerhalb des Bereichs eines double)</translation>
+    </message>
+    <message>
+        <source>no readings to plot: none of its %1 lines holds a number</source>
+        <translation>keine Messwerte darzustellen: Keine seiner %1 Zeilen enthält eine Zahl</translation>
+    </message>
+    <message>
+        <source>cannot draw the picture %1</source>
+        <translation>das Bild %1 kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>%1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>%1 Messwerte nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</translation>
+    </message>
+    <message>
+        <source>--png %1 is the data file itself: the picture would replace the recording. Choose another name for the picture.</source>
+        <translation>--png %1 ist die Datendatei selbst: Das Bild würde die Aufzeichnung ersetzen. Wählen Sie einen anderen Namen für das Bild.</translation>
+    </message>
+    <message>
+        <source>no display to open the plot window on. To draw the readings into a picture:
+  gaugefetch --plot FILE --png OUT.png   (see --help)</source>
+        <translation>kein Bildschirm, auf dem das Diagrammfenster geöffnet werden kann. Um die Messwerte in ein Bild zu zeichnen:
+  gaugefetch --plot FILE --png OUT.png   (siehe --help)</translation>
+    </message>
+</context>
+<context>
+    <name>gf::PlotWindow</name>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Reading (휞%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readings to plot yet (%1 lines)</source>
+        <translation>Noch keine Messwerte darzustellen (%1 Zeilen)</translation>
+    </message>
+    <message>
+        <source>%1 readings in %2 columns; %3 of %4 lines skipped</source>
+        <translation>%1 Messwerte in %2 Spalten; %3 von %4 Zeilen übersprungen</translation>
+    </message>
+    <message>
+        <source>; %1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>; %1 Messwerte nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</translation>
+    </message>
+</context>
+<context>
+    <name>gf::PortMap</name>
+    <message>
+        <source> (does not exist)</source>
+        <translation> (existiert nicht)</translation>
+    </message>
+    <message>
+        <source>no serial devices found</source>
+        <translation>keine seriellen Geräte gefunden</translation>
+    </message>
+    <message>
+        <source>Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried (%3). Put the logger&apos;s device among the first %1.</source>
+        <translation>Nur die Ports 1 bis %1 werden durchsucht: %2 aufgeführte(s) Gerät(e) nach Port %1 werden nie versucht (%3). Setzen Sie das Gerät des Datenloggers unter die ersten %1.</translation>
+    </message>
+    <message>
+        <source>No such device: %1. Check the devices given with --ports or GAUGEFETCH_PORTS, and that the adapter is plugged in.</source>
+        <translation>Gerät nicht vorhanden: %1. Prüfen Sie die mit --ports oder GAUGEFETCH_PORTS angegebenen Geräte und ob der Adapter eingesteckt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::SettingsFile</name>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is a FIFO</source>
+        <translation>es ist ein FIFO</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,558 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>gf::AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informazioni di &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>Versione </source>
+        <translation>Versione </translation>
+    </message>
+    <message>
+        <source>Informazioni su </source>
+        <translation>Informazioni su </translation>
+    </message>
+    <message>
+        <source>Information not available at the moment.</source>
+        <translation>Informazioni non disponibili al momento.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Batch</name>
+    <message>
+        <source>%1: &quot;%2&quot; (whole numbers from 1 to 32767, or ranges such as 1-12)</source>
+        <translation>%1: &quot;%2&quot; (numeri interi da 1 a 32767, o intervalli come 1-12)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; (a range goes from the lower number up)</source>
+        <translation>%1: &quot;%2&quot; (un intervallo va dal numero più basso a quello più alto)</translation>
+    </message>
+    <message>
+        <source>recording %1 into %2</source>
+        <translation>registrazione %1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Connector</name>
+    <message>
+        <source>Datalogger non trovato, controllare la connessione</source>
+        <translation>Datalogger non trovato, controllare la connessione</translation>
+    </message>
+    <message>
+        <source> KL460 Resettato</source>
+        <translation> KL460 Resettato</translation>
+    </message>
+    <message>
+        <source>Nessun datalogger ha risposto: reset non eseguito</source>
+        <translation>Nessun datalogger ha risposto: reset non eseguito</translation>
+    </message>
+    <message>
+        <source>Connessione persa durante l&apos;invio: reset non eseguito</source>
+        <translation>Connessione persa durante l&apos;invio: reset non eseguito</translation>
+    </message>
+    <message>
+        <source>Vuoi veramente resettare il datalogger?<byte value="xd"/>
+Perderai tutti i dati e tutte le impostazioni!</source>
+        <translation>Vuoi veramente resettare il datalogger?<byte value="xd"/>
+Perderai tutti i dati e tutte le impostazioni!</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source> Rarazurorer Found</source>
+        <translation> Rarazurorer trovato</translation>
+    </message>
+    <message>
+        <source>Rarazurorer not found. Try to check if it is on and the connection</source>
+        <translation>Rarazurorer non trovato. Controllare che sia acceso e verificare la connessione</translation>
+    </message>
+    <message>
+        <source>Scansione in corso sulla port #</source>
+        <translation>Scansione in corso sulla porta #</translation>
+    </message>
+    <message>
+        <source>The device is not in the system.</source>
+        <translation>Il dispositivo non è presente nel sistema.</translation>
+    </message>
+    <message>
+        <source>The device is already in use.</source>
+        <translation>Il dispositivo è già in uso.</translation>
+    </message>
+    <message>
+        <source> Impossible to find the Rarazurorer.</source>
+        <translation> Impossibile trovare il Rarazurorer.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the group that owns it, then log out and log in again.</source>
+        <translation>Permesso negato per aprire %1: aggiungere il proprio utente al gruppo proprietario del dispositivo, poi uscire dalla sessione e rientrare.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: ask an administrator for access to it.</source>
+        <translation>Permesso negato per aprire %1: chiedere l&apos;accesso a un amministratore.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the group %2 (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Permesso negato per aprire %1: aggiungere il proprio utente al gruppo %2 (sudo usermod -aG %2 $USER), poi uscire dalla sessione e rientrare.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation>%1 è in uso da parte di un altro programma: chiudere quel programma e riprovare.</translation>
+    </message>
+    <message>
+        <source>A datalogger on %1 is still sending a recording: wait until it has finished (it may take several minutes), then connect again.</source>
+        <translation>Un datalogger su %1 sta ancora inviando una registrazione: attendere che abbia finito (può richiedere alcuni minuti), poi connettersi di nuovo.</translation>
+    </message>
+    <message>
+        <source>The port cannot be remembered: %1: %2.</source>
+        <translation>Impossibile memorizzare la porta: %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::DataBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copia tutto</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>gf::DataFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>gf::DownloadWindow</name>
+    <message>
+        <source>Waiting...</source>
+        <translation>In attesa...</translation>
+    </message>
+    <message>
+        <source>Data Download</source>
+        <translation>Scarico dati</translation>
+    </message>
+    <message>
+        <source>File Number</source>
+        <translation>Numero file</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>File di testo</translation>
+    </message>
+    <message>
+        <source>Data Download - Plot</source>
+        <translation>Scarico dati - Grafico</translation>
+    </message>
+    <message>
+        <source>%1 lines, %2 bytes
+%3 s</source>
+        <translation>%1 righe, %2 byte
+%3 s</translation>
+    </message>
+    <message>
+        <source>, nothing for %1 s</source>
+        <translation>, nulla da %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Downloader</name>
+    <message>
+        <source>%L1 lines in %2</source>
+        <translation>%L1 righe in %2</translation>
+    </message>
+    <message>
+        <source>Complete: %1</source>
+        <translation>Completato: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 is empty, or not on the datalogger</source>
+        <translation>La registrazione %1 è vuota o non è presente nel datalogger</translation>
+    </message>
+    <message>
+        <source>Downloaded, but the file could not take its name (%1)</source>
+        <translation>Scaricato, ma non è stato possibile dare al file il suo nome (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: %1</source>
+        <translation>Impossibile scrivere il file: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete: writing failed (%1)</source>
+        <translation>Incompleto: scrittura non riuscita (%1)</translation>
+    </message>
+    <message>
+        <source>Interrupted: the connection was lost</source>
+        <translation>Interrotto: connessione persa</translation>
+    </message>
+    <message>
+        <source>Interrupted: the datalogger went silent</source>
+        <translation>Interrotto: il datalogger ha smesso di rispondere</translation>
+    </message>
+    <message>
+        <source>Not downloaded: the datalogger did not answer the download command</source>
+        <translation>Non scaricato: il datalogger non ha risposto al comando di scarico</translation>
+    </message>
+    <message>
+        <source>Not downloaded: the connection was lost</source>
+        <translation>Non scaricato: connessione persa</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>%1 was left as it was.</source>
+        <translation>%1 è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>%1 The %2 lines received so far are in %3.</source>
+        <translation>%1 Le %2 righe ricevute finora sono in %3.</translation>
+    </message>
+    <message>
+        <source>The %1 lines received so far are in %2.</source>
+        <translation>Le %1 righe ricevute finora sono in %2.</translation>
+    </message>
+    <message>
+        <source>
+
+Writing the file also failed (%1): it holds only the first %2 complete lines.</source>
+        <translation>
+
+Anche la scrittura del file non è riuscita (%1): contiene solo le prime %2 righe complete.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Nessun file è stato scritto.</translation>
+    </message>
+    <message>
+        <source>The last line of the recording had no line end: it was written to %1 as received.</source>
+        <translation>L&apos;ultima riga della registrazione non aveva il fine riga: è stata scritta in %1 così come è arrivata.</translation>
+    </message>
+    <message>
+        <source>Download stopped. %1</source>
+        <translation>Scarico interrotto. %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 is empty, or not on the datalogger. %2</source>
+        <translation>La registrazione %1 è vuota o non è presente nel datalogger. %2</translation>
+    </message>
+    <message>
+        <source>The datalogger did not answer the download command: nothing more was sent to it. %1
+
+Check that the datalogger is on, connect again (CONNESSIONE) and download again.</source>
+        <translation>Il datalogger non ha risposto al comando di scarico: non gli è stato inviato altro. %1
+
+Controllare che il datalogger sia acceso, connettersi di nuovo (CONNESSIONE) e ripetere lo scarico.</translation>
+    </message>
+    <message>
+        <source>The connection to the datalogger was lost before it answered the download command. %1
+
+Check the cable, connect again (CONNESSIONE) and download again.</source>
+        <translation>La connessione al datalogger si è persa prima che rispondesse al comando di scarico. %1
+
+Controllare il cavo, connettersi di nuovo (CONNESSIONE) e ripetere lo scarico.</translation>
+    </message>
+    <message>
+        <source>Recording %1 arrived whole (%2 lines), but it could not be named %3 (%4): it is in %5.</source>
+        <translation>La registrazione %1 è arrivata completa (%2 righe), ma non è stato possibile chiamarla %3 (%4): si trova in %5.</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1:
+%2
+
+Nothing was requested from the datalogger. Choose another file and try again.</source>
+        <translation>Impossibile scrivere il file %1:
+%2
+
+Non è stato chiesto nulla al datalogger. Scegliere un altro file e riprovare.</translation>
+    </message>
+    <message>
+        <source>Writing failed: %1
+
+%2 The first %3 complete lines of the %4 received are in %5.</source>
+        <translation>Scrittura non riuscita: %1
+
+%2 Le prime %3 righe complete delle %4 ricevute sono in %5.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>nessun file</translation>
+    </message>
+    <message>
+        <source>Writing the file %1 failed: %2
+
+The file holds the first %3 complete lines of the %4 received.</source>
+        <translation>Scrittura del file %1 non riuscita: %2
+
+Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
+    </message>
+    <message>
+        <source> The recording is still in the datalogger: free some space or choose another file, then download it again.</source>
+        <translation> La registrazione è ancora nel datalogger: liberare spazio o scegliere un altro file, poi scaricarla di nuovo.</translation>
+    </message>
+    <message>
+        <source>Download interrupted: the connection to the datalogger was lost.
+
+%1 Check the cable, connect again (CONNESSIONE) and download it again.</source>
+        <translation>Scarico interrotto: la connessione al datalogger si è persa.
+
+%1 Controllare il cavo, connettersi di nuovo (CONNESSIONE) e scaricare di nuovo la registrazione.</translation>
+    </message>
+    <message>
+        <source>Download interrupted: the datalogger sent nothing for %1 seconds.
+
+%2 Check that the datalogger is on, then download again.</source>
+        <translation>Scarico interrotto: il datalogger non ha inviato nulla per %1 secondi.
+
+%2 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::FileNumber</name>
+    <message>
+        <source>Insert file number</source>
+        <translation>Inserire il numero del file</translation>
+    </message>
+    <message>
+        <source>Insert a valid file number</source>
+        <translation>Inserire un numero di file valido</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Headless</name>
+    <message>
+        <source>received %1 lines, %2 bytes</source>
+        <translation>ricevute %1 righe, %2 byte</translation>
+    </message>
+    <message>
+        <source>Cannot write into the folder %1: nothing was requested from the datalogger.</source>
+        <translation>Impossibile scrivere nella cartella %1: non è stato chiesto nulla al datalogger.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; (a whole number from 1 to 32767; several recordings go into a folder with --output-dir DIR)</source>
+        <translation>%1: &quot;%2&quot; (un numero intero da 1 a 32767; più registrazioni vanno in una cartella con --output-dir DIR)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; (a whole number from 1 to 32767)</source>
+        <translation>%1: &quot;%2&quot; (un numero intero da 1 a 32767)</translation>
+    </message>
+    <message>
+        <source>datalogger found on port %1; downloading %2 recording(s) into %3</source>
+        <translation>datalogger trovato sulla porta %1; scarico di %2 registrazioni in %3</translation>
+    </message>
+    <message>
+        <source>datalogger found on port %1; downloading recording %2 into %3</source>
+        <translation>datalogger trovato sulla porta %1; scarico della registrazione %2 in %3</translation>
+    </message>
+    <message>
+        <source>Stopped before the download: nothing was requested from the datalogger.</source>
+        <translation>Interrotto prima dello scarico: non è stato chiesto nulla al datalogger.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::MainWindow</name>
+    <message>
+        <source>Collegare il datalogger. Premere &apos;Connessione&apos;. Il sistema eseguirà una scansione per rilevare dipositivi KL215.</source>
+        <translation>Collegare il datalogger. Premere &apos;Connessione&apos;. Il sistema eseguirà una scansione per rilevare dispositivi KL215.</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>CONNESSO</translation>
+    </message>
+    <message>
+        <source>Extensometer Data Download</source>
+        <translation>Scarico dati estensimetro</translation>
+    </message>
+    <message>
+        <source>CONNESSIONE</source>
+        <translation>CONNESSIONE</translation>
+    </message>
+    <message>
+        <source>Connessione Passo Passo</source>
+        <translation>Connessione Passo Passo</translation>
+    </message>
+    <message>
+        <source>Resetta KL460</source>
+        <translation>Resetta KL460</translation>
+    </message>
+    <message>
+        <source>Versione GSM</source>
+        <translation>Versione GSM</translation>
+    </message>
+</context>
+<context>
+    <name>gf::PlotFile</name>
+    <message>
+        <source>%1 is a folder, not a data file</source>
+        <translation>%1 è una cartella, non un file di dati</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket): only a saved data file can be plotted</source>
+        <translation>%1 non è un file normale (un dispositivo, una pipe o un socket): si può tracciare solo un file di dati salvato</translation>
+    </message>
+    <message>
+        <source>cannot write the picture %1: %2</source>
+        <translation>impossibile scrivere l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MiB: too large for a recording</source>
+        <translation>%1 contiene più di %2 MiB: troppo grande per una registrazione</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: only a saved data file can be plotted</source>
+        <translation>%1 non è un file normale: si può tracciare solo un file di dati salvato</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a link, a folder or a device): the picture only replaces a regular file</source>
+        <translation>%1 non è un file normale (un collegamento, una cartella o un dispositivo): l&apos;immagine sostituisce solo un file normale</translation>
+    </message>
+    <message>
+        <source>no readings to plot: none of its %1 lines holds a number that can be drawn (%2 readings infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>nessuna lettura da tracciare: nessuna delle sue %1 righe contiene un numero tracciabile (%2 letture infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
+    </message>
+    <message>
+        <source>no readings to plot: none of its %1 lines holds a number</source>
+        <translation>nessuna lettura da tracciare: nessuna delle sue %1 righe contiene un numero</translation>
+    </message>
+    <message>
+        <source>cannot draw the picture %1</source>
+        <translation>impossibile disegnare l&apos;immagine %1</translation>
+    </message>
+    <message>
+        <source>%1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>%1 letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
+    </message>
+    <message>
+        <source>--png %1 is the data file itself: the picture would replace the recording. Choose another name for the picture.</source>
+        <translation>--png %1 è il file di dati stesso: l&apos;immagine sostituirebbe la registrazione. Scegliere un altro nome per l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>no display to open the plot window on. To draw the readings into a picture:
+  gaugefetch --plot FILE --png OUT.png   (see --help)</source>
+        <translation>nessuno schermo su cui aprire la finestra del grafico. Per disegnare le letture in un&apos;immagine:
+  gaugefetch --plot FILE --png OUT.png   (vedere --help)</translation>
+    </message>
+</context>
+<context>
+    <name>gf::PlotWindow</name>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Reading (휞%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readings to plot yet (%1 lines)</source>
+        <translation>Ancora nessuna lettura da tracciare (%1 righe)</translation>
+    </message>
+    <message>
+        <source>%1 readings in %2 columns; %3 of %4 lines skipped</source>
+        <translation>%1 letture in %2 colonne; %3 righe su %4 saltate</translation>
+    </message>
+    <message>
+        <source>; %1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>; %1 letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
+    </message>
+</context>
+<context>
+    <name>gf::PortMap</name>
+    <message>
+        <source> (does not exist)</source>
+        <translation> (non esiste)</translation>
+    </message>
+    <message>
+        <source>no serial devices found</source>
+        <translation>nessun dispositivo seriale trovato</translation>
+    </message>
+    <message>
+        <source>Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried (%3). Put the logger&apos;s device among the first %1.</source>
+        <translation>Vengono esaminate solo le porte da 1 a %1: %2 dispositivi elencati oltre la porta %1 non verranno mai provati (%3). Mettere il dispositivo del datalogger tra i primi %1.</translation>
+    </message>
+    <message>
+        <source>No such device: %1. Check the devices given with --ports or GAUGEFETCH_PORTS, and that the adapter is plugged in.</source>
+        <translation>Dispositivo inesistente: %1. Controllare i dispositivi indicati con --ports o GAUGEFETCH_PORTS e che l&apos;adattatore sia collegato.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::SettingsFile</name>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is a FIFO</source>
+        <translation>è una FIFO</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>è un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+</TS>
