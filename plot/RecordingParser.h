@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace gf {
@@ -12,42 +13,115 @@ namespace gf {
 // written) or its line number, y the value.
 struct Series {
     int column = 0; // 1 for the first field of a line
+    QString name;   // from the file's header row; empty without one
+    QString unit;   // from a units row under the header, or "[mm]" / "(mm)" ending the name
     std::vector<QPointF> points;
 };
 
+// How the lines of a recording are laid out, as decided from the bulk of its first lines.
+struct RecordingLayout {
+    enum class Separator { Blanks, Semicolon, Tab, Comma };
+    enum class DateOrder { None, DayMonthYear, YearMonthDay };
+    Separator separator = Separator::Blanks;
+    bool decimalComma = false; // "12,5" is twelve and a half
+    DateOrder dateOrder = DateOrder::None;
+    char dateSeparator = 0;
+    bool twoDigitYear = false;
+    bool withTime = false; // a time of day follows the date
+    int timeFields = 0;    // fields the date and time take at the start of a line: 0, 1 or 2
+    int fields = 0;        // fields of a data line
+    bool operator==(const RecordingLayout& o) const;
+    bool operator!=(const RecordingLayout& o) const { return !(*this == o); }
+    // "dd.mm.yyyy hh:mm[:ss]", "yyyy-mm-dd", or empty without dates: how the dates read.
+    QString dateFormat() const;
+};
+
+// What one line would be under one separator: its layout, and whether it holds a reading at all.
+struct LineShape {
+    RecordingLayout layout;
+    bool data = false;
+};
+
+// A reading that cannot be drawn ("nan", "inf"), where it was.
+struct NotDrawn {
+    int column = 0;
+    double x = 0; // as the series' points
+    qint64 line = 0;
+    double value = 0;
+};
+
 // Turns the lines of a recording into series, a line at a time, so a plot can grow while the recording
-// arrives. Fields are split on blanks, tabs, ';' or ','. A date and a time of day in the first fields
-// (dd/mm/yy or dd/mm/yyyy with hh:mm or hh:mm:ss, or ISO yyyy-mm-dd with 'T' or a blank) give the x axis;
-// without them the line number does. Every other field that reads as a number ('+' allowed, '.' as the
-// decimal point; ',' too where it does not separate the fields) is a series. Lines that do not fit
-// (headers, blank lines, a line with fewer fields than the first data line) are skipped and counted.
-// Readings that are not finite ("inf", "nan", beyond the range of a double) cannot be drawn: they are
-// left out and counted apart.
+// arrives.
+//
+// The layout (separator, date format, fields of a line) is decided from the bulk of the first lines: the
+// shape most of them share wins, so a stray line above the data cannot fix it. Until that many lines have
+// come, each new line may change the decision, and the series are then worked out again from the lines so
+// far (revision() tells a view to start over); after that, lines that do not fit are skipped and counted
+// and never move it. Fields are split on ';', tabs, ',' or blanks and may be quoted. A date (dd/mm/yy,
+// dd/mm/yyyy, dd.mm.yyyy, ISO yyyy-mm-dd) with a time of day (hh:mm, seconds and their fractions optional;
+// after 'T' or a blank, in the same field or the next) gives the x axis; without it the line number does.
+// Every other field that reads as a number is a reading ('+' allowed; decimal commas unless ',' separates
+// the fields). The header row above the data names the columns, and a units row under it gives their
+// units. Readings that are not finite ("inf", "nan", beyond the range of a double) cannot be drawn: they
+// are left out and counted apart.
 class RecordingParser {
 public:
     // Columns beyond this many are not plotted: a runaway line cannot make thousands of series.
     static constexpr int kMaxColumns = 64;
+    // The first lines the layout is decided from.
+    static constexpr int kSampleLines = 40;
 
     void addLine(const QByteArray& line);
     void addText(const QByteArray& text); // lines separated by '\n'; '\r' dropped
 
     const QList<Series>& series() const { return m_series; }
-    bool timeAxis() const { return m_timeAxis; }
+    bool timeAxis() const { return m_layout.timeFields > 0; }
+    const RecordingLayout& layout() const { return m_layout; }
+    // Counts the times the series were worked out again because the first lines changed the layout.
+    int revision() const { return m_revision; }
+    bool layoutDecided() const { return m_final; }
+
     qint64 lines() const { return m_lines; }
-    qint64 skipped() const { return m_skipped; }
+    qint64 skipped() const { return m_skipped; } // every line that gave no reading
+    qint64 blankLines() const { return m_blank; }
+    qint64 headerLines() const { return m_header; } // the names and units rows
+    // Lines skipped that are neither blank nor the header: they do not fit the layout, or hold no reading
+    // that can be drawn. The first of them by its number (1 for the first line), 0 without one.
+    qint64 oddLines() const { return m_skipped - m_blank - m_header; }
+    qint64 firstOddLine() const { return m_firstOdd; }
     qint64 nonFinite() const { return m_nonFinite; }
+    // The first of them, and how many each column had (by column, 0 for none).
+    static constexpr size_t kNotDrawnKept = 50;
+    const std::vector<NotDrawn>& notDrawn() const { return m_notDrawn; }
+    qint64 nonFiniteIn(int column) const;
     qint64 points() const;
 
 private:
+    void addLine(const char* begin, const char* end);
+    void decide();
+    void take(const char* begin, const char* end, qint64 number);
+    void skip(qint64 number, bool blank);
     Series& seriesFor(int column);
+    void resetCounts();
 
+    RecordingLayout m_layout;
+    bool m_final = false;
+    std::vector<QByteArray> m_sample;               // the first lines, while the layout may still change
+    std::vector<std::array<LineShape, 4>> m_shapes; // theirs, under each separator
+    qint64 m_headerAt = 0;                          // line numbers of the header and units rows, 0 without
+    qint64 m_unitsAt = 0;
+    QList<QString> m_names, m_units; // by field
     QList<Series> m_series;
-    bool m_decided = false; // the first data line has set the shape
-    bool m_timeAxis = false;
-    int m_fieldCount = 0;
+    std::vector<int> m_seriesOf; // by field: index in m_series, or -1
+    int m_revision = 0;
     qint64 m_lines = 0;
     qint64 m_skipped = 0;
+    qint64 m_blank = 0;
+    qint64 m_header = 0;
+    qint64 m_firstOdd = 0;
     qint64 m_nonFinite = 0;
+    std::vector<NotDrawn> m_notDrawn;
+    std::vector<qint64> m_nonFiniteOf; // by field
 };
 
 } // namespace gf

@@ -1,0 +1,241 @@
+#include "plot/RecordingCheck.h"
+
+#include "plot/RecordingParser.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
+namespace gf {
+
+namespace {
+
+// What loggers write when a sensor gives nothing.
+constexpr double kSentinels[] = {9999.9999, -9999.9999, 9999.0, -9999.0, -99.99};
+
+bool sentinel(double y) {
+    for (const double s : kSentinels) {
+        if (std::abs(y - s) <= std::abs(s) * 1e-12)
+            return true;
+    }
+    return false;
+}
+
+// The value at `share` of the way through `values`, which it reorders.
+double quantile(std::vector<double>& values, double share) {
+    const auto at = static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + at, values.end());
+    return values[static_cast<size_t>(at)];
+}
+
+QString number(double y) {
+    return QString::number(y, 'g', 10);
+}
+
+} // namespace
+
+QString RecordingCheck::Column::title() const {
+    const QString named = name.isEmpty() ? tr("Column %1").arg(column) : name;
+    return unit.isEmpty() ? named : QStringLiteral("%1 [%2]").arg(named, unit);
+}
+
+RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
+    RecordingCheck check;
+    check.timeAxis = parser.timeAxis();
+    check.lineCount = parser.lines();
+    check.skipped = parser.oddLines();
+    check.firstSkipped = parser.firstOddLine();
+    check.blank = parser.blankLines();
+    check.header = parser.headerLines();
+    check.notDrawn = parser.nonFinite();
+
+    std::vector<double> work; // reused: steps, then readings
+    for (const Series& s : parser.series()) {
+        Column c;
+        c.column = s.column;
+        c.name = s.name;
+        c.unit = s.unit;
+        const std::vector<QPointF>& p = s.points;
+        c.readings = static_cast<qint64>(p.size());
+        if (p.empty()) {
+            check.columns.append(c);
+            continue;
+        }
+        c.first = p.front().x();
+        c.last = p.back().x();
+        c.low = c.high = p.front().y();
+        work.clear();
+        for (size_t i = 0; i < p.size(); ++i) {
+            c.low = std::min(c.low, p[i].y());
+            c.high = std::max(c.high, p[i].y());
+            if (i == 0)
+                continue;
+            const double step = p[i].x() - p[i - 1].x();
+            if (step > 0) {
+                work.push_back(step);
+            } else if (step < 0) {
+                if (c.backwards++ == 0) {
+                    c.firstBackwards = p[i - 1].x();
+                    c.backTo = p[i].x();
+                }
+            }
+        }
+        if (!work.empty())
+            c.interval = quantile(work, 0.5);
+        if (c.interval > 0) {
+            const double longer = c.interval * kGapIntervals;
+            for (size_t i = 1; i < p.size(); ++i) {
+                const Gap gap{p[i - 1].x(), p[i].x()};
+                if (gap.to - gap.from <= longer)
+                    continue;
+                ++c.gaps;
+                if (gap.to - gap.from > c.longest.to - c.longest.from)
+                    c.longest = gap;
+                if (c.listedGaps.size() < static_cast<size_t>(kListed))
+                    c.listedGaps.push_back(gap);
+            }
+        }
+        // Far outside: measured against the column's own bulk, so one wild reading cannot widen it.
+        work.clear();
+        for (const QPointF& point : p)
+            work.push_back(point.y());
+        const double q01 = quantile(work, 0.01);
+        const double q99 = quantile(work, 0.99);
+        const double spread = q99 - q01;
+        for (const QPointF& point : p) {
+            const double y = point.y();
+            Suspect::Why why;
+            if (sentinel(y))
+                why = Suspect::Why::Sentinel;
+            else if (spread > 0 && (y < q01 - kFarOutside * spread || y > q99 + kFarOutside * spread))
+                why = Suspect::Why::FarOutside;
+            else
+                continue;
+            if (c.suspects++ < kListed)
+                c.listedSuspects.push_back(Suspect{point.x(), y, why});
+        }
+        check.columns.append(c);
+    }
+    // Readings that are not numbers, in the columns that have some and in those that have nothing else.
+    for (int column = 1; column <= RecordingParser::kMaxColumns; ++column) {
+        const qint64 count = parser.nonFiniteIn(column);
+        if (count == 0)
+            continue;
+        auto it = std::find_if(check.columns.begin(), check.columns.end(),
+                               [&](const Column& c) { return c.column == column; });
+        if (it == check.columns.end()) {
+            Column c;
+            c.column = column;
+            qsizetype at = 0;
+            while (at < check.columns.size() && check.columns[at].column < column)
+                ++at;
+            it = check.columns.insert(check.columns.begin() + at, c);
+        }
+        it->suspects += count;
+        for (const NotDrawn& n : parser.notDrawn()) {
+            if (n.column == column && it->listedSuspects.size() < static_cast<size_t>(kListed))
+                it->listedSuspects.push_back(Suspect{n.x, n.value, Suspect::Why::NotANumber});
+        }
+        std::sort(it->listedSuspects.begin(), it->listedSuspects.end(),
+                  [](const Suspect& a, const Suspect& b) { return a.x < b.x; });
+    }
+    return check;
+}
+
+bool RecordingCheck::drawable() const {
+    return std::any_of(columns.cbegin(), columns.cend(), [](const Column& c) { return c.readings > 0; });
+}
+
+QString RecordingCheck::where(double x) const {
+    if (!timeAxis)
+        return tr("line %1").arg(static_cast<qint64>(x));
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x), Qt::UTC);
+    const qint64 ms = static_cast<qint64>(x) % 60000;
+    if (ms == 0)
+        return t.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return t.toString(ms % 1000 == 0 ? QStringLiteral("yyyy-MM-dd HH:mm:ss")
+                                     : QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+QString RecordingCheck::span(double length) const {
+    if (!timeAxis)
+        return tr("%1 lines").arg(static_cast<qint64>(length));
+    const auto ms = static_cast<qint64>(std::llround(length));
+    const qint64 days = ms / 86400000, hours = ms / 3600000 % 24, minutes = ms / 60000 % 60;
+    const double seconds = static_cast<double>(ms % 60000) / 1000.0;
+    QStringList parts;
+    if (days > 0)
+        parts << tr("%1 d").arg(days);
+    if (hours > 0 || (days > 0 && minutes > 0))
+        parts << tr("%1 h").arg(hours);
+    if (minutes > 0)
+        parts << tr("%1 min").arg(minutes);
+    if (seconds > 0 || parts.isEmpty())
+        parts << tr("%1 s").arg(seconds);
+    return parts.join(QLatin1Char(' '));
+}
+
+QStringList RecordingCheck::lines() const {
+    QStringList out;
+    for (const Column& c : columns) {
+        if (c.readings == 0) {
+            out << tr("%1: no reading that can be drawn").arg(c.title());
+            continue;
+        }
+        QString line =
+            tr("%1: %2 readings from %3 to %4").arg(c.title()).arg(c.readings).arg(where(c.first), where(c.last));
+        if (c.interval > 0)
+            line += tr(", usually every %1").arg(span(c.interval));
+        line += tr("; values %1 to %2").arg(number(c.low), number(c.high));
+        out << line;
+    }
+    // Columns read on the same lines share their gaps: they are told once.
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const Column& c = columns[i];
+        if (c.gaps == 0 || (i > 0 && columns[i - 1].gaps == c.gaps && columns[i - 1].listedGaps == c.listedGaps))
+            continue;
+        QStringList titles{c.title()};
+        for (qsizetype j = i + 1;
+             j < columns.size() && columns[j].gaps == c.gaps && columns[j].listedGaps == c.listedGaps; ++j)
+            titles << columns[j].title();
+        out << tr("Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6")
+                   .arg(titles.join(QStringLiteral(", ")))
+                   .arg(c.gaps)
+                   .arg(span(c.interval * kGapIntervals), span(c.longest.to - c.longest.from), where(c.longest.from),
+                        where(c.longest.to));
+        for (const Gap& g : c.listedGaps)
+            out << tr("  gap from %1 to %2 (%3)").arg(where(g.from), where(g.to), span(g.to - g.from));
+        if (c.gaps > kListed)
+            out << tr("  and %1 more").arg(c.gaps - kListed);
+    }
+    for (const Column& c : columns) {
+        if (c.suspects == 0)
+            continue;
+        out << tr("Suspect readings in %1: %2").arg(c.title()).arg(c.suspects);
+        for (const Suspect& s : c.listedSuspects) {
+            const QString why = s.why == Suspect::Why::Sentinel     ? tr("a value loggers write for no reading")
+                                : s.why == Suspect::Why::FarOutside ? tr("far outside the column's range")
+                                                                    : tr("not a number");
+            out << tr("  %1: %2 (%3)").arg(where(s.x), number(s.value), why);
+        }
+        if (c.suspects > kListed)
+            out << tr("  and %1 more").arg(c.suspects - kListed);
+    }
+    for (const Column& c : columns) {
+        if (c.backwards > 0)
+            out << tr("Time goes back in %1: %2 times, first from %3 to %4")
+                       .arg(c.title())
+                       .arg(c.backwards)
+                       .arg(where(c.firstBackwards), where(c.backTo));
+    }
+    QString skippedLine =
+        skipped == 0
+            ? tr("Lines skipped: none of %1").arg(lineCount)
+            : tr("Lines skipped: %1 of %2, the first at line %3").arg(skipped).arg(lineCount).arg(firstSkipped);
+    if (header > 0 || blank > 0)
+        skippedLine += tr(" (besides %1 header and %2 blank)").arg(header).arg(blank);
+    out << skippedLine;
+    return out;
+}
+
+} // namespace gf

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace gf {
+
+class RecordingParser;
+
+// What a field engineer checks before leaving the site: did the logger record every column, at its usual
+// pace, without holes, without readings that cannot be true? Worked out from what a parser has read.
+class RecordingCheck {
+    Q_DECLARE_TR_FUNCTIONS(RecordingCheck)
+public:
+    // A pause of more than this many usual intervals is a gap: drawn as one, and listed.
+    static constexpr double kGapIntervals = 5;
+    // A reading this many times the column's spread (between its 1st and 99th percentile) beyond that
+    // spread is far outside its range.
+    static constexpr double kFarOutside = 3;
+    // Listed one by one, at most; the rest are counted.
+    static constexpr int kListed = 10;
+
+    struct Gap {
+        double from = 0; // the readings either side, as the series' x
+        double to = 0;
+        bool operator==(const Gap& o) const { return from == o.from && to == o.to; }
+    };
+    struct Suspect {
+        enum class Why { Sentinel, FarOutside, NotANumber };
+        double x = 0;
+        double value = 0;
+        Why why = Why::Sentinel;
+    };
+    struct Column {
+        int column = 0;
+        QString name;
+        QString unit;
+        qint64 readings = 0;
+        double first = 0, last = 0; // x of the first and last reading
+        double low = 0, high = 0;   // the readings' range
+        double interval = 0;        // the usual step between readings (the median), 0 with fewer than two
+        qint64 gaps = 0;
+        Gap longest;
+        std::vector<Gap> listedGaps;
+        qint64 backwards = 0; // steps where x goes back
+        double firstBackwards = 0;
+        double backTo = 0;
+        qint64 suspects = 0;
+        std::vector<Suspect> listedSuspects;
+        // "Estensimetro 1 [mm]", or "Column 3" without a name.
+        QString title() const;
+    };
+
+    static RecordingCheck of(const RecordingParser& parser);
+
+    bool drawable() const; // some column has a reading
+    // One line per column, then the gaps, the suspect readings, time going back and the lines skipped.
+    QStringList lines() const;
+
+    bool timeAxis = false;
+    qint64 lineCount = 0;
+    qint64 skipped = 0; // neither blank nor the header
+    qint64 firstSkipped = 0;
+    qint64 blank = 0;
+    qint64 header = 0;
+    qint64 notDrawn = 0;
+    QList<Column> columns;
+
+private:
+    QString where(double x) const;
+    QString span(double length) const;
+};
+
+} // namespace gf

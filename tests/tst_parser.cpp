@@ -1,0 +1,287 @@
+#include "LoggerModel.h"
+#include "plot/RecordingCheck.h"
+#include "plot/RecordingParser.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+using namespace gf;
+
+namespace {
+
+// A time as the parser gives it: milliseconds since the epoch, UTC as written.
+double at(const char* iso) {
+    QDateTime t = QDateTime::fromString(QLatin1String(iso), Qt::ISODateWithMs);
+    t.setTimeSpec(Qt::UTC);
+    return static_cast<double>(t.toMSecsSinceEpoch());
+}
+
+QByteArray simulatorLines(long count, unsigned seed) {
+    QByteArray text;
+    for (const std::string& line : kl460::LoggerModel::sampleLines(count, seed))
+        text += QByteArray::fromStdString(line) + "\r\n";
+    return text;
+}
+
+// Many lines of our own recordings, then lines of another shape: the layout stays the first one's.
+QByteArray ownThenForeign() {
+    QByteArray text = simulatorLines(60, 4);
+    for (int i = 0; i < 50; ++i)
+        text += "2026-05-01T10:00:00;1,5;2,5\n";
+    return text;
+}
+
+QStringList namesOf(const RecordingParser& p) {
+    QStringList names;
+    for (const Series& s : p.series())
+        names << s.name;
+    return names;
+}
+
+QStringList unitsOf(const RecordingParser& p) {
+    QStringList units;
+    for (const Series& s : p.series())
+        units << s.unit;
+    return units;
+}
+
+} // namespace
+
+class TestParser : public QObject {
+    Q_OBJECT
+private slots:
+    void shapes_data();
+    void shapes();
+    void lineByLine_data() { shapes_data(); }
+    void lineByLine();
+    void ownRecordingsAsBefore();
+    void check();
+    void checkFindsFaults_data();
+    void checkFindsFaults();
+};
+
+// One small file per shape people bring from the field: the names and units of its columns, the readings
+// of each, the lines skipped, and the first and last reading (of the first and last column).
+void TestParser::shapes_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<int>("points"); // of each column
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<double>("firstX");
+    QTest::addColumn<double>("firstY");
+    QTest::addColumn<double>("lastX");
+    QTest::addColumn<double>("lastY");
+
+    QTest::newRow("simulator") << simulatorLines(24, 1) << QList<int>{3, 4} << QStringList{"", ""}
+                               << QStringList{"", ""} << 24 << 0 << at("2026-01-01T00:00:00") << 12.9995
+                               << at("2026-01-01T03:50:00") << 19.1;
+    QTest::newRow("European spreadsheet: header with units, ';', decimal commas, dd.mm.yyyy")
+        << QByteArray("Data;Ora;Estensimetro 1 [mm];Temperatura [\xc2\xb0"
+                      "C]\r\n01.03.2026;00:00;12,3000;6,5\r\n01.03.2026;00:10;12,3100;6,7\r\n"
+                      "01.03.2026;00:20;12,4100;24,0\r\n")
+        << QList<int>{3, 4} << QStringList{"Estensimetro 1", "Temperatura"} << QStringList{"mm", "°C"} << 3 << 1
+        << at("2026-03-01T00:00:00") << 12.3 << at("2026-03-01T00:20:00") << 24.0;
+    QTest::newRow("header naming date and time as one, Latin-1 degrees")
+        << QByteArray("Data e ora;Estensimetro 1 [mm];Temperatura [\xb0"
+                      "C]\n01/03/2026 00:00;12,30;6,1\n01/03/2026 00:10;12,31;6,2\n")
+        << QList<int>{2, 3} << QStringList{"Estensimetro 1", "Temperatura"} << QStringList{"mm", "°C"} << 2 << 1
+        << at("2026-03-01T00:00:00") << 12.30 << at("2026-03-01T00:10:00") << 6.2;
+    QTest::newRow("date and time in two fields, no header")
+        << QByteArray("01.03.2026;00:00;12,3456\n01.03.2026;00:10;12,3460\n02.03.2026;00:00;12,3470\n") << QList<int>{3}
+        << QStringList{""} << QStringList{""} << 3 << 0 << at("2026-03-01T00:00:00") << 12.3456
+        << at("2026-03-02T00:00:00") << 12.347;
+    QTest::newRow("a stray line above the header")
+        << QByteArray("V 2.14\nData Ora Spostamento Temperatura\n01/12/26 10:00 12.3 14.0\n01/12/26 10:10 12.4 "
+                      "14.1\n01/12/26 10:20 12.5 14.2\n")
+        << QList<int>{3, 4} << QStringList{"Spostamento", "Temperatura"} << QStringList{"", ""} << 3 << 2
+        << at("2026-12-01T10:00:00") << 12.3 << at("2026-12-01T10:20:00") << 14.2;
+    QTest::newRow("',' with ISO dates and a blank")
+        << QByteArray("2026-03-01 00:00:00,12.3,15.0\n2026-03-01 00:10:00,12.4,15.5\n") << QList<int>{2, 3}
+        << QStringList{"", ""} << QStringList{"", ""} << 2 << 0 << at("2026-03-01T00:00:00") << 12.3
+        << at("2026-03-01T00:10:00") << 15.5;
+    QTest::newRow("',' with dd/mm/yyyy hh:mm")
+        << QByteArray("01/03/2026 00:00,12.3,15.0\n01/03/2026 00:10,12.4,15.5\n") << QList<int>{2, 3}
+        << QStringList{"", ""} << QStringList{"", ""} << 2 << 0 << at("2026-03-01T00:00:00") << 12.3
+        << at("2026-03-01T00:10:00") << 15.5;
+    QTest::newRow("quoted fields, a units row under the header")
+        << QByteArray("\"TIMESTAMP\",\"RECORD\",\"Disp\"\n\"TS\",\"RN\",\"mm\"\n\"2026-03-01 10:00:00\",1,12.3\n"
+                      "\"2026-03-01 10:00:30\",2,12.25\n")
+        << QList<int>{2, 3} << QStringList{"RECORD", "Disp"} << QStringList{"RN", "mm"} << 2 << 2
+        << at("2026-03-01T10:00:00") << 1.0 << at("2026-03-01T10:00:30") << 12.25;
+    QTest::newRow("tabs, ISO with T and fractions of a second, units in parentheses")
+        << QByteArray("Time\tLevel (m)\tTemp (C)\n2026-03-01T10:00:00.250\t1.5\t7\n2026-03-01T10:00:01.5\t1.6\t8\n")
+        << QList<int>{2, 3} << QStringList{"Level", "Temp"} << QStringList{"m", "C"} << 2 << 1
+        << at("2026-03-01T10:00:00.250") << 1.5 << at("2026-03-01T10:00:01.500") << 8.0;
+    QTest::newRow("blanks, times with and without seconds, two- and four-digit years")
+        << QByteArray("06/12/26 10:00 1.0\n06/12/26 10:10 2.0\n06/12/2026 10:20:30 3.0\n") << QList<int>{3}
+        << QStringList{""} << QStringList{""} << 3 << 0 << at("2026-12-06T10:00:00") << 1.0 << at("2026-12-06T10:20:30")
+        << 3.0;
+    QTest::newRow("lines that do not fit are skipped: short, words, another date, bad date")
+        << QByteArray("01/03/26 10:00 1 2\n01/03/26 10:10 3\nERR sensor 4\n2026-03-01 10:20 5 6\n"
+                      "31/02/26 10:30 7 8\n\n01/03/26 10:40 9 10\n")
+        << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 2 << 5 << at("2026-03-01T10:00:00") << 1.0
+        << at("2026-03-01T10:40:00") << 10.0;
+    QTest::newRow("no dates: line numbers")
+        << QByteArray("Livello\n12.0\n12.5\n13.0\n") << QList<int>{1} << QStringList{"Livello"} << QStringList{""} << 3
+        << 1 << 2.0 << 12.0 << 4.0 << 13.0;
+    QTest::newRow("after the first lines, another layout never moves it")
+        << ownThenForeign() << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 60 << 50
+        << at("2026-01-01T00:00:00") << 16.0029 << at("2026-01-01T09:50:00") << 17.2;
+}
+
+void TestParser::shapes() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, columns);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, units);
+    QFETCH(int, points);
+    QFETCH(int, skipped);
+    QFETCH(double, firstX);
+    QFETCH(double, firstY);
+    QFETCH(double, lastX);
+    QFETCH(double, lastY);
+    RecordingParser parser;
+    parser.addText(text);
+    QList<int> got;
+    for (const Series& s : parser.series()) {
+        got << s.column;
+        QCOMPARE(static_cast<int>(s.points.size()), points);
+    }
+    QCOMPARE(got, columns);
+    QCOMPARE(namesOf(parser), names);
+    QCOMPARE(unitsOf(parser), units);
+    QCOMPARE(parser.skipped(), qint64(skipped));
+    const QPointF first = parser.series().first().points.front();
+    const QPointF last = parser.series().last().points.back();
+    QCOMPARE(first.x(), firstX);
+    QCOMPARE(first.y(), firstY);
+    QCOMPARE(last.x(), lastX);
+    QCOMPARE(last.y(), lastY);
+}
+
+// A recording that arrives a line at a time ends as the whole file reads; the view is told when the first
+// lines changed the layout after it had points.
+void TestParser::lineByLine() {
+    QFETCH(QByteArray, text);
+    RecordingParser whole;
+    whole.addText(text);
+    RecordingParser growing;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        growing.addLine(line);
+    }
+    // split() gives one more, empty line after the last line end
+    QCOMPARE(growing.lines(), whole.lines() + (text.endsWith('\n') ? 1 : 0));
+    QCOMPARE(growing.series().size(), whole.series().size());
+    for (qsizetype i = 0; i < whole.series().size(); ++i) {
+        QCOMPARE(growing.series()[i].name, whole.series()[i].name);
+        QCOMPARE(growing.series()[i].points, whole.series()[i].points);
+    }
+
+    RecordingParser stray;
+    stray.addLine("V 2.14");
+    QCOMPARE(stray.series().size(), 1);
+    QCOMPARE(stray.revision(), 0);
+    stray.addLine("01/12/26 10:00 12.3 14.0");
+    stray.addLine("01/12/26 10:10 12.4 14.1");
+    QCOMPARE(stray.revision(), 1);
+    QCOMPARE(stray.series().size(), 2);
+    QCOMPARE(stray.skipped(), qint64(1));
+    QCOMPARE(stray.firstOddLine(), qint64(1));
+}
+
+// The simulator's recordings, thousands of lines of them, read as they always have: date and time as
+// written, every line a reading of columns 3 and 4.
+void TestParser::ownRecordingsAsBefore() {
+    const std::vector<std::string> lines = kl460::LoggerModel::sampleLines(30000, 9);
+    RecordingParser parser;
+    for (const std::string& line : lines)
+        parser.addLine(QByteArray::fromStdString(line));
+    QVERIFY(parser.timeAxis());
+    QCOMPARE(parser.skipped(), qint64(0));
+    QCOMPARE(parser.series().size(), 2);
+    for (const Series& s : parser.series())
+        QCOMPARE(s.points.size(), lines.size());
+    for (size_t i : {size_t(0), lines.size() / 2, lines.size() - 1}) {
+        const QString line = QString::fromStdString(lines[i]);
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QDateTime t = QDateTime::fromString(f[0] + QLatin1Char(' ') + f[1], QStringLiteral("dd/MM/yy HH:mm"));
+        t = QDateTime(t.date().addYears(100), t.time(), Qt::UTC);
+        QCOMPARE(parser.series()[0].points[i], QPointF(double(t.toMSecsSinceEpoch()), f[2].toDouble()));
+        QCOMPARE(parser.series()[1].points[i], QPointF(double(t.toMSecsSinceEpoch()), f[3].toDouble()));
+    }
+}
+
+// Ten-minute readings with two gaps (an hour and a half, three days) and a sentinel: the check gives each
+// column, the gaps once for both columns, and the sentinel where it was.
+void TestParser::check() {
+    RecordingParser parser;
+    parser.addText("Data Ora Spostamento Temperatura\n"
+                   "01/03/26 00:00 12.30 6.0\n01/03/26 00:10 12.31 6.1\n01/03/26 00:20 12.32 6.2\n"
+                   "01/03/26 00:30 12.33 6.3\n01/03/26 02:00 12.34 6.4\n01/03/26 02:10 9999.9999 6.5\n"
+                   "01/03/26 02:20 12.36 6.6\n01/03/26 02:30 12.37 6.7\n04/03/26 02:30 12.38 6.8\n"
+                   "04/03/26 02:40 12.39 6.9\n04/03/26 02:50 12.40 7.0\n");
+    const RecordingCheck check = RecordingCheck::of(parser);
+    QVERIFY(check.drawable());
+    QCOMPARE(check.columns.size(), 2);
+    QCOMPARE(check.columns[0].interval, 600000.0);
+    QCOMPARE(check.columns[0].gaps, qint64(2));
+    QCOMPARE(check.columns[0].suspects, qint64(1));
+    QCOMPARE(check.columns[1].suspects, qint64(0));
+    const QStringList expected{
+        "Spostamento: 11 readings from 2026-03-01 00:00 to 2026-03-04 02:50, usually every 10 min; values 12.3 to "
+        "9999.9999",
+        "Temperatura: 11 readings from 2026-03-01 00:00 to 2026-03-04 02:50, usually every 10 min; values 6 to 7",
+        "Gaps in Spostamento, Temperatura: 2 longer than 50 min; the longest 3 d, from 2026-03-01 02:30 to "
+        "2026-03-04 02:30",
+        "  gap from 2026-03-01 00:30 to 2026-03-01 02:00 (1 h 30 min)",
+        "  gap from 2026-03-01 02:30 to 2026-03-04 02:30 (3 d)",
+        "Suspect readings in Spostamento: 1",
+        "  2026-03-01 02:10: 9999.9999 (a value loggers write for no reading)",
+        "Lines skipped: none of 12 (besides 1 header and 0 blank)",
+    };
+    QCOMPARE(check.lines(), expected);
+}
+
+// Each fault on its own: what the check says of it.
+void TestParser::checkFindsFaults_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("drawable");
+    const QByteArray even("01/03/26 00:00 1.0\n01/03/26 00:10 1.1\n01/03/26 00:20 1.2\n01/03/26 00:30 1.1\n"
+                          "01/03/26 00:40 1.0\n01/03/26 00:50 1.1\n");
+    QTest::newRow("a reading far outside") << even + "01/03/26 01:00 250.0\n01/03/26 01:10 1.1\n"
+                                           << "  2026-03-01 01:00: 250 (far outside the column's range)" << true;
+    QTest::newRow("-99.99") << even + "01/03/26 01:00 -99.99\n"
+                            << "  2026-03-01 01:00: -99.99 (a value loggers write for no reading)" << true;
+    QTest::newRow("not a number") << QByteArray(
+                                         "01/03/26 00:00 1.0 2.0\n01/03/26 00:10 NaN 2.1\n01/03/26 00:20 1.2 2.2\n")
+                                  << "  2026-03-01 00:10: nan (not a number)" << true;
+    QTest::newRow("time going back") << even + "01/03/26 00:15 1.0\n"
+                                     << "Time goes back in Column 3: 1 times, first from 2026-03-01 00:50 to "
+                                        "2026-03-01 00:15"
+                                     << true;
+    QTest::newRow("lines that do not fit") << even + "ERR 12\n01/03/26 01:00\n"
+                                           << "Lines skipped: 2 of 8, the first at line 7" << true;
+    QTest::newRow("a column with nothing to draw")
+        << QByteArray("1 nan\n2 nan\n3 nan\n") << "Column 2: no reading that can be drawn" << true;
+    QTest::newRow("nothing at all to draw")
+        << QByteArray("Data Ora\nnessuna lettura\n") << "Lines skipped: 2 of 2, the first at line 1" << false;
+}
+
+void TestParser::checkFindsFaults() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, says);
+    QFETCH(bool, drawable);
+    RecordingParser parser;
+    parser.addText(text);
+    const RecordingCheck check = RecordingCheck::of(parser);
+    QVERIFY2(check.lines().contains(says), qPrintable(check.lines().join(QLatin1Char('\n'))));
+    QCOMPARE(check.drawable(), drawable);
+}
+
+QTEST_GUILESS_MAIN(TestParser)
+#include "tst_parser.moc"
