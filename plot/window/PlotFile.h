@@ -28,8 +28,9 @@ struct PlotJob {
 // Plots job.file into a window, or into job.png without any display; what went wrong is said on `log`.
 PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log);
 
-// A recording is a few megabytes at most; anything larger is no data file of ours.
-constexpr qint64 kMaxRecordingBytes = 64 * 1024 * 1024;
+// Our recordings are a few megabytes; other loggers' exports run to millions of lines (three million of
+// ours are 99 MB). Anything larger is no data file.
+constexpr qint64 kMaxRecordingBytes = 256 * 1024 * 1024;
 
 // The text of a data file. Only a regular file is read, and never waited for (a FIFO or a device is
 // refused before it is read); nullopt, with the reason, otherwise.
