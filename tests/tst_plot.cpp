@@ -38,6 +38,7 @@ private slots:
     void legendHidesAColumn();
     void livePlotLeavesOutThePlaceholder();
     void followsTheCurrentRecordingOnly();
+    void drawsAgainWhenTheLayoutChanges();
     void zoomIsKeptWhileItGrows();
     void drawnPointsBoundedByTheWidth_data();
     void drawnPointsBoundedByTheWidth();
@@ -76,6 +77,17 @@ QChart* chartOf(PlotWindow& plot) {
     return plot.findChild<QChartView*>()->chart();
 }
 
+// The lines drawn, by name. Each is held by two series, one after the other, that share a point.
+std::map<QString, QList<QPointF>> drawnLines(PlotWindow& plot) {
+    std::map<QString, QList<QPointF>> lines;
+    for (QAbstractSeries* s : chartOf(plot)->series()) {
+        QList<QPointF>& line = lines[s->name()];
+        const QList<QPointF> points = static_cast<QLineSeries*>(s)->points();
+        line += !line.isEmpty() && !points.isEmpty() && points.first() == line.last() ? points.mid(1) : points;
+    }
+    return lines;
+}
+
 std::pair<double, double> xRange(PlotWindow& plot) {
     QAbstractAxis* axis = chartOf(plot)->axes(Qt::Horizontal).value(0);
     if (auto* time = qobject_cast<QDateTimeAxis*>(axis))
@@ -86,8 +98,9 @@ std::pair<double, double> xRange(PlotWindow& plot) {
 
 // Drawn points of the first line with x from `from` to `to`.
 int drawnBetween(PlotWindow& plot, double from, double to) {
+    const auto lines = drawnLines(plot);
     int n = 0;
-    for (const QPointF& p : static_cast<QLineSeries*>(chartOf(plot)->series().first())->points())
+    for (const QPointF& p : lines.begin()->second)
         n += p.x() >= from && p.x() <= to;
     return n;
 }
@@ -269,9 +282,8 @@ void TestPlot::pictureWithoutDisplay() {
     // The lines are there, in their colours, inside the plot area, and the picture is no blank page.
     PlotWindow window(QStringLiteral("fixture"));
     window.addText(text);
-    const auto series = window.findChild<QChartView*>()->chart()->series();
-    QCOMPARE(series.size(), 2);
-    for (QAbstractSeries* s : series) {
+    QCOMPARE(drawnLines(window).size(), size_t(2));
+    for (QAbstractSeries* s : chartOf(window)->series()) {
         const QColor colour = static_cast<QLineSeries*>(s)->color();
         QVERIFY2(pixelsOf(image, colour) > 100, qPrintable(colour.name()));
     }
@@ -373,7 +385,7 @@ void TestPlot::followsTheCurrentRecordingOnly() {
     QCOMPARE(plot.parser().lines(), qint64(2));
     QCOMPARE(plot.pointsDrawn(), qint64(4));
     QChart* chart = chartOf(plot);
-    QCOMPARE(chart->series().size(), 2);
+    QCOMPARE(drawnLines(plot).size(), size_t(2));
     QCOMPARE(chart->axes(Qt::Horizontal).size(), 1);
     QVERIFY(qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first())); // line numbers now, not times
     for (QAbstractSeries* s : chart->series())
@@ -382,6 +394,25 @@ void TestPlot::followsTheCurrentRecordingOnly() {
     const auto [from, to] = xRange(plot);
     QVERIFY(from >= 1 - 1e-9 && to <= 2 + 1e-9);
     QVERIFY2(plot.summary().contains(QLatin1String("of 2 lines")), qPrintable(plot.summary()));
+}
+
+// The first lines of a recording may change how its lines are read; what is drawn is then the series
+// worked out again, with nothing left of the first reading.
+void TestPlot::drawsAgainWhenTheLayoutChanges() {
+    Recording recording;
+    recording.start(1);
+    PlotWindow plot(QStringLiteral("live"));
+    plot.follow(recording);
+    for (const char* line : {"10,5", "11,5 7", "12,5 8", "13,5 9", "14,5 10", "15,5 11"}) {
+        recording.append({QByteArray(line)});
+        plot.redraw();
+    }
+    QVERIFY(plot.parser().revision() > 0); // the fixture does change the layout
+    const auto drawn = drawnLines(plot);
+    QCOMPARE(drawn.size(), size_t(plot.parser().series().size()));
+    for (const Series& s : plot.parser().series())
+        QCOMPARE(drawn.at(QStringLiteral("Column %1").arg(s.column)),
+                 QList<QPointF>(s.points.cbegin(), s.points.cend()));
 }
 
 // A zoom made while the recording grows stays, showing every reading it spans; "Reset zoom" and a right
@@ -451,13 +482,12 @@ void TestPlot::drawnPointsBoundedByTheWidth() {
     QCOMPARE(plot.parser().points(), qint64(lines.size()) * columns);
     const int width = int(std::ceil(chartOf(plot)->size().width()));
     QVERIFY2(width >= 900, qPrintable(QString::number(width)));
-    for (int i = 0; i < int(columns); ++i) {
-        const Series& s = plot.parser().series().at(i);
-        auto* line = static_cast<QLineSeries*>(chartOf(plot)->series().at(i));
-        QVERIFY2(line->count() <= passes * (2 * width + 2), qPrintable(QString::number(line->count())));
+    const auto drawnNow = drawnLines(plot);
+    for (const Series& s : plot.parser().series()) {
+        const QList<QPointF>& drawn = drawnNow.at(QStringLiteral("Column %1").arg(s.column));
+        QVERIFY2(drawn.size() <= passes * (2 * width + 2), qPrintable(QString::number(drawn.size())));
         const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
         const auto [low, high] = std::minmax_element(s.points.cbegin(), s.points.cend(), byY);
-        const QList<QPointF> drawn = line->points();
         const auto [lowDrawn, highDrawn] = std::minmax_element(drawn.cbegin(), drawn.cend(), byY);
         QCOMPARE(lowDrawn->y(), low->y());
         QCOMPARE(highDrawn->y(), high->y());
@@ -476,7 +506,7 @@ void TestPlot::pictureKeepsTheExtremes() {
     const QImage image = plot.picture(QStringLiteral("spikes"), QSize(600, 400));
     QChart* chart = chartOf(plot);
     auto* series = static_cast<QLineSeries*>(chart->series().first());
-    QVERIFY(series->count() < 2000);
+    QVERIFY(plot.pointsDrawn() < 2000);
     for (const auto& [line, reading] : spikes) {
         const QPoint tip = plot.findChild<QChartView*>()->mapFromScene(
             chart->mapToScene(chart->mapToPosition(QPointF(line, reading), series)));

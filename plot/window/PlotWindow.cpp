@@ -33,9 +33,11 @@ constexpr qreal kLonePointSize = 7; // pixels across
 constexpr double kGrowth = 1.25;
 // A narrow or not yet laid out chart still gets enough columns to show a shape.
 constexpr int kMinColumns = 64;
-// More changed points than this go to a line all at once: the chart works each single change out over the
-// whole line.
-constexpr size_t kFewPoints = 8;
+// Points the tail of a line holds before its closed runs go to the body.
+constexpr size_t kTailPoints = 64;
+// The readings' range is padded by this share of it, or by this more once readings go beyond the axis.
+constexpr double kPadY = 0.05;
+constexpr double kGrowthPadY = 0.15;
 
 int yExponentFor(double minY, double maxY) {
     const double largest = std::max(std::abs(minY), std::abs(maxY));
@@ -76,6 +78,8 @@ void PlotWindow::Trace::restart() {
     taken = 0;
     drawn.clear();
     dirtyFrom = 0;
+    bodyEnd = 0;
+    bodyStale = true;
     inRun = false;
 }
 
@@ -109,23 +113,29 @@ void PlotWindow::Trace::take(const QPointF& p, const Grid& grid) {
 }
 
 void PlotWindow::Trace::sync() {
-    const auto count = static_cast<size_t>(line->count());
-    const size_t from = std::min(dirtyFrom, count);
-    if (count > drawn.size() || drawn.size() - from > kFewPoints) {
-        line->replace(QList<QPointF>(drawn.cbegin(), drawn.cend()));
-    } else {
-        for (size_t i = from; i < count; ++i) {
-            if (line->at(static_cast<int>(i)) != drawn[i])
-                line->replace(static_cast<int>(i), drawn[i]);
-        }
-        for (size_t i = count; i < drawn.size(); ++i)
-            line->append(drawn[i]);
+    if (!bodyStale && dirtyFrom == drawn.size())
+        return;
+    // Each series takes its points in one go: the chart works out the whole series again after any change,
+    // even of a single point (its outline for the mouse is most of the cost).
+    if (bodyStale || drawn.size() - bodyEnd > kTailPoints) {
+        bodyEnd = inRun ? runStart : drawn.size();
+        line->replace(QList<QPointF>(drawn.cbegin(), drawn.cbegin() + static_cast<std::ptrdiff_t>(bodyEnd)));
+        bodyStale = false;
     }
+    const size_t tailFrom = bodyEnd > 0 ? bodyEnd - 1 : 0;
+    tail->replace(QList<QPointF>(drawn.cbegin() + static_cast<std::ptrdiff_t>(tailFrom), drawn.cend()));
     dirtyFrom = drawn.size();
     // One reading makes no line: it is shown as a point, large enough to be seen.
     const bool lone = drawn.size() == 1;
-    if (line->pointsVisible() != lone)
-        line->setPointsVisible(lone);
+    for (QLineSeries* series : {line, tail}) {
+        if (series->pointsVisible() != lone)
+            series->setPointsVisible(lone);
+    }
+}
+
+qint64 PlotWindow::Trace::count() const {
+    const int shared = line->count() > 0 && tail->count() > 0 ? 1 : 0;
+    return line->count() + tail->count() - shared;
 }
 
 PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -191,6 +201,13 @@ void PlotWindow::takeLines(qsizetype first, qsizetype count) {
 
 void PlotWindow::clear() {
     m_redraw.stop();
+    m_parser = RecordingParser();
+    m_taken = 0;
+    startOver();
+    m_summary->setText(summary());
+}
+
+void PlotWindow::startOver() {
     m_refine.stop();
     {
         QScopedValueRollback<bool> ours(m_changing, true);
@@ -206,21 +223,12 @@ void PlotWindow::clear() {
     m_x = nullptr;
     m_y = nullptr;
     m_traces.clear();
-    m_parser = RecordingParser();
-    m_taken = 0;
+    m_revision = m_parser.revision();
     m_grid = Grid();
     m_haveRange = false;
     m_fitNext = true;
     m_zoomed = false;
     m_yExponent = 0;
-    m_summary->setText(summary());
-}
-
-void PlotWindow::addLines(const QList<QByteArray>& lines) {
-    for (const QByteArray& line : lines)
-        m_parser.addLine(line);
-    if (!m_redraw.isActive())
-        m_redraw.start();
 }
 
 void PlotWindow::addText(const QByteArray& text) {
@@ -231,7 +239,7 @@ void PlotWindow::addText(const QByteArray& text) {
 qint64 PlotWindow::pointsDrawn() const {
     qint64 n = 0;
     for (const auto& [column, trace] : m_traces)
-        n += trace.line->count();
+        n += trace.count();
     return n;
 }
 
@@ -269,24 +277,29 @@ PlotWindow::Trace& PlotWindow::traceFor(int column) {
     if (trace.line)
         return trace;
     QScopedValueRollback<bool> ours(m_changing, true);
-    auto* line = new QLineSeries;
-    line->setName(tr("Column %1").arg(column));
-    line->setMarkerSize(kLonePointSize);
-    m_chart->addSeries(line);
-    line->attachAxis(m_x);
-    line->attachAxis(m_y);
-    for (QLegendMarker* marker : m_chart->legend()->markers(line))
-        connect(marker, &QLegendMarker::clicked, this, [this, line] { toggle(line); });
-    trace.line = line;
+    for (QLineSeries** series : {&trace.line, &trace.tail}) {
+        *series = new QLineSeries;
+        (*series)->setName(tr("Column %1").arg(column));
+        (*series)->setMarkerSize(kLonePointSize);
+        m_chart->addSeries(*series);
+        (*series)->attachAxis(m_x);
+        (*series)->attachAxis(m_y);
+    }
+    trace.tail->setPen(trace.line->pen());
+    for (QLegendMarker* marker : m_chart->legend()->markers(trace.tail))
+        marker->setVisible(false);
+    for (QLegendMarker* marker : m_chart->legend()->markers(trace.line))
+        connect(marker, &QLegendMarker::clicked, this, [this, column] { toggle(m_traces.at(column)); });
     return trace;
 }
 
-void PlotWindow::toggle(QLineSeries* series) {
+void PlotWindow::toggle(const Trace& trace) {
     // Made transparent rather than hidden: a hidden series takes its legend entry along, and the user could
     // not bring it back.
-    const bool show = series->opacity() < 0.5;
-    series->setOpacity(show ? 1.0 : 0.0);
-    for (QLegendMarker* marker : m_chart->legend()->markers(series)) {
+    const bool show = trace.line->opacity() < 0.5;
+    trace.line->setOpacity(show ? 1.0 : 0.0);
+    trace.tail->setOpacity(show ? 1.0 : 0.0);
+    for (QLegendMarker* marker : m_chart->legend()->markers(trace.line)) {
         QColor label = marker->labelBrush().color();
         label.setAlphaF(show ? 1.0 : 0.4);
         marker->setLabelBrush(label);
@@ -295,6 +308,9 @@ void PlotWindow::toggle(QLineSeries* series) {
 
 void PlotWindow::redraw() {
     m_redraw.stop();
+    // The first lines of a recording may change how its lines are read: the series then start over.
+    if (m_parser.revision() != m_revision)
+        startOver();
     const QList<Series>& all = m_parser.series();
     if (all.isEmpty()) {
         m_summary->setText(summary());
@@ -376,17 +392,20 @@ void PlotWindow::setRanges(bool fit) {
                                                    QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(to), Qt::UTC));
     else
         static_cast<QValueAxis*>(m_x)->setRange(from, to);
-    // Scaled, the readings lie within a few powers of ten of 1: the span and its padding stay finite.
+    // Scaled, the readings lie within a few powers of ten of 1: the span and its padding stay finite. Like
+    // the x axis, the y axis moves only when readings go beyond it, each move redrawing every line.
     const double divisor = std::pow(10.0, m_yExponent);
     const double minY = m_minY / divisor;
     const double maxY = m_maxY / divisor;
-    const double padY = maxY > minY ? (maxY - minY) * 0.05 : 1;
+    if (!fit && m_grid.columns != 0 && minY >= m_y->min() && maxY <= m_y->max())
+        return;
+    const double padY = maxY > minY ? (maxY - minY) * (fit ? kPadY : kGrowthPadY) : 1;
     m_y->setRange(minY - padY, maxY + padY);
 }
 
 void PlotWindow::refine() {
-    if (!m_x)
-        return;
+    if (!m_x || m_parser.revision() != m_revision)
+        return; // the next redraw starts over
     const Grid grid = currentGrid();
     if (grid == m_grid)
         return;

@@ -43,8 +43,6 @@ public:
     // Shows what `recording` holds now, then follows it until it is destroyed: new lines are parsed as they
     // come and drawn at the next redraw; a new recording clears the plot.
     void follow(const Recording& recording);
-    // Lines of the recording as they arrive; drawn at the next redraw.
-    void addLines(const QList<QByteArray>& lines);
     // A whole file's text at once, drawn now.
     void addText(const QByteArray& text);
     // Draws what has come since the last redraw.
@@ -71,13 +69,19 @@ private:
     };
 
     // One column's line as drawn: consecutive readings that fall in the same pixel column are one run,
-    // drawn as its lowest and highest reading (the first and last, outside the range shown).
+    // drawn as its lowest and highest reading (the first and last, outside the range shown). It is held by
+    // two series: the body, whose runs are closed, and a short tail from the body's last point on, where
+    // new readings go. The chart works out a whole series again (and repaints all it covers) at any change
+    // of it: most redraws change only the tail.
     struct Trace {
-        QLineSeries* line = nullptr;
+        QLineSeries* line = nullptr; // the body, in the legend
+        QLineSeries* tail = nullptr;
         size_t taken = 0; // readings of the series in `drawn`
         std::vector<QPointF> drawn;
-        size_t dirtyFrom = 0; // drawn[0, dirtyFrom) is already in `line`
-        size_t bounded = 0;   // readings of the series counted in the window's ranges
+        size_t dirtyFrom = 0; // drawn[0, dirtyFrom) is already in the series
+        size_t bodyEnd = 0;   // drawn[0, bodyEnd) is the body
+        bool bodyStale = true;
+        size_t bounded = 0; // readings of the series counted in the window's ranges
         int runColumn = 0;
         size_t runStart = 0; // where the run's points begin in `drawn`
         QPointF first, last, low, high;
@@ -86,15 +90,18 @@ private:
 
         void restart();
         void take(const QPointF& p, const Grid& grid);
-        // Hands `line` what changed: a few points one by one, or all of them at once.
+        // Hands the series what changed: the tail, and the body when the tail has grown long.
         void sync();
+        qint64 count() const;
     };
 
     void clear();
+    // Drops what is drawn, axes included, to draw the parser's series again from their start.
+    void startOver();
     void takeLines(qsizetype first, qsizetype count);
     void ensureAxes();
     Trace& traceFor(int column);
-    void toggle(QLineSeries* series);
+    void toggle(const Trace& trace);
     // The x range shown now, and the columns across it.
     Grid currentGrid() const;
     // Sets the axes to the readings' range, or one that grew from the last; does nothing while zoomed.
@@ -108,6 +115,7 @@ private:
     RecordingParser m_parser;
     QPointer<const Recording> m_recording;
     qsizetype m_taken = 0; // lines of the recording parsed
+    int m_revision = 0;    // of the parser's series, as drawn
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
     QPushButton* m_resetZoom = nullptr;
