@@ -148,7 +148,7 @@ void windowRows(const QString& where) {
 
     const CaptureFigures paced = capture({}, kl460::kMediumRecording, &window, &window.recording());
     row(label("window, 9600 baud, 16-char chunks: characters/s over 960"), paced.rate / 960.0, ">= 0.99");
-    row(label("window, 9600 baud: CPU s per wall s"), paced.load, "< 0.02");
+    row(label("window, 9600 baud: CPU s per wall s"), paced.load, "< 0.012");
     const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window, &window.recording());
     row(label("window, unpaced (30000 lines): characters/s over 960"), fast.rate / 960.0, ">= 100");
 
@@ -165,10 +165,10 @@ void windowRows(const QString& where) {
         row(label("window idle, waiting for a number: CPU s per wall s"), meter.load(), "< 0.002");
     }
 
-    // Appending to the data box: cost of a line near line 50,000 over one near line 1,000.
+    // Appending to the data box: cost of a line near line 100,000 over one near line 1,000.
     auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
     window.recording().start(1);
-    const auto lines = kl460::LoggerModel::sampleLines(50200, 5);
+    const auto lines = kl460::LoggerModel::sampleLines(100200, 5);
     auto costAt = [&](size_t from) {
         QElapsedTimer t;
         t.start();
@@ -181,22 +181,22 @@ void windowRows(const QString& where) {
     for (size_t i = 0; i < 1000; ++i)
         window.recording().append({QByteArray::fromStdString(lines[i])});
     const double early = costAt(1000);
-    for (size_t i = 1200; i < 50000; ++i) {
+    for (size_t i = 1200; i < 100000; ++i) {
         window.recording().append({QByteArray::fromStdString(lines[i])});
         if (i % 30 == 0) {
             box->showNewLines(); // the ten-a-second refresh, here at every capture pass: the worst case
             QApplication::processEvents();
         }
     }
-    const double late = costAt(50000);
-    row(label("data box: cost of line 50,000 over line 1,000"), late / early, "< 1.3");
+    const double late = costAt(100000);
+    row(label("data box: cost of line 100,000 over line 1,000"), late / early, "< 1.3");
 
     // The live plot open while a recording arrives at line speed.
     window.recording().start(2);
     window.plotClicked();
     const CaptureFigures plotted = capture({}, kl460::kMediumRecording, &window, &window.recording());
     row(label("window and live plot, 9600 baud: characters/s over 960"), plotted.rate / 960.0, ">= 0.99");
-    row(label("window and live plot, 9600 baud: CPU s per wall s"), plotted.load, "< 0.05");
+    row(label("window and live plot, 9600 baud: CPU s per wall s"), plotted.load, "< 0.03");
 
     // A saved 30,000-line recording, from its text to the first complete picture.
     kl460::LoggerModel logger;
