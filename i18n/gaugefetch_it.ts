@@ -77,7 +77,7 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
     </message>
     <message>
         <source>Scansione in corso sulla port #</source>
-        <translation>Scansione in corso sulla porta #</translation>
+        <translation>Scansione in corso sulla port #</translation>
     </message>
     <message>
         <source>The device is not in the system.</source>
@@ -390,7 +390,7 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <name>gf::MainWindow</name>
     <message>
         <source>Collegare il datalogger. Premere &apos;Connessione&apos;. Il sistema eseguirà una scansione per rilevare dipositivi KL215.</source>
-        <translation>Collegare il datalogger. Premere &apos;Connessione&apos;. Il sistema eseguirà una scansione per rilevare dispositivi KL215.</translation>
+        <translation>Collegare il datalogger. Premere &apos;Connessione&apos;. Il sistema eseguirà una scansione per rilevare dipositivi KL215.</translation>
     </message>
     <message>
         <source>CONNECTED</source>
