@@ -91,8 +91,8 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
                 ++c.gaps;
                 if (gap.to - gap.from > c.longest.to - c.longest.from)
                     c.longest = gap;
-                if (c.listedGaps.size() < static_cast<size_t>(kListed))
-                    c.listedGaps.push_back(gap);
+                if (c.gapList.size() < kGapsKept)
+                    c.gapList.push_back(gap);
             }
         }
         // Far outside: measured against the column's own bulk, so one wild reading cannot widen it.
@@ -102,17 +102,27 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
         const double q01 = quantile(work, 0.01);
         const double q99 = quantile(work, 0.99);
         const double spread = q99 - q01;
+        bool usual = false;
         for (const QPointF& point : p) {
             const double y = point.y();
             Suspect::Why why;
-            if (sentinel(y))
+            if (sentinel(y)) {
                 why = Suspect::Why::Sentinel;
-            else if (spread > 0 && (y < q01 - kFarOutside * spread || y > q99 + kFarOutside * spread))
-                why = Suspect::Why::FarOutside;
-            else
-                continue;
+            } else {
+                c.usualLow = usual ? std::min(c.usualLow, y) : y;
+                c.usualHigh = usual ? std::max(c.usualHigh, y) : y;
+                usual = true;
+                if (spread > 0 && (y < q01 - kFarOutside * spread || y > q99 + kFarOutside * spread))
+                    why = Suspect::Why::FarOutside;
+                else
+                    continue;
+            }
             if (c.suspects++ < kListed)
                 c.listedSuspects.push_back(Suspect{point.x(), y, why});
+        }
+        if (!usual) {
+            c.usualLow = c.low;
+            c.usualHigh = c.high;
         }
         check.columns.append(c);
     }
@@ -189,22 +199,33 @@ QStringList RecordingCheck::lines() const {
         line += tr("; values %1 to %2").arg(number(c.low), number(c.high));
         out << line;
     }
-    // Columns read on the same lines share their gaps: they are told once.
+    // Columns read on the same lines share their gaps and their steps back: they are told once.
+    const auto sharing = [this](qsizetype i, auto same) {
+        QStringList titles;
+        if (i > 0 && same(columns[i - 1], columns[i]))
+            return titles;
+        for (qsizetype j = i; j < columns.size() && (j == i || same(columns[j], columns[i])); ++j)
+            titles << columns[j].title();
+        return titles;
+    };
+    const auto sameGaps = [](const Column& a, const Column& b) { return a.gaps == b.gaps && a.gapList == b.gapList; };
+    const auto sameBackwards = [](const Column& a, const Column& b) {
+        return a.backwards == b.backwards && a.firstBackwards == b.firstBackwards && a.backTo == b.backTo;
+    };
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
-        if (c.gaps == 0 || (i > 0 && columns[i - 1].gaps == c.gaps && columns[i - 1].listedGaps == c.listedGaps))
+        const QStringList titles = sharing(i, sameGaps);
+        if (c.gaps == 0 || titles.isEmpty())
             continue;
-        QStringList titles{c.title()};
-        for (qsizetype j = i + 1;
-             j < columns.size() && columns[j].gaps == c.gaps && columns[j].listedGaps == c.listedGaps; ++j)
-            titles << columns[j].title();
         out << tr("Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6")
                    .arg(titles.join(QStringLiteral(", ")))
                    .arg(c.gaps)
                    .arg(span(c.interval * kGapIntervals), span(c.longest.to - c.longest.from), where(c.longest.from),
                         where(c.longest.to));
-        for (const Gap& g : c.listedGaps)
-            out << tr("  gap from %1 to %2 (%3)").arg(where(g.from), where(g.to), span(g.to - g.from));
+        for (size_t g = 0; g < std::min(c.gapList.size(), static_cast<size_t>(kListed)); ++g)
+            out << tr("  gap from %1 to %2 (%3)")
+                       .arg(where(c.gapList[g].from), where(c.gapList[g].to),
+                            span(c.gapList[g].to - c.gapList[g].from));
         if (c.gaps > kListed)
             out << tr("  and %1 more").arg(c.gaps - kListed);
     }
@@ -221,10 +242,12 @@ QStringList RecordingCheck::lines() const {
         if (c.suspects > kListed)
             out << tr("  and %1 more").arg(c.suspects - kListed);
     }
-    for (const Column& c : columns) {
-        if (c.backwards > 0)
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const Column& c = columns[i];
+        const QStringList titles = sharing(i, sameBackwards);
+        if (c.backwards > 0 && !titles.isEmpty())
             out << tr("Time goes back in %1: %2 times, first from %3 to %4")
-                       .arg(c.title())
+                       .arg(titles.join(QStringLiteral(", ")))
                        .arg(c.backwards)
                        .arg(where(c.firstBackwards), where(c.backTo));
     }

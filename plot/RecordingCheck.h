@@ -22,6 +22,8 @@ public:
     static constexpr double kFarOutside = 3;
     // Listed one by one, at most; the rest are counted.
     static constexpr int kListed = 10;
+    // Gaps kept for drawing, at most.
+    static constexpr size_t kGapsKept = 10000;
 
     struct Gap {
         double from = 0; // the readings either side, as the series' x
@@ -39,13 +41,14 @@ public:
         QString name;
         QString unit;
         qint64 readings = 0;
-        double first = 0, last = 0; // x of the first and last reading
-        double low = 0, high = 0;   // the readings' range
-        double interval = 0;        // the usual step between readings (the median), 0 with fewer than two
+        double first = 0, last = 0;         // x of the first and last reading
+        double low = 0, high = 0;           // the readings' range
+        double usualLow = 0, usualHigh = 0; // and without the values loggers write for no reading
+        double interval = 0;                // the usual step between readings (the median), 0 with fewer than two
         qint64 gaps = 0;
         Gap longest;
-        std::vector<Gap> listedGaps;
-        qint64 backwards = 0; // steps where x goes back
+        std::vector<Gap> gapList; // the first kGapsKept
+        qint64 backwards = 0;     // steps where x goes back
         double firstBackwards = 0;
         double backTo = 0;
         qint64 suspects = 0;

@@ -1,6 +1,8 @@
 #include "LoggerModel.h"
 #include "plot/RecordingCheck.h"
+#include "plot/RecordingCsv.h"
 #include "plot/RecordingParser.h"
+#include "plot/Ticks.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -58,6 +60,10 @@ private slots:
     void check();
     void checkFindsFaults_data();
     void checkFindsFaults();
+    void csv_data();
+    void csv();
+    void timeAxis_data();
+    void timeAxis();
 };
 
 // One small file per shape people bring from the field: the names and units of its columns, the readings
@@ -281,6 +287,73 @@ void TestParser::checkFindsFaults() {
     const RecordingCheck check = RecordingCheck::of(parser);
     QVERIFY2(check.lines().contains(says), qPrintable(check.lines().join(QLatin1Char('\n'))));
     QCOMPARE(check.drawable(), drawable);
+}
+
+// The readings exported for a spreadsheet: named columns, ISO times, a field left empty where a line had
+// no reading of that column, names quoted where they hold a comma.
+void TestParser::csv_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("csv");
+    QTest::newRow("European spreadsheet, a reading missing")
+        << QByteArray("Data;Ora;Estensimetro 1 [mm];Temperatura [\xc2\xb0"
+                      "C]\n01.03.2026;00:00;12,30;6,5\n01.03.2026;00:10;nan;6,7\n01.03.2026;00:20:30.5;12,41;24\n")
+        << QByteArray("time,Estensimetro 1 [mm],Temperatura [\xc2\xb0"
+                      "C]\r\n2026-03-01T00:00:00,12.3,6.5\r\n2026-03-01T00:10:00,,6.7\r\n"
+                      "2026-03-01T00:20:30.500,12.41,24\r\n");
+    QTest::newRow("line numbers, a comma in the name")
+        << QByteArray("\"Livello, pozzo\"\n1.5\n-2e-7\n")
+        << QByteArray("line,\"Livello, pozzo\"\r\n2,1.5\r\n3,-2e-07\r\n");
+}
+
+void TestParser::csv() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, csv);
+    RecordingParser parser;
+    parser.addText(text);
+    QCOMPARE(recordingCsv(parser), csv);
+}
+
+// The time axis widened to round times: its ticks, and labels that carry the year only when it changes.
+void TestParser::timeAxis_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<double>("roundFrom");
+    QTest::addColumn<double>("roundTo");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("context");
+    QTest::newRow("within an hour") << at("2026-03-01T10:03:00") << at("2026-03-01T10:47:00") << 6
+                                    << at("2026-03-01T10:00:00") << at("2026-03-01T10:50:00") << 6 << "HH:mm"
+                                    << "01/03/2026";
+    QTest::newRow("three days") << at("2026-03-01T00:00:00") << at("2026-03-03T23:50:00") << 7
+                                << at("2026-03-01T00:00:00") << at("2026-03-04T00:00:00") << 7 << "dd/MM HH:mm"
+                                << "2026";
+    QTest::newRow("seven months") << at("2026-01-01T00:00:00") << at("2026-08-13T07:50:00") << 10
+                                  << at("2026-01-01T00:00:00") << at("2026-09-10T00:00:00") << 10 << "dd/MM"
+                                  << "2026";
+    QTest::newRow("across new year") << at("2025-12-20T06:00:00") << at("2026-01-09T18:00:00") << 7
+                                     << at("2025-12-20T00:00:00") << at("2026-01-10T00:00:00") << 4 << "dd/MM/yyyy"
+                                     << "";
+}
+
+void TestParser::timeAxis() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, most);
+    const TimeSpan span = roundTimeSpan(from, to, most);
+    QFETCH(double, roundFrom);
+    QFETCH(double, roundTo);
+    QFETCH(int, ticks);
+    QFETCH(QString, format);
+    QFETCH(QString, context);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(span.from), Qt::UTC),
+             QDateTime::fromMSecsSinceEpoch(qint64(roundFrom), Qt::UTC));
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(span.to), Qt::UTC),
+             QDateTime::fromMSecsSinceEpoch(qint64(roundTo), Qt::UTC));
+    QCOMPARE(span.ticks, ticks);
+    QCOMPARE(span.format, format);
+    QCOMPARE(span.context, context);
 }
 
 QTEST_GUILESS_MAIN(TestParser)

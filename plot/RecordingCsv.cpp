@@ -1,0 +1,83 @@
+#include "plot/RecordingCsv.h"
+
+#include "plot/RecordingCheck.h"
+
+#include <QDateTime>
+#include <charconv>
+#include <limits>
+
+namespace gf {
+
+namespace {
+
+// A field as RFC 4180 has it: quoted when it holds a comma, a quote or a line end.
+QByteArray field(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
+        return bytes;
+    bytes.replace("\"", "\"\"");
+    return '"' + bytes + '"';
+}
+
+void appendNumber(QByteArray& out, double y) {
+    char buffer[32];
+    // The shortest text that reads back as the same double.
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, y);
+    if (error == std::errc())
+        out.append(buffer, end - buffer);
+}
+
+void appendX(QByteArray& out, double x, bool timeAxis) {
+    if (!timeAxis) {
+        out += QByteArray::number(static_cast<qint64>(x));
+        return;
+    }
+    const auto ms = static_cast<qint64>(x);
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    out +=
+        t.toString(ms % 1000 == 0 ? QStringLiteral("yyyy-MM-ddTHH:mm:ss") : QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
+            .toLatin1();
+}
+
+} // namespace
+
+QByteArray recordingCsv(const RecordingParser& parser) {
+    const QList<Series>& series = parser.series();
+    QByteArray out = parser.timeAxis() ? "time" : "line";
+    for (const Series& s : series) {
+        RecordingCheck::Column c;
+        c.column = s.column;
+        c.name = s.name;
+        c.unit = s.unit;
+        out += ',' + field(c.title());
+    }
+    out += "\r\n";
+    // The columns come from the same lines: a row takes each column's next reading when it is at the
+    // row's x, the earliest of those next. A column without a reading on a line leaves its field empty.
+    std::vector<size_t> next(static_cast<size_t>(series.size()), 0);
+    for (;;) {
+        double x = std::numeric_limits<double>::infinity();
+        bool any = false;
+        for (qsizetype i = 0; i < series.size(); ++i) {
+            const auto& points = series[i].points;
+            if (next[static_cast<size_t>(i)] < points.size()) {
+                x = std::min(x, points[next[static_cast<size_t>(i)]].x());
+                any = true;
+            }
+        }
+        if (!any)
+            break;
+        appendX(out, x, parser.timeAxis());
+        for (qsizetype i = 0; i < series.size(); ++i) {
+            out += ',';
+            const auto& points = series[i].points;
+            size_t& at = next[static_cast<size_t>(i)];
+            if (at < points.size() && points[at].x() == x)
+                appendNumber(out, points[at++].y());
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace gf
