@@ -13,7 +13,7 @@ class RecordingParser;
 // What a field engineer checks before leaving the site: did the logger record every column, at its usual
 // pace, without holes, without readings that cannot be true? Worked out from what a parser has read.
 class RecordingCheck {
-    Q_DECLARE_TR_FUNCTIONS(RecordingCheck)
+    Q_DECLARE_TR_FUNCTIONS(gf::RecordingCheck)
 public:
     // A pause of more than this many usual intervals is a gap: drawn as one, and listed.
     static constexpr double kGapIntervals = 5;
