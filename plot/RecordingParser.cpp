@@ -16,7 +16,8 @@ using DateOrder = RecordingLayout::DateOrder;
 
 // Fields kept of a line: the columns plotted and a few more to tell a line's shape.
 constexpr int kStoredFields = RecordingParser::kMaxColumns + 2;
-// Without a data line among them, the first lines are kept at most this long before the layout is fixed.
+// Without a data line among them, the first lines are kept at most this long: the older half is then
+// counted as skipped and let go, and the layout waits for lines that hold readings.
 constexpr size_t kLongestSample = 1000;
 // Data lines the layout is decided from at least, when the file has them.
 constexpr int kSampleDataLines = 8;
@@ -460,7 +461,10 @@ void RecordingParser::addLine(const char* begin, const char* end) {
 }
 
 void RecordingParser::resetCounts() {
-    m_skipped = m_blank = m_header = m_firstOdd = m_nonFinite = 0;
+    m_skipped = m_droppedSkipped;
+    m_blank = m_droppedBlank;
+    m_firstOdd = m_droppedFirstOdd;
+    m_header = m_nonFinite = 0;
     m_notDrawn.clear();
     m_nonFiniteOf.clear();
 }
@@ -545,14 +549,14 @@ void RecordingParser::decide() {
         };
         QList<QString> upper, lower;
         if (above.size() == 2 && fieldsOf(above[1], &upper) && fieldsOf(above[0], &lower) && unitLike(lower)) {
-            headerAt = static_cast<qint64>(above[1]) + 1;
-            unitsAt = static_cast<qint64>(above[0]) + 1;
+            headerAt = m_dropped + static_cast<qint64>(above[1]) + 1;
+            unitsAt = m_dropped + static_cast<qint64>(above[0]) + 1;
             for (qsizetype k = 0; k < upper.size(); ++k) {
                 names.append(nameAndUnit(upper[k]).first);
                 units.append(unitOf(lower[k]));
             }
         } else if (!above.empty() && fieldsOf(above[0], &lower)) {
-            headerAt = static_cast<qint64>(above[0]) + 1;
+            headerAt = m_dropped + static_cast<qint64>(above[0]) + 1;
             for (const QString& text : lower) {
                 const auto [name, unit] = nameAndUnit(text);
                 names.append(name);
@@ -575,16 +579,30 @@ void RecordingParser::decide() {
         m_seriesOf.clear();
         resetCounts();
         for (size_t i = 0; i < m_sample.size(); ++i)
-            take(m_sample[i].constData(), m_sample[i].constData() + m_sample[i].size(), static_cast<qint64>(i) + 1);
+            take(m_sample[i].constData(), m_sample[i].constData() + m_sample[i].size(),
+                 m_dropped + static_cast<qint64>(i) + 1);
     } else {
         const QByteArray& line = m_sample.back();
         take(line.constData(), line.constData() + line.size(), m_lines);
     }
     if ((m_sample.size() >= static_cast<size_t>(kSampleLines) && bestCount >= kSampleDataLines) ||
-        m_sample.size() >= kLongestSample) {
+        (m_sample.size() >= kLongestSample && bestCount > 0)) {
         m_final = true;
         m_sample = {};
         m_shapes = {};
+    } else if (m_sample.size() >= kLongestSample) {
+        // Not one reading yet: every line so far was skipped, and stays counted.
+        const size_t drop = m_sample.size() / 2;
+        for (size_t i = 0; i < drop; ++i) {
+            ++m_droppedSkipped;
+            if (blankLine(m_sample[i].constData(), m_sample[i].constData() + m_sample[i].size()))
+                ++m_droppedBlank;
+            else if (m_droppedFirstOdd == 0)
+                m_droppedFirstOdd = m_dropped + static_cast<qint64>(i) + 1;
+        }
+        m_sample.erase(m_sample.begin(), m_sample.begin() + static_cast<std::ptrdiff_t>(drop));
+        m_shapes.erase(m_shapes.begin(), m_shapes.begin() + static_cast<std::ptrdiff_t>(drop));
+        m_dropped += static_cast<qint64>(drop);
     }
 }
 

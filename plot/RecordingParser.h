@@ -108,7 +108,9 @@ private:
     bool m_final = false;
     std::vector<QByteArray> m_sample;               // the first lines, while the layout may still change
     std::vector<std::array<LineShape, 4>> m_shapes; // theirs, under each separator
-    qint64 m_headerAt = 0;                          // line numbers of the header and units rows, 0 without
+    qint64 m_dropped = 0; // lines let go from the sample's start, all skipped, and what they counted
+    qint64 m_droppedSkipped = 0, m_droppedBlank = 0, m_droppedFirstOdd = 0;
+    qint64 m_headerAt = 0; // line numbers of the header and units rows, 0 without
     qint64 m_unitsAt = 0;
     QList<QString> m_names, m_units; // by field
     QList<Series> m_series;

@@ -33,6 +33,17 @@ QByteArray ownThenForeign() {
     return text;
 }
 
+// A logger's long report before its readings: more lines without a reading than the layout waits for.
+QByteArray longPreamble() {
+    QByteArray text;
+    for (int i = 0; i < 1500; ++i)
+        text += i % 10 == 0 ? "\n" : "stato del sensore: regolare\n";
+    text += "Data Ora Spostamento Temperatura\n";
+    for (int i = 0; i < 20; ++i)
+        text += "01/03/26 10:" + QByteArray::number(10 + i) + " 12.5 " + QByteArray::number(14 + i) + "\n";
+    return text;
+}
+
 QStringList namesOf(const RecordingParser& p) {
     QStringList names;
     for (const Series& s : p.series())
@@ -132,6 +143,9 @@ void TestParser::shapes_data() {
     QTest::newRow("no dates: line numbers")
         << QByteArray("Livello\n12.0\n12.5\n13.0\n") << QList<int>{1} << QStringList{"Livello"} << QStringList{""} << 3
         << 1 << 2.0 << 12.0 << 4.0 << 13.0;
+    QTest::newRow("a long report before the readings")
+        << longPreamble() << QList<int>{3, 4} << QStringList{"Spostamento", "Temperatura"} << QStringList{"", ""} << 20
+        << 1501 << at("2026-03-01T10:10:00") << 12.5 << at("2026-03-01T10:29:00") << 33.0;
     QTest::newRow("after the first lines, another layout never moves it")
         << ownThenForeign() << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 60 << 50
         << at("2026-01-01T00:00:00") << 16.0029 << at("2026-01-01T09:50:00") << 17.2;
