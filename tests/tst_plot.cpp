@@ -3,18 +3,23 @@
 #include "Rig.h"
 #include "download/Recording.h"
 #include "download/window/DownloadWindow.h"
+#include "plot/RecordingCsv.h"
 #include "plot/RecordingParser.h"
 #include "plot/window/PlotFile.h"
 #include "plot/window/PlotWindow.h"
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDateTimeAxis>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest>
@@ -43,6 +48,10 @@ private slots:
     void drawnPointsBoundedByTheWidth_data();
     void drawnPointsBoundedByTheWidth();
     void pictureKeepsTheExtremes();
+    void panelPerColumn();
+    void overlayOnOneAxis();
+    void zoomMovesEveryPanel();
+    void savesAndExports();
 };
 
 namespace {
@@ -77,13 +86,19 @@ QChart* chartOf(PlotWindow& plot) {
     return plot.findChild<QChartView*>()->chart();
 }
 
-// The lines drawn, by name. Each is held by two series, one after the other, that share a point.
+// The lines drawn in every panel, by name. Each is held by two series, one after the other, that share a
+// point.
 std::map<QString, QList<QPointF>> drawnLines(PlotWindow& plot) {
     std::map<QString, QList<QPointF>> lines;
-    for (QAbstractSeries* s : chartOf(plot)->series()) {
-        QList<QPointF>& line = lines[s->name()];
-        const QList<QPointF> points = static_cast<QLineSeries*>(s)->points();
-        line += !line.isEmpty() && !points.isEmpty() && points.first() == line.last() ? points.mid(1) : points;
+    for (QChartView* view : plot.findChildren<QChartView*>()) {
+        for (QAbstractSeries* s : view->chart()->series()) {
+            auto* series = qobject_cast<QLineSeries*>(s);
+            if (!series)
+                continue; // the shading of the gaps
+            QList<QPointF>& line = lines[s->name()];
+            const QList<QPointF> points = series->points();
+            line += !line.isEmpty() && !points.isEmpty() && points.first() == line.last() ? points.mid(1) : points;
+        }
     }
     return lines;
 }
@@ -470,9 +485,9 @@ void TestPlot::drawnPointsBoundedByTheWidth() {
     Recording recording;
     recording.start(9);
     PlotWindow plot(QStringLiteral("live"));
-    plot.resize(1000, 600);
     plot.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.resize(1000, 600); // wider than it opens on the test's small screen
     plot.follow(recording);
     for (qsizetype i = 0; i < lines.size(); i += 700) {
         recording.append(lines.mid(i, 700));
@@ -516,6 +531,192 @@ void TestPlot::pictureKeepsTheExtremes() {
                 found += image.valid(x, y) && image.pixelColor(x, y) == series->color();
         QVERIFY2(found > 0, qPrintable(QStringLiteral("line %1 at %2,%3").arg(line).arg(tip.x()).arg(tip.y())));
     }
+}
+
+namespace {
+
+// A spreadsheet's export: ten-minute readings of an extensometer (12.30 to 12.41 mm) and a temperature
+// (6 to 24 °C), with no readings for three days in the middle.
+QByteArray spreadsheetWithAGap() {
+    QByteArray text("Data;Ora;Estensimetro 1 [mm];Temperatura [\xc2\xb0"
+                    "C]\r\n");
+    const QDateTime start(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
+    for (int i = 0; i < 1000; ++i) {
+        const QDateTime t = start.addSecs(i * 600 + (i >= 500 ? 3 * 86400 : 0));
+        const double mm = 12.30 + 0.11 * i / 999.0;
+        const double celsius = 15 + 9 * std::sin(i / 144.0 * 6.2831853);
+        text += t.toString(QStringLiteral("dd.MM.yyyy;HH:mm;")).toLatin1() +
+                QByteArray::number(mm, 'f', 4).replace('.', ',') + ';' +
+                QByteArray::number(celsius, 'f', 1).replace('.', ',') + "\r\n";
+    }
+    return text;
+}
+
+QList<QChartView*> panelsOf(PlotWindow& plot) {
+    return plot.findChildren<QChartView*>();
+}
+
+QValueAxis* yOf(QChartView* view) {
+    return qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+}
+
+} // namespace
+
+// Each column in its own panel, one above the other: its axis fitted to its own readings and named with
+// the column's name and unit, its own colour, the same time range; and the three days without readings
+// left blank in the picture, not bridged by a line.
+void TestPlot::panelPerColumn() {
+    PlotWindow plot(QStringLiteral("spreadsheet"));
+    plot.addText(spreadsheetWithAGap());
+    const QSize size(900, 600);
+    const QImage image = plot.picture(QStringLiteral("spreadsheet"), size);
+    const QList<QChartView*> panels = panelsOf(plot);
+    QCOMPARE(panels.size(), 2);
+    QCOMPARE(yOf(panels[0])->titleText(), QStringLiteral("Estensimetro 1 [mm]"));
+    QCOMPARE(yOf(panels[1])->titleText(), QStringLiteral("Temperatura [°C]"));
+    QVERIFY2(yOf(panels[0])->min() >= 12.2 && yOf(panels[0])->max() <= 12.5,
+             qPrintable(QStringLiteral("%1 to %2").arg(yOf(panels[0])->min()).arg(yOf(panels[0])->max())));
+    QVERIFY(yOf(panels[1])->min() <= 6 && yOf(panels[1])->max() >= 24);
+    const auto* x0 = qobject_cast<QDateTimeAxis*>(panels[0]->chart()->axes(Qt::Horizontal).value(0));
+    const auto* x1 = qobject_cast<QDateTimeAxis*>(panels[1]->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(x0 && x1);
+    QCOMPARE(x0->min(), x1->min());
+    QCOMPARE(x0->max(), x1->max());
+    QVERIFY(!x0->labelsVisible() && x1->labelsVisible()); // the times once, under the last panel
+
+    const QDateTime start(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
+    const double beforeGap = double(start.addSecs(499 * 600).toMSecsSinceEpoch());
+    const double afterGap = double(start.addSecs(500 * 600 + 3 * 86400).toMSecsSinceEpoch());
+    QList<QColor> colours;
+    for (int i = 0; i < 2; ++i) {
+        QChart* chart = panels[i]->chart();
+        auto* line = qobject_cast<QLineSeries*>(chart->series().first());
+        QVERIFY(line);
+        colours << line->color();
+        const int top = size.height() * i / 2;
+        const QRectF area = chart->plotArea();
+        // Pixels of the column's colour in a pixel column of its panel.
+        const auto inked = [&](double x) {
+            const QPointF inChart = chart->mapToPosition(QPointF(x, 0), line);
+            const int px = panels[i]->mapFromScene(chart->mapToScene(inChart)).x();
+            int n = 0;
+            for (int y = qCeil(area.top()); y < qFloor(area.bottom()); ++y)
+                n += image.pixelColor(px, top + y) == line->color();
+            return n;
+        };
+        QVERIFY2(inked((beforeGap + afterGap) / 2) == 0, qPrintable(line->name()));
+        QVERIFY2(inked(beforeGap - 40 * 600000.0) > 0, qPrintable(line->name()));
+        QVERIFY2(inked(afterGap + 40 * 600000.0) > 0, qPrintable(line->name()));
+    }
+    QVERIFY(colours[0] != colours[1]);
+}
+
+// "One axis for all" puts every column on one axis, with a legend; hiding a column there fits the axis
+// to the ones still shown. Unchecked, the panels come back.
+void TestPlot::overlayOnOneAxis() {
+    PlotWindow plot(QStringLiteral("spreadsheet"));
+    plot.addText(spreadsheetWithAGap());
+    plot.picture(QStringLiteral("spreadsheet"), QSize(900, 600));
+    auto* overlay = plot.findChild<QCheckBox*>(QStringLiteral("chkOverlay"));
+    QVERIFY(overlay);
+    overlay->click();
+    QVERIFY(plot.overlay());
+    QCOMPARE(panelsOf(plot).size(), 1);
+    QChart* chart = panelsOf(plot).first()->chart();
+    QCOMPARE(drawnLines(plot).size(), size_t(2));
+    QVERIFY(chart->legend()->isVisible());
+    QVERIFY(yOf(panelsOf(plot).first())->min() <= 6 && yOf(panelsOf(plot).first())->max() >= 24);
+    QLineSeries* temperature = nullptr;
+    for (QAbstractSeries* s : chart->series())
+        if (s->name() == QStringLiteral("Temperatura [°C]") && !temperature)
+            temperature = static_cast<QLineSeries*>(s);
+    QVERIFY(temperature);
+    emit chart->legend()->markers(temperature).first()->clicked();
+    QVERIFY2(yOf(panelsOf(plot).first())->max() < 13, qPrintable(QString::number(yOf(panelsOf(plot).first())->max())));
+
+    overlay->click();
+    QVERIFY(!plot.overlay());
+    QCOMPARE(panelsOf(plot).size(), 2);
+}
+
+// A zoom dragged in one panel shows the same time range in every panel; a right click in another returns
+// them all to the whole recording.
+void TestPlot::zoomMovesEveryPanel() {
+    QByteArray text;
+    for (int i = 1; i <= 5000; ++i)
+        text += QByteArray::number(10 + i % 7) + ' ' + QByteArray::number(100 - i % 5) + '\n';
+    PlotWindow plot(QStringLiteral("zoom"));
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.addText(text);
+    QCoreApplication::processEvents();
+    const QList<QChartView*> panels = panelsOf(plot);
+    QCOMPARE(panels.size(), 2);
+    const auto rangeOf = [](QChartView* view) {
+        auto* x = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        return std::make_pair(x->min(), x->max());
+    };
+    dragZoom(plot, 1000, 1500);
+    const auto zoomed = rangeOf(panels[0]);
+    QVERIFY2(zoomed.first > 900 && zoomed.second < 1600,
+             qPrintable(QStringLiteral("%1 to %2").arg(zoomed.first).arg(zoomed.second)));
+    QCOMPARE(rangeOf(panels[1]), zoomed);
+    QCOMPARE(drawnLines(plot).at(QStringLiteral("Column 2")).size() > 0, true);
+
+    QTest::mouseClick(panels[1]->viewport(), Qt::RightButton, {}, panels[1]->chart()->plotArea().center().toPoint());
+    QVERIFY(rangeOf(panels[0]).first <= 1 && rangeOf(panels[0]).second >= 5000);
+    QCOMPARE(rangeOf(panels[1]), rangeOf(panels[0]));
+}
+
+// From the window: the picture as PNG, PDF or SVG, the readings as CSV, each written whole in place of an old
+// file and never through a link; Ctrl+S saves. The check of the recording is under the plot.
+void TestPlot::savesAndExports() {
+    QTemporaryDir dir;
+    PlotWindow plot(QStringLiteral("spreadsheet.csv"));
+    plot.addText(spreadsheetWithAGap());
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    const QRect room = plot.screen()->availableGeometry();
+    QVERIFY2(room.contains(plot.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(plot.width()).arg(plot.height())));
+
+    QString error;
+    const QString png = dir.filePath(QStringLiteral("plot.png"));
+    writeFile(png, "an old picture");
+    QVERIFY2(plot.savePicture(png, &error), qPrintable(error));
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 300 && image.height() > 200);
+    const QString pdf = dir.filePath(QStringLiteral("plot.pdf"));
+    QVERIFY2(plot.savePicture(pdf, &error), qPrintable(error));
+    QVERIFY(readFile(pdf).startsWith("%PDF"));
+#ifdef GAUGEFETCH_SVG
+    const QString svg = dir.filePath(QStringLiteral("plot.svg"));
+    QVERIFY2(plot.savePicture(svg, &error), qPrintable(error));
+    QVERIFY(readFile(svg).contains("<svg"));
+    QVERIFY(readFile(svg).contains("Estensimetro 1 [mm]"));
+#endif
+    const QString csv = dir.filePath(QStringLiteral("readings.csv"));
+    QVERIFY2(plot.exportCsv(csv, &error), qPrintable(error));
+    QCOMPARE(readFile(csv), recordingCsv(plot.parser()));
+    QVERIFY(readFile(csv).startsWith("time,Estensimetro 1 [mm],Temperatura [\xc2\xb0"
+                                     "C]\r\n2026-03-01T00:00:00,12.3,15\r\n"));
+
+    const QString link = dir.filePath(QStringLiteral("link.png"));
+    QFile::link(csv, link);
+    QVERIFY(!plot.savePicture(link, &error));
+    QVERIFY2(error.contains(QLatin1String("only a regular file is replaced")), qPrintable(error));
+    QCOMPARE(readFile(csv), recordingCsv(plot.parser()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part")), QStringList());
+
+    bool ctrlS = false;
+    for (const QAction* action : plot.actions())
+        ctrlS = ctrlS || action->shortcut() == QKeySequence(QKeySequence::Save);
+    QVERIFY(ctrlS);
+    const QString check = plot.findChild<QPlainTextEdit*>(QStringLiteral("txtCheck"))->toPlainText();
+    QVERIFY2(check.contains(QStringLiteral("Gaps in Estensimetro 1 [mm], Temperatura [°C]: 1 longer than 50 min")),
+             qPrintable(check));
+    QCOMPARE(check.split(QLatin1Char('\n')), plot.checkLines());
 }
 
 QTEST_MAIN(TestPlot)

@@ -24,6 +24,7 @@ const QByteArray kRecording("Data Ora Spostamento\r\n06/12/26 10:00 12.5\r\n06/1
 
 struct Run {
     int code = -1; // -2: still running when the wait ended
+    QByteArray out;
     QByteArray err;
 };
 
@@ -55,6 +56,7 @@ Run gaugefetch(const QString& folder, const QStringList& args, rlim_t fileSizeLi
     } else {
         run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
+    run.out = p.readAllStandardOutput();
     run.err = p.readAllStandardError();
     return run;
 }
@@ -74,11 +76,15 @@ struct Fixture {
         writeFile(path("infinite.txt"), "inf\r\nnan\r\n1e999\r\n");
         writeFile(path("other.png"), "another picture");
         QDir(dir.path()).mkdir(QStringLiteral("sub"));
-        ::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600);
-        ::symlink("data.txt", QFile::encodeName(path("link.png")).constData());
-        ::symlink("other.png", QFile::encodeName(path("elsewhere.png")).constData());
-        ::symlink("absent.png", QFile::encodeName(path("dangling.png")).constData());
-        ::link(QFile::encodeName(path("data.txt")).constData(), QFile::encodeName(path("hard.png")).constData());
+        // The special files the refusals are about; a fixture the system would not make fails loudly.
+        const bool made = ::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0 &&
+                          ::symlink("data.txt", QFile::encodeName(path("link.png")).constData()) == 0 &&
+                          ::symlink("other.png", QFile::encodeName(path("elsewhere.png")).constData()) == 0 &&
+                          ::symlink("absent.png", QFile::encodeName(path("dangling.png")).constData()) == 0 &&
+                          ::link(QFile::encodeName(path("data.txt")).constData(),
+                                 QFile::encodeName(path("hard.png")).constData()) == 0;
+        if (!made)
+            qFatal("cannot make the special files of the fixture");
     }
 };
 
@@ -93,6 +99,8 @@ private slots:
     void noDisplay();
     void pictureNotWritten_data();
     void pictureNotWritten();
+    void check_data();
+    void check();
 };
 
 // Files that cannot be plotted and pictures that must not be written: the program says why, with its exit
@@ -145,14 +153,18 @@ void TestPlotFile::refused() {
     QVERIFY(QFileInfo(f.path("sub")).isDir());
 }
 
-// A picture drawn without a display, as a script does it: a whole PNG, put in place of an old one, and not
-// a word on standard error (no complaint of Qt's about the missing runtime folder).
+// A picture drawn without a display, as a script does it: a whole PNG, put in place of an old one, and on
+// standard error the check of the recording and nothing else (no complaint of Qt's about the missing
+// runtime folder).
 void TestPlotFile::drawsAPicture() {
     Fixture f;
     writeFile(f.path("out.png"), "an old picture");
     const Run run = gaugefetch(f.dir.path(), {"--plot", "data.txt", "--png", "out.png", "--size", "640x400"});
     QVERIFY2(run.code == 0, run.err.constData());
-    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.err, QByteArray("Spostamento: 3 readings from 2026-12-06 10:00 to 2026-12-06 10:20, usually every "
+                                 "10 min; values 12.5 to 12.7\nLines skipped: none of 4 (besides 1 header and 0 "
+                                 "blank)\n"));
+    QCOMPARE(run.out, QByteArray());
     QCOMPARE(QImage(f.path("out.png")).size(), QSize(640, 400));
     QVERIFY(!QFileInfo(f.path("out.png")).isSymLink());
     QCOMPARE(namesIn(f.dir.path()).filter(QStringLiteral(".part")), QStringList());
@@ -207,6 +219,55 @@ void TestPlotFile::pictureNotWritten() {
     QCOMPARE(namesIn(sub), QStringList{"out.png"});
     QCOMPARE(readFile(f.dir.filePath(QStringLiteral("sub/out.png"))), QByteArray("an old picture"));
     QVERIFY(!QDir(f.path("absent")).exists());
+}
+
+// --check draws nothing and needs no display: the check on standard output, exit code 8 when nothing can
+// be drawn. No picture is written.
+void TestPlotFile::check_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out"); // a line of it
+    QTest::addColumn<QString>("err");
+    QTest::newRow("our recording") << "data.txt" << QStringList() << 0
+                                   << "Spostamento: 3 readings from 2026-12-06 10:00 to 2026-12-06 10:20, usually "
+                                      "every 10 min; values 12.5 to 12.7"
+                                   << "";
+    QTest::newRow("gaps and a sentinel")
+        << "faults.txt" << QStringList() << 0
+        << "Gaps in Estensimetro [mm]: 1 longer than 50 min; the longest 1 d, from 2026-03-01 00:30 to 2026-03-02 "
+           "00:30"
+        << "";
+    QTest::newRow("the sentinel") << "faults.txt" << QStringList() << 0
+                                  << "  2026-03-02 00:40: -99.99 (a value loggers write for no reading)"
+                                  << "";
+    QTest::newRow("nothing to draw") << "words.txt" << QStringList() << 8
+                                     << "Lines skipped: 2 of 2, the first at line 1"
+                                     << "words.txt: no readings to plot: none of its 2 lines holds a number";
+    QTest::newRow("with --png") << "data.txt" << QStringList{"--png", "out.png"} << 2 << ""
+                                << "--check";
+}
+
+void TestPlotFile::check() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, more);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Fixture f;
+    writeFile(f.path("faults.txt"), "Data;Ora;Estensimetro [mm]\r\n01/03/2026;00:00;12,30\r\n01/03/2026;00:10;12,31\r\n"
+                                    "01/03/2026;00:20;12,32\r\n01/03/2026;00:30;12,33\r\n02/03/2026;00:30;12,34\r\n"
+                                    "02/03/2026;00:40;-99,99\r\n02/03/2026;00:50;12,35\r\n");
+    const QStringList before = namesIn(f.dir.path());
+    const Run run = gaugefetch(f.dir.path(), QStringList{"--plot", file, "--check"} + more);
+    QVERIFY2(run.code == code, qPrintable(QStringLiteral("exit %1: %2").arg(run.code).arg(run.err)));
+    if (!out.isEmpty())
+        QVERIFY2(QString::fromUtf8(run.out).split(QLatin1Char('\n')).contains(out), run.out.constData());
+    if (err.isEmpty())
+        QCOMPARE(run.err, QByteArray());
+    else
+        QVERIFY2(run.err.contains(err.toUtf8()), run.err.constData());
+    QCOMPARE(namesIn(f.dir.path()), before);
 }
 
 QTEST_MAIN(TestPlotFile)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <optional>
 
@@ -17,15 +18,19 @@ enum class PlotOutcome {
     SameFile,      // the picture would have replaced the data file
     NotWritable,   // the picture could not be written; nothing was left behind
     NothingToDraw, // not one reading of the file can be drawn
+    Checked,       // the check of the recording was printed, and something in it can be drawn
 };
 
 struct PlotJob {
     QString file;
     QString png; // empty: a window
     QSize size{1200, 700};
+    bool check = false; // print the check of the recording instead of drawing it
 };
 
-// Plots job.file into a window, or into job.png without any display; what went wrong is said on `log`.
+// Plots job.file into a window, or into job.png without any display; what went wrong is said on `log`,
+// and so is the check of the recording once a picture is written. With job.check, prints the check on
+// standard output and draws nothing.
 PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log);
 
 // Our recordings are a few megabytes; other loggers' exports run to millions of lines (three million of
@@ -39,10 +44,16 @@ std::optional<QByteArray> readRecording(const QString& path, QString* error);
 // Whether `png` names the data file `data`, through a link, a hard link or another spelling.
 bool isSameFile(const QString& data, const QString& png);
 
+// `bytes` into `path`, which must be absent or a regular file (never a link): written beside it under a
+// name of its own, then renamed into place, so that `path` is either untouched or whole. false, with the
+// reason, otherwise.
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error);
+
 // Draws `text` off-screen and writes the picture into `png`: beside it first, under a name of its own,
 // then renamed into place, so that `png` is either untouched or a whole picture. `png` must be absent or
-// a regular file. `message` gets the reason of a failure, or a note on readings left out.
+// a regular file. `message` gets the reason of a failure, or a note on readings left out; `check`, when
+// given, the check of the recording's readings.
 PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
-                    QString* message);
+                    QString* message, QStringList* check = nullptr);
 
 } // namespace gf

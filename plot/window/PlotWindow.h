@@ -1,31 +1,41 @@
 #pragma once
 
+#include "plot/RecordingCheck.h"
 #include "plot/RecordingParser.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <map>
+#include <vector>
 
 class QImage;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QCheckBox;
+class QVBoxLayout;
 
 class QChart;
 class QChartView;
 class QLineSeries;
+class QAreaSeries;
 class QAbstractAxis;
 class QValueAxis;
-class QDateTimeAxis;
 
 namespace gf {
 
 class Recording;
 
-// The readings of a recording drawn as lines, one per column, in one chart whose legend shows and hides
-// them; drag a rectangle to zoom, "Reset zoom" (or a right click) to go back to the whole recording. It
-// grows while a recording arrives, redrawn a few times a second at most, and keeps the user's zoom.
+// The readings of a recording drawn as lines: each column in its own panel, stacked, on a vertical axis
+// fitted to its readings and sharing the time axis, or all of them on one axis ("One axis for all"). Drag
+// a rectangle to zoom (every panel follows the time range), "Reset zoom" (or a right click) to go back to
+// the whole recording. A pause much longer than the usual interval between readings is shaded, not bridged
+// by a line. The check of the recording is shown under the plot; the picture can be saved (PNG, SVG, PDF) and
+// the readings exported (CSV). It grows while a recording arrives, redrawn a few times a second at most,
+// and keeps the user's zoom.
 //
 // What is drawn is bounded by the plot's width, not by the recording: each line holds, per pixel column of
 // the x range shown, the lowest and the highest reading of that column (a lone spike stays visible). New
@@ -52,9 +62,24 @@ public:
     qint64 pointsDrawn() const;
     // What the summary line under the chart says.
     QString summary() const;
+    // The check of the recording shown under the plot, as of the last redraw.
+    QStringList checkLines() const;
 
-    // The chart alone, titled, drawn off-screen into a picture of `size`.
+    // All columns on one vertical axis, or each in its own panel.
+    void setOverlay(bool overlay);
+    bool overlay() const { return m_overlay; }
+
+    // The panels alone, titled, drawn off-screen into a picture of `size`.
     QImage picture(const QString& title, const QSize& size);
+    // The panels as shown, into `path`: a PDF when its name ends in ".pdf", an SVG drawing for ".svg" (where
+    // Qt's SVG module was there to build with), a PNG otherwise. The file is replaced only by a whole
+    // picture; false, with the reason, when it cannot be.
+    bool savePicture(const QString& path, QString* error);
+    // The readings as CSV into `path`, the same careful way.
+    bool exportCsv(const QString& path, QString* error);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The pixel columns a line is reduced to: `columns` of them across x from `from` to `to`.
@@ -68,6 +93,21 @@ private:
         int columnOf(double x) const;
     };
 
+    // One chart: its own vertical axis, the shared time range, the shading of the gaps.
+    struct Panel {
+        QChart* chart = nullptr;
+        QChartView* view = nullptr;
+        QAbstractAxis* x = nullptr;
+        QValueAxis* y = nullptr;
+        QAreaSeries* gaps = nullptr;
+        int shadedGaps = -1; // the version of the gaps the shading was worked out for
+        double shadedLow = 0, shadedHigh = 0;
+        // Readings are drawn divided by this power of ten, so that the axis spans a finite range.
+        int yExponent = 0;
+        qreal extraLeft = 0; // margins added so that the plot areas of the panels line up
+        qreal extraRight = 0;
+    };
+
     // One column's line as drawn: consecutive readings that fall in the same pixel column are one run,
     // drawn as its lowest and highest reading (the first and last, outside the range shown). It is held by
     // two series: the body, whose runs are closed, and a short tail from the body's last point on, where
@@ -76,12 +116,17 @@ private:
     struct Trace {
         QLineSeries* line = nullptr; // the body, in the legend
         QLineSeries* tail = nullptr;
+        size_t panel = 0;
+        QColor colour;
         size_t taken = 0; // readings of the series in `drawn`
         std::vector<QPointF> drawn;
         size_t dirtyFrom = 0; // drawn[0, dirtyFrom) is already in the series
         size_t bodyEnd = 0;   // drawn[0, bodyEnd) is the body
         bool bodyStale = true;
-        size_t bounded = 0; // readings of the series counted in the window's ranges
+        size_t bounded = 0; // readings of the series counted in the ranges
+        double minY = 0, maxY = 0;
+        bool haveY = false;
+        bool hidden = false;
         int runColumn = 0;
         size_t runStart = 0; // where the run's points begin in `drawn`
         QPointF first, last, low, high;
@@ -96,41 +141,67 @@ private:
     };
 
     void clear();
-    // Drops what is drawn, axes included, to draw the parser's series again from their start.
+    // Drops what is drawn, panels included, to draw the parser's series again from their start.
     void startOver();
     void takeLines(qsizetype first, qsizetype count);
-    void ensureAxes();
-    Trace& traceFor(int column);
-    void toggle(const Trace& trace);
+    Panel& addPanel();
+    // Shows the time labels on the bottom panel only, and the column's name on each vertical axis.
+    void arrangePanels();
+    Trace& traceFor(const Series& series);
+    void toggle(int column);
+    double divisorOf(const Trace& trace) const;
     // The x range shown now, and the columns across it.
     Grid currentGrid() const;
     // Sets the axes to the readings' range, or one that grew from the last; does nothing while zoomed.
     void setRanges(bool fit);
+    void setYRange(Panel& panel, bool fit);
+    void setXRange(double from, double to);
+    void setRightMargin(int margin);
     // Works every line out again when the range shown or the width has changed since it was last.
     void refine();
     void rebuild();
+    // The plot areas of the panels, one above the other, start at the same x.
+    void alignPanels();
+    // Lays the charts out now, not at the next turn of the event loop.
+    void layOut();
     void resetZoom();
-    void userZoomed();
+    void userZoomed(QAbstractAxis* moved);
+    void updateCheck(bool now);
+    void shadeGaps();
+    void shadeGaps(Panel& panel);
+    void saveClicked();
+    void exportClicked();
+    QString askPath(const QString& title, const QString& filters, const QString& suffix);
+    // The panels rendered as they are now.
+    QImage shownPicture();
 
+    QString m_title;
     RecordingParser m_parser;
     QPointer<const Recording> m_recording;
     qsizetype m_taken = 0; // lines of the recording parsed
     int m_revision = 0;    // of the parser's series, as drawn
-    QChart* m_chart = nullptr;
-    QChartView* m_view = nullptr;
+    bool m_overlay = false;
+    bool m_placed = false;  // fitted to the screen at its first showing
+    int m_rightMargin = 40; // of every panel, before lining them up
+    QWidget* m_panelBox = nullptr;
+    QVBoxLayout* m_panelLayout = nullptr;
+    std::vector<Panel> m_panels;
     QPushButton* m_resetZoom = nullptr;
+    QCheckBox* m_overlayBox = nullptr;
     QLabel* m_summary = nullptr;
-    QAbstractAxis* m_x = nullptr;
-    QValueAxis* m_y = nullptr;
+    QPlainTextEdit* m_checkText = nullptr;
     std::map<int, Trace> m_traces;
     Grid m_grid; // what the traces were worked out for
-    double m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
+    double m_minX = 0, m_maxX = 0;
     bool m_haveRange = false;
     bool m_fitNext = true;   // the next ranges set fit the readings, without room to grow
     bool m_zoomed = false;   // the user chose the range shown: it is left alone
     bool m_changing = false; // the axes move because this window moves them, not the user
-    // Readings are drawn divided by this power of ten, so that the axis spans a finite range.
-    int m_yExponent = 0;
+    RecordingCheck m_check;
+    qint64 m_checkedPoints = -1; // readings the check was worked out from
+    std::vector<RecordingCheck::Gap> m_gaps;
+    int m_gapsVersion = 0;
+    QString m_lastFolder;
     QTimer m_redraw;
     QTimer m_refine;
 };
