@@ -1,4 +1,5 @@
 #include "connection/SettingsFile.h"
+#include "i18n/Language.h"
 #include "seams/StopSignals.h"
 #include "seriallink/PortMap.h"
 #include "seriallink/QtCommControl.h"
@@ -23,18 +24,21 @@ const char kHelp[] = R"(usage: gaugefetch [--ports DEV1,DEV2,...]
        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
        gaugefetch --list-ports [--ports DEV1,DEV2,...]
-       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT]]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
+       gaugefetch --version | --help
 
 Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
 program tries the port that worked last time, then ports 1 to 30, and opens the download window.
 
 With --download the same connection and download run without any window (no display needed):
-recording N goes into FILE, progress and the outcome go to standard error, and the exit code says
-how it ended:
+recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
+rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
+ended:
   0  complete                          4  no datalogger found
   2  wrong command line                5  the file cannot be written
   3  not a valid recording number      6  interrupted: the connection was lost
                                        7  interrupted: the datalogger went silent
+                                       8  --plot: the file holds nothing to draw
   130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and
             reported; a second signal ends the program at once
 
@@ -61,7 +65,8 @@ Options:
   --output FILE          the data file of --download
   --output-dir DIR       the folder of a batch download (--download LIST)
   --overwrite            a batch replaces files that exist instead of skipping their recordings
-  --list-ports           print which device each port number opens, and exit
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
   --plot FILE            draw the readings of a saved data file: each column of numbers is a line
                          against the date and time of the readings (or their line numbers)
   --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
@@ -69,7 +74,21 @@ Options:
                          when FILE is not a regular file or a file cannot be read or written, 2 when
                          OUT.png is FILE itself
   --size WxH             the picture's size in pixels (default 1200x700)
-  --help                 this text
+  --check                with --plot, draw nothing: print a check of the recording (each column's
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program's version, and exit
+  -h, --help             this text
+
+Serial ports: to open them without being root, your user must belong to the group that owns the
+devices, on Debian "dialout": sudo usermod -aG dialout $USER, then log out and log in again.
+
+Examples:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir /data/site4 --ports /dev/ttyUSB0
+  gaugefetch --list-ports --ports /dev/ttyUSB0,/dev/ttyACM0
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
 )";
 
 // The exit code of a plot: 8 when nothing could be drawn, the download's codes otherwise.
@@ -77,6 +96,7 @@ int exitCodeFor(gf::PlotOutcome outcome) {
     switch (outcome) {
     case gf::PlotOutcome::Shown:
     case gf::PlotOutcome::Written:
+    case gf::PlotOutcome::Checked:
         return static_cast<int>(gf::ExitCode::Complete);
     case gf::PlotOutcome::NoDisplay:
     case gf::PlotOutcome::SameFile:
@@ -91,12 +111,13 @@ int exitCodeFor(gf::PlotOutcome outcome) {
 }
 
 // The plot of a saved data file: in a window, or into a picture with no display at all.
-int plotFile(int argc, char** argv, const QString& file, const QString& png, const QString& sizeText) {
-    if (file.isEmpty() || (!sizeText.isEmpty() && png.isEmpty())) {
-        std::fprintf(stderr, "gaugefetch: --plot FILE, with --png OUT.png and --size WxH for a picture (see --help)\n");
+int plotFile(int argc, char** argv, const QString& file, const QString& png, const QString& sizeText, bool check) {
+    if (file.isEmpty() || (!sizeText.isEmpty() && png.isEmpty()) || (check && !png.isEmpty())) {
+        std::fprintf(stderr, "gaugefetch: --plot FILE, with --png OUT.png and --size WxH for a picture or --check "
+                             "for a check of the recording (see --help)\n");
         return static_cast<int>(gf::ExitCode::Usage);
     }
-    gf::PlotJob job{file, png, QSize(1200, 700)};
+    gf::PlotJob job{file, png, QSize(1200, 700), check};
     if (!sizeText.isEmpty()) {
         const QStringList parts = sizeText.split(QLatin1Char('x'));
         bool okW = false, okH = false;
@@ -118,6 +139,7 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"V", "version"});
     const QCommandLineOption ports(QStringLiteral("ports"), QString(), QStringLiteral("list"));
     const QCommandLineOption listPorts(QStringLiteral("list-ports"));
     const QCommandLineOption download(QStringLiteral("download"), QString(), QStringLiteral("N"));
@@ -127,7 +149,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption plot(QStringLiteral("plot"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption png(QStringLiteral("png"), QString(), QStringLiteral("OUT"));
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
-    parser.addOptions({help, ports, listPorts, download, output, outputDir, overwrite, plot, png, size});
+    const QCommandLineOption check(QStringLiteral("check"));
+    parser.addOptions(
+        {help, version, ports, listPorts, download, output, outputDir, overwrite, plot, png, size, check});
     if (!parser.parse(args)) {
         std::fprintf(stderr, "gaugefetch: %s (see --help)\n", qPrintable(parser.errorText()));
         return 2;
@@ -136,8 +160,21 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stdout);
         return 0;
     }
-    if (parser.isSet(plot) || parser.isSet(png) || parser.isSet(size))
-        return plotFile(argc, argv, parser.value(plot), parser.value(png), parser.value(size));
+    if (parser.isSet(version)) {
+        std::printf("gaugefetch %s\n", GAUGEFETCH_VERSION);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString stray = parser.positionalArguments().constFirst();
+        // A file given the way a file manager gives it: say how to draw it.
+        const QString plotHint =
+            QFileInfo(stray).isFile() ? QStringLiteral("; to draw a data file: --plot %1").arg(stray) : QString();
+        std::fprintf(stderr, "gaugefetch: unexpected argument \"%s\"%s (see --help)\n", qPrintable(stray),
+                     qPrintable(plotHint));
+        return static_cast<int>(gf::ExitCode::Usage);
+    }
+    if (parser.isSet(plot) || parser.isSet(png) || parser.isSet(size) || parser.isSet(check))
+        return plotFile(argc, argv, parser.value(plot), parser.value(png), parser.value(size), parser.isSet(check));
 
     const gf::PortMap map = gf::PortMap::resolve(parser.value(ports));
     if (parser.isSet(listPorts)) {
@@ -162,6 +199,7 @@ int main(int argc, char** argv) {
         }
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("GaugeFetch"));
+        gf::installTranslations();
         gf::HeadlessJob job;
         job.fileNumbers = parser.value(download);
         job.output = parser.value(output);
@@ -190,6 +228,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
+    gf::installTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
 
     gf::SteadyClock clock;

@@ -4,6 +4,7 @@
 #include "seriallink/CommError.h"
 #include "seriallink/Dialogue.h"
 #include "seriallink/LoggerCommands.h"
+#include "seriallink/PortMap.h"
 #include "seriallink/SerialSession.h"
 
 #include <QFileInfo>
@@ -11,22 +12,26 @@
 namespace gf {
 
 namespace texts {
-const QString kNotFound = QStringLiteral("Datalogger non trovato, controllare la connessione");
-const QString kResetDone = QStringLiteral(" KL460 Resettato");
-const QString kResetNotSent = QStringLiteral("Nessun datalogger ha risposto: reset non eseguito");
-const QString kResetFailed = QStringLiteral("Connessione persa durante l'invio: reset non eseguito");
-const QString kResetQuestion = QStringLiteral("Vuoi veramente resettare il datalogger?\r\n"
-                                              "Perderai tutti i dati e tutte le impostazioni!");
-const QString kResetTitle = QStringLiteral("Attenzione");
-const QString kStepFound = QStringLiteral(" Rarazurorer Found");
-const QString kStepNotFound = QStringLiteral("Rarazurorer not found. Try to check if it is on and the connection");
+// Translated where they are shown: constants are built before any translation is loaded.
+const char* const kNotFound = QT_TRANSLATE_NOOP("gf::Connector", "Datalogger non trovato, controllare la connessione");
+const char* const kResetDone = QT_TRANSLATE_NOOP("gf::Connector", " KL460 Resettato");
+const char* const kResetNotSent =
+    QT_TRANSLATE_NOOP("gf::Connector", "Nessun datalogger ha risposto: reset non eseguito");
+const char* const kResetFailed =
+    QT_TRANSLATE_NOOP("gf::Connector", "Connessione persa durante l'invio: reset non eseguito");
+const char* const kResetQuestion = QT_TRANSLATE_NOOP("gf::Connector", "Vuoi veramente resettare il datalogger?\r\n"
+                                                                      "Perderai tutti i dati e tutte le impostazioni!");
+const char* const kResetTitle = QT_TRANSLATE_NOOP("gf::Connector", "Attenzione");
+const char* const kStepFound = QT_TRANSLATE_NOOP("gf::Connector", " Rarazurorer Found");
+const char* const kStepNotFound =
+    QT_TRANSLATE_NOOP("gf::Connector", "Rarazurorer not found. Try to check if it is on and the connection");
 } // namespace texts
 
 Connector::Connector(SerialSession& session, SettingsFile settings, MainView& view, Prompts& prompts)
     : m_session(session), m_settings(std::move(settings)), m_view(view), m_prompts(prompts) {}
 
 QString Connector::scanningText(qint16 port) {
-    return QStringLiteral("Scansione in corso sulla port #") + (port >= 0 ? QStringLiteral(" ") : QString()) +
+    return tr("Scansione in corso sulla port #") + (port >= 0 ? QStringLiteral(" ") : QString()) +
            QString::number(port);
 }
 
@@ -34,14 +39,14 @@ std::optional<QString> Connector::stepByStepErrorText(CommFault fault) {
     switch (fault) {
     case CommFault::InvalidPort:
     case CommFault::InvalidDevice:
-        return QStringLiteral("The device is not in the system.");
+        return tr("The device is not in the system.");
     case CommFault::AlreadyOpen:
     case CommFault::Busy:
     case CommFault::PermissionDenied:
-        return QStringLiteral("The device is already in use.");
+        return tr("The device is already in use.");
     case CommFault::NotOpen:
     case CommFault::LineLost:
-        return QStringLiteral(" Impossible to find the Rarazurorer.");
+        return tr(" Impossible to find the Rarazurorer.");
     case CommFault::Other:
         break;
     }
@@ -53,32 +58,32 @@ QString Connector::accessHints(const QStringList& denied, const QString& deniedG
     if (!denied.isEmpty()) {
         const QString devices = denied.join(QStringLiteral(", "));
         if (deniedGroup.isEmpty())
-            lines << QStringLiteral("No permission to open %1: add your user to the group that owns it, then log out "
-                                    "and log in again.")
+            lines << tr("No permission to open %1: add your user to the group that owns it, then log out "
+                        "and log in again.")
                          .arg(devices);
         else if (deniedGroup == QLatin1String("root")) // joining root is no advice to give
-            lines << QStringLiteral("No permission to open %1: ask an administrator for access to it.").arg(devices);
+            lines << tr("No permission to open %1: ask an administrator for access to it.").arg(devices);
         else
-            lines << QStringLiteral("No permission to open %1: add your user to the group %2 (sudo usermod -aG %2 "
-                                    "$USER), then log out and log in again.")
+            lines << tr("No permission to open %1: add your user to the group %2 (sudo usermod -aG %2 "
+                        "$USER), then log out and log in again.")
                          .arg(devices, deniedGroup);
     }
     for (const QString& device : busy)
-        lines << QStringLiteral("%1 is in use by another program: close that program and try again.").arg(device);
+        lines << tr("%1 is in use by another program: close that program and try again.").arg(device);
     return lines.join(QLatin1Char('\n'));
 }
 
 QString Connector::stillSendingHints(const QStringList& devices) {
     QStringList lines;
     for (const QString& device : devices)
-        lines << QStringLiteral("A datalogger on %1 is still sending a recording: wait until it has finished (it may "
-                                "take several minutes), then connect again.")
+        lines << tr("A datalogger on %1 is still sending a recording: wait until it has finished (it may "
+                    "take several minutes), then connect again.")
                      .arg(device);
     return lines.join(QLatin1Char('\n'));
 }
 
 QString Connector::cannotRememberText(const QString& path, const QString& why) {
-    return QStringLiteral("The port cannot be remembered: %1: %2.").arg(path, why);
+    return tr("The port cannot be remembered: %1: %2.").arg(path, why);
 }
 
 void Connector::noteSettingsProblem(const QString& why) {
@@ -112,7 +117,7 @@ bool Connector::connect() {
     m_session.rescanPorts();
 
     bool found = false;
-    QStringList denied, busy, sending;
+    QStringList denied, busy, sending, missing;
     for (int attempt = 0; attempt <= kHighestScannedPort && !m_session.closing(); ++attempt) {
         const qint16 port = attempt == 0 ? m_session.savedPort() : static_cast<qint16>(attempt);
         m_session.setCurrentPort(port);
@@ -126,6 +131,8 @@ bool Connector::connect() {
             busy << device;
         if (probe.stillSending && !sending.contains(device))
             sending << device;
+        if (probe.fault == CommFault::InvalidPort && PortMap::deviceMissing(device) && !missing.contains(device))
+            missing << device;
         if (!found) {
             m_session.closePort();
             continue;
@@ -140,10 +147,11 @@ bool Connector::connect() {
         return false;
     }
     if (!found) {
-        QString status = texts::kNotFound;
+        QString status = tr(texts::kNotFound);
         for (const QString& hints :
              {stillSendingHints(sending),
-              accessHints(denied, denied.isEmpty() ? QString() : QFileInfo(denied.first()).group(), busy)}) {
+              accessHints(denied, denied.isEmpty() ? QString() : QFileInfo(denied.first()).group(), busy),
+              PortMap::missingDevicesHint(missing)}) {
             if (!hints.isEmpty())
                 status += QLatin1Char('\n') + hints;
         }
@@ -163,18 +171,18 @@ bool Connector::reset() {
     m_session.closePort();
     const bool answered = m_session.probePort(m_session.currentPort()).answered;
     MessageRequest question;
-    question.text = texts::kResetQuestion;
-    question.title = texts::kResetTitle;
+    question.text = tr(texts::kResetQuestion);
+    question.title = tr(texts::kResetTitle);
     question.buttons = MsgButtons::YesNo;
     question.icon = MsgIcon::Critical;
     question.defaultAnswer = MsgAnswer::No;
     if (m_prompts.message(question) == MsgAnswer::Yes) {
         if (!answered)
-            m_view.showStatus(texts::kResetNotSent);
+            m_view.showStatus(tr(texts::kResetNotSent));
         else if (commands::eraseAll(m_session))
-            m_view.showStatus(texts::kResetDone, StatusTone::ResetSent);
+            m_view.showStatus(tr(texts::kResetDone), StatusTone::ResetSent);
         else
-            m_view.showStatus(texts::kResetFailed);
+            m_view.showStatus(tr(texts::kResetFailed));
         m_session.waitHundredths(kResetReportShown);
     }
     m_session.closePort();
@@ -188,7 +196,7 @@ void Connector::stepByStep() {
     // After a connection the line is still open on this port; probing it means opening it anew.
     m_session.closePort();
     if (!m_session.probePort(m_session.currentPort()).answered) {
-        m_view.showStatus(texts::kStepNotFound);
+        m_view.showStatus(tr(texts::kStepNotFound));
         // The probe hands on no failure; closing the line is the step whose failure is reported.
         if (const auto fault = m_session.closePort()) {
             if (const auto text = stepByStepErrorText(*fault))
@@ -196,7 +204,7 @@ void Connector::stepByStep() {
         }
         return;
     }
-    m_view.showStatus(texts::kStepFound, StatusTone::LoggerFound);
+    m_view.showStatus(tr(texts::kStepFound), StatusTone::LoggerFound);
 }
 
 } // namespace gf

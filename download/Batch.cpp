@@ -4,6 +4,7 @@
 #include "download/FileNumber.h"
 #include "seriallink/SerialSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -11,6 +12,11 @@
 namespace gf {
 
 namespace {
+// The table's words and its outcome column stay as they are, for scripts; what is said to the user is translated.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(gf::Batch)
+};
+
 // Where a part of a list splits into a range: a dash after its first character (a leading one is a sign).
 qsizetype rangeDash(const QString& trimmedPart) {
     return trimmedPart.indexOf(QLatin1Char('-'), 1);
@@ -35,7 +41,7 @@ std::optional<QList<qint16>> parseRecordingList(const QString& text, QString* er
         const FileNumberCheck check = checkFileNumber(part);
         if (check.accepted())
             return check.rounded;
-        *error = QStringLiteral("%1: \"%2\" (whole numbers from 1 to 32767, or ranges such as 1-12)")
+        *error = Texts::tr("%1: \"%2\" (whole numbers from 1 to 32767, or ranges such as 1-12)")
                      .arg(check.message, part.trimmed());
         return std::nullopt;
     };
@@ -54,8 +60,7 @@ std::optional<QList<qint16>> parseRecordingList(const QString& text, QString* er
         if (!first || !last)
             return std::nullopt;
         if (*first > *last) {
-            *error =
-                QStringLiteral("Insert a valid file number: \"%1\" (a range goes from the lower number up)").arg(part);
+            *error = Texts::tr("%1: \"%2\" (a range goes from the lower number up)").arg(invalidFileNumberText(), part);
             return std::nullopt;
         }
         for (int n = *first; n <= *last; ++n)
@@ -100,7 +105,7 @@ ExitCode runBatch(const BatchJob& job, SerialSession& session, Recording& record
             rows << row;
             continue;
         }
-        report(QStringLiteral("recording %1 into %2").arg(number).arg(QDir::toNativeSeparators(path)));
+        report(Texts::tr("recording %1 into %2").arg(number).arg(QDir::toNativeSeparators(path)));
         const Nanos start = clock.now();
         // Written beside under a name of this run's own: a recording that turns out empty leaves no file, an
         // existing one is replaced only by a whole recording, and one that appeared meanwhile is kept
@@ -110,7 +115,8 @@ ExitCode runBatch(const BatchJob& job, SerialSession& session, Recording& record
                 .run(path, number, job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd);
         row.asked = true;
         row.lines = outcome.linesInFile;
-        row.bytes = outcome.progress.bytes;
+        // What the file holds, as for its lines: the logger's prompt is not part of it.
+        row.bytes = outcome.keptPath.isEmpty() ? 0 : QFileInfo(outcome.keptPath).size();
         row.seconds = std::chrono::duration<double>(clock.now() - start).count();
         const OutcomeSummary summary = Downloader::summarize(outcome, path);
         row.outcome = summary.words;

@@ -119,10 +119,13 @@ QString PortMap::describe() const {
     if (m_comStyle)
         return QStringLiteral("port n = COMn");
     QStringList lines;
+    const QStringList missing = missingDevices();
     for (int i = 0; i < m_devices.size(); ++i)
-        lines << QStringLiteral("port %1 = %2").arg(i + 1).arg(m_devices.at(i));
+        lines << QStringLiteral("port %1 = %2%3")
+                     .arg(i + 1)
+                     .arg(m_devices.at(i), missing.contains(m_devices.at(i)) ? tr(" (does not exist)") : QString());
     if (lines.isEmpty())
-        return QStringLiteral("no serial devices found");
+        return tr("no serial devices found");
     const QString warning = beyondScanWarning();
     if (!warning.isEmpty())
         lines << warning;
@@ -133,11 +136,41 @@ QString PortMap::beyondScanWarning() const {
     if (m_comStyle || m_devices.size() <= kHighestScannedPort)
         return {};
     const QStringList beyond = m_devices.mid(kHighestScannedPort);
-    return QStringLiteral("Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried "
-                          "(%3). Put the logger's device among the first %1.")
+    return tr("Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried "
+              "(%3). Put the logger's device among the first %1.")
         .arg(kHighestScannedPort)
         .arg(beyond.size())
         .arg(beyond.join(QStringLiteral(", ")));
+}
+
+bool PortMap::deviceMissing(const QString& device) {
+#ifdef Q_OS_WIN
+    // COM ports are no files to look for; opening one says whether it is there.
+    Q_UNUSED(device)
+    return false;
+#else
+    return !device.isEmpty() && !QFileInfo::exists(device);
+#endif
+}
+
+QStringList PortMap::missingDevices() const {
+    QStringList missing;
+    // The machine's own devices were found there; only a list someone typed can name what is not.
+    if (m_comStyle || !m_folder.isEmpty())
+        return missing;
+    for (const QString& device : m_devices) {
+        if (deviceMissing(device) && !missing.contains(device))
+            missing << device;
+    }
+    return missing;
+}
+
+QString PortMap::missingDevicesHint(const QStringList& devices) {
+    if (devices.isEmpty())
+        return {};
+    return tr("No such device: %1. Check the devices given with --ports or GAUGEFETCH_PORTS, and that "
+              "the adapter is plugged in.")
+        .arg(devices.join(QStringLiteral(", ")));
 }
 
 } // namespace gf

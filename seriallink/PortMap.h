@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,9 @@ constexpr qint16 kHighestScannedPort = 30;
 // of the machine, USB adapters first, so that a plugged-in adapter is port 1 with no configuration.
 // An explicit list (--ports or GAUGEFETCH_PORTS) replaces either.
 class PortMap {
+    // The list's "port n = device" lines stay as scripts read them; what is said about them is translated.
+    Q_DECLARE_TR_FUNCTIONS(gf::PortMap)
+
 public:
     // Port 1 is devices[0], port 2 devices[1], ...
     static PortMap fromList(const QStringList& devices);
@@ -38,6 +42,12 @@ public:
     QString describe() const;
     // Listed devices that the scan never reaches, with a sentence for the user; empty when there are none.
     QString beyondScanWarning() const;
+    // Devices of the list that are not on this machine: a name mistyped, an adapter not plugged in.
+    QStringList missingDevices() const;
+    // What to tell the user when a scan found no logger and these devices were missing; empty if none.
+    static QString missingDevicesHint(const QStringList& devices);
+    // Whether the device is not on this machine at all (a dangling link included).
+    static bool deviceMissing(const QString& device);
 
 private:
     bool m_comStyle = false;

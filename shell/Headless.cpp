@@ -9,51 +9,117 @@
 #include "seriallink/CommControl.h"
 #include "seriallink/SerialSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <csignal>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace gf {
 
 namespace {
 
-void say(FILE* log, const QString& line) {
-    std::fprintf(log, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(log);
+bool isTerminal(FILE* stream) {
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return ::isatty(::fileno(stream)) != 0;
+#endif
 }
+
+// What the run tells a person is translated; what scripts read ("CONNECTED", the "complete:" line, the batch
+// table) stays as it is.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(gf::Headless)
+};
+
+// Standard error as the run writes it: plain lines, and the progress of a recording. On a terminal the
+// progress rewrites one line in place, as download tools do; into a pipe or a file it comes as a plain line
+// now and then, so that a log stays readable.
+class Console {
+public:
+    // How often the progress line on a terminal is rewritten.
+    static constexpr Nanos kLiveProgressInterval = 250ms;
+    // How often a progress line is added to a log.
+    static constexpr Nanos kLoggedProgressInterval = 1s;
+
+    explicit Console(FILE* out) : m_out(out), m_terminal(isTerminal(out)) {}
+    ~Console() { endProgress(); }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    Nanos progressInterval() const { return m_terminal ? kLiveProgressInterval : kLoggedProgressInterval; }
+
+    void line(const QString& text) {
+        endProgress();
+        std::fprintf(m_out, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(m_out);
+    }
+
+    void progress(const QString& text) {
+        if (!m_terminal) {
+            line(text);
+            return;
+        }
+        const QByteArray shown = text.toLocal8Bit();
+        // Blanks over the end of a longer line shown before.
+        const int blanks = std::max(0, m_progressWidth - static_cast<int>(shown.size()));
+        std::fprintf(m_out, "\r%s%*s", shown.constData(), blanks, "");
+        std::fflush(m_out);
+        m_progressWidth = std::max(m_progressWidth, static_cast<int>(shown.size()));
+    }
+
+private:
+    // What follows the progress line starts on a line of its own, below it.
+    void endProgress() {
+        if (m_progressWidth == 0)
+            return;
+        std::fputc('\n', m_out);
+        std::fflush(m_out);
+        m_progressWidth = 0;
+    }
+
+    FILE* m_out;
+    bool m_terminal;
+    int m_progressWidth = 0; // 0: no progress line is open
+};
 
 // No one to ask: questions are answered No, messages go to the log.
 class ConsolePrompts final : public Prompts {
 public:
-    explicit ConsolePrompts(FILE* log) : m_log(log) {}
+    explicit ConsolePrompts(Console& console) : m_console(console) {}
     MsgAnswer message(const MessageRequest& request) override {
-        say(m_log, request.text);
+        m_console.line(request.text);
         return request.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     }
     std::optional<QString> saveFile(const SaveRequest&) override { return std::nullopt; }
 
 private:
-    FILE* m_log;
+    Console& m_console;
 };
 
 class ConsoleView final : public MainView, public DownloadView {
 public:
-    explicit ConsoleView(FILE* log) : m_log(log) {}
-    void showStatus(const QString& text, StatusTone) override { say(m_log, text.trimmed()); }
-    void showConnected() override { say(m_log, QStringLiteral("CONNECTED")); }
+    explicit ConsoleView(Console& console) : m_console(console) {}
+    void showStatus(const QString& text, StatusTone) override { m_console.line(text.trimmed()); }
+    void showConnected() override { m_console.line(QStringLiteral("CONNECTED")); }
     // Each recording's progress starts from nothing.
     void startRecording() override { m_lastShown = Nanos{-1h}; }
     void progress(const CaptureProgress& p) override {
-        // A line a second is enough to see it move.
-        if (p.elapsed - m_lastShown < 1s)
+        if (p.elapsed - m_lastShown < m_console.progressInterval())
             return;
         m_lastShown = p.elapsed;
-        say(m_log, QStringLiteral("received %1 lines, %2 bytes").arg(p.lines).arg(p.bytes));
+        m_console.progress(Texts::tr("received %1 lines, %2 bytes").arg(p.lines).arg(p.bytes));
     }
 
 private:
-    FILE* m_log;
+    Console& m_console;
     Nanos m_lastShown{-1h};
 };
 
@@ -61,77 +127,79 @@ private:
 
 namespace {
 
-ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log) {
+ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& console) {
     const bool batch = !job.outputDir.isEmpty();
     QList<qint16> list;
     if (batch) {
         QString error;
         const auto parsed = parseRecordingList(job.fileNumbers, &error);
         if (!parsed) {
-            say(log, error);
+            console.line(error);
             return ExitCode::InvalidNumber;
         }
         list = *parsed;
         if (!QDir().mkpath(job.outputDir) || !QFileInfo(job.outputDir).isWritable()) {
-            say(log, QStringLiteral("Cannot write into the folder %1: nothing was requested from the datalogger.")
-                         .arg(QDir::toNativeSeparators(job.outputDir)));
+            console.line(Texts::tr("Cannot write into the folder %1: nothing was requested from the datalogger.")
+                             .arg(QDir::toNativeSeparators(job.outputDir)));
             return ExitCode::FileNotWritable;
         }
     } else {
         // A number the logger cannot take is refused before any port is touched.
         const FileNumberCheck check = checkFileNumber(job.fileNumbers);
         if (!check.accepted()) {
-            say(log, QStringLiteral("%1: \"%2\" (a whole number from 1 to 32767%3)")
-                         .arg(check.message, job.fileNumbers,
-                              isRecordingList(job.fileNumbers)
-                                  ? QStringLiteral("; several recordings go into a folder with --output-dir DIR")
-                                  : QString()));
+            console.line((isRecordingList(job.fileNumbers)
+                              ? Texts::tr("%1: \"%2\" (a whole number from 1 to 32767; several recordings go into a "
+                                          "folder with --output-dir DIR)")
+                              : Texts::tr("%1: \"%2\" (a whole number from 1 to 32767)"))
+                             .arg(check.message, job.fileNumbers));
             return ExitCode::InvalidNumber;
         }
     }
     SerialSession session(seams.serial, seams.clock, seams.pump);
-    ConsoleView view(log);
+    ConsoleView view(console);
     Recording recording;
-    ConsolePrompts prompts(log);
+    ConsolePrompts prompts(console);
     Connector connector(session, SettingsFile(job.settingsFolder), view, prompts);
     if (!connector.connect())
         return ExitCode::NoLogger;
     if (batch) {
-        say(log, QStringLiteral("datalogger found on port %1; downloading %2 recording(s) into %3")
-                     .arg(session.currentPort())
-                     .arg(list.size())
-                     .arg(QDir::toNativeSeparators(job.outputDir)));
+        console.line(Texts::tr("datalogger found on port %1; downloading %2 recording(s) into %3")
+                         .arg(session.currentPort())
+                         .arg(list.size())
+                         .arg(QDir::toNativeSeparators(job.outputDir)));
         return runBatch({list, job.outputDir, seams.today(), job.overwrite}, session, recording, view, seams.clock,
-                        [log](const QString& line) { say(log, line); });
+                        [&console](const QString& line) { console.line(line); });
     }
-    say(log, QStringLiteral("datalogger found on port %1; downloading recording %2 into %3")
-                 .arg(session.currentPort())
-                 .arg(checkFileNumber(job.fileNumbers).rounded) // what the logger is sent, not the text as typed
-                 .arg(QDir::toNativeSeparators(job.output)));
+    console.line(Texts::tr("datalogger found on port %1; downloading recording %2 into %3")
+                     .arg(session.currentPort())
+                     .arg(checkFileNumber(job.fileNumbers).rounded) // what the logger is sent, not the text as typed
+                     .arg(QDir::toNativeSeparators(job.output)));
 
     const DownloadOutcome outcome = Downloader(session, recording, view).fetch(job.fileNumbers, [&](qint16) {
         return std::optional<QString>(job.output);
     });
     session.closePort();
     if (!outcome.message.isEmpty())
-        say(log, outcome.message);
+        console.line(outcome.message);
+    // What the file holds: the logger's prompt came too, but it is not part of the recording.
     if (outcome.status == DownloadStatus::Complete)
-        say(log, QStringLiteral("complete: %1 lines, %2 bytes in %3")
-                     .arg(outcome.progress.lines)
-                     .arg(outcome.progress.bytes)
-                     .arg(QDir::toNativeSeparators(job.output)));
+        console.line(QStringLiteral("complete: %1 lines, %2 bytes in %3")
+                         .arg(outcome.linesInFile)
+                         .arg(QFileInfo(job.output).size())
+                         .arg(QDir::toNativeSeparators(job.output)));
     return Downloader::summarize(outcome, job.output).exit;
 }
 
 } // namespace
 
 ExitCode runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* log) {
-    const ExitCode exit = runJob(job, seams, log);
+    Console console(log);
+    const ExitCode exit = runJob(job, seams, console);
     const int stoppedBy = seams.stopSignal ? seams.stopSignal() : 0;
     if (stoppedBy == 0)
         return exit;
     if (exit == ExitCode::NoLogger)
-        say(log, QStringLiteral("Stopped before the download: nothing was requested from the datalogger."));
+        console.line(Texts::tr("Stopped before the download: nothing was requested from the datalogger."));
     // Whatever the run had reached, scripts learn that it was stopped, in the shells' usual way.
     return stoppedBy == SIGTERM ? ExitCode::StoppedByTermination : ExitCode::StoppedByInterrupt;
 }

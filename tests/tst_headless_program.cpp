@@ -6,11 +6,21 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <chrono>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace gf;
 using namespace gf::test;
+using namespace std::chrono_literals;
 
 namespace {
+
+// A download run of the program ending, whatever it ends with.
+constexpr std::chrono::milliseconds kRunLimit = 120s;
+// How often the terminal's screen is read while the program runs.
+constexpr std::chrono::milliseconds kTerminalReadSlice = 100ms;
 
 // The program copied into a folder of its own, so that its last-port file is the test's alone.
 struct Copy {
@@ -41,6 +51,53 @@ struct Copy {
     }
 };
 
+// A pseudo-terminal, as a user's terminal window: the program writes on its far end, the test reads what
+// the window would show, byte for byte (no line-end translation).
+struct Terminal {
+    int master = -1;
+    int far = -1;
+    QString farPath;
+
+    Terminal() {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+            return;
+        farPath = QString::fromLocal8Bit(::ptsname(master));
+        // Held open by the test as well, so that the terminal outlives the program and keeps what it wrote.
+        far = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        termios raw{};
+        if (far < 0 || ::tcgetattr(far, &raw) != 0)
+            return;
+        ::cfmakeraw(&raw);
+        ::tcsetattr(far, TCSANOW, &raw);
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+    }
+    ~Terminal() {
+        for (int fd : {far, master})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    bool ready() const { return far >= 0; }
+    // Whatever the program has written so far.
+    QByteArray take() {
+        QByteArray shown;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, static_cast<int>(n));
+        return shown;
+    }
+};
+
+// The row of the batch's table for a recording, split into its columns.
+QList<QByteArray> rowOf(const QByteArray& err, int number) {
+    for (const QByteArray& line : err.split('\n')) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        if (columns.size() >= 5 && columns.first() == QByteArray::number(number))
+            return columns;
+    }
+    return {};
+}
+
 } // namespace
 
 // The program itself, started as a script starts it, on the simulator: what only the real program shows (its
@@ -50,6 +107,10 @@ class TestHeadlessProgram : public QObject {
 private slots:
     void exitCodes_data();
     void exitCodes();
+    void commandLine_data();
+    void commandLine();
+    void progress_data();
+    void progress();
     void noDisplayExplainsItself();
     void portList_data();
     void portList();
@@ -109,8 +170,120 @@ void TestHeadlessProgram::exitCodes() {
     } else if (file != "<any>") {
         QCOMPARE(written, file);
     }
-    if (code == 0)
+    if (code == 0) {
         QCOMPARE(readFile(program.dir.filePath(QStringLiteral("kl230.ini"))), QByteArray(" 1 \r\n"));
+        // The outcome counts what the file holds; the logger's prompt came as well, but is not in it.
+        const QByteArray outcome = QStringLiteral("complete: %1 lines, %2 bytes in %3\n")
+                                       .arg(written.count("\r\n"))
+                                       .arg(written.size())
+                                       .arg(output)
+                                       .toLocal8Bit();
+        QVERIFY2(err.contains(outcome), err.constData());
+    }
+    if (code == 4) {
+        // The device that was given but is not there is named below the scan's own words.
+        QVERIFY2(err.contains("Datalogger non trovato, controllare la connessione\nNo such device: " +
+                              device.toLocal8Bit() + ". Check the devices given with --ports"),
+                 err.constData());
+    }
+}
+
+void TestHeadlessProgram::commandLine_data() {
+    QTest::addColumn<QStringList>("args"); // "@": a data file that exists
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("out"); // the whole of standard output
+    QTest::addColumn<QByteArray>("saysOnStderr");
+    const QByteArray version = QByteArray("gaugefetch ") + PROJECT_VERSION + "\n";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QByteArray();
+    QTest::newRow("-V") << QStringList{"-V"} << 0 << version << QByteArray();
+    QTest::newRow("a stray word") << QStringList{"download"} << 2 << QByteArray()
+                                  << QByteArray("gaugefetch: unexpected argument \"download\" (see --help)");
+    QTest::newRow("a stray word after a whole download")
+        << QStringList{"--ports", SimProcess::missingDevice(), "--download", "3", "--output", "r.txt", "7"} << 2
+        << QByteArray() << QByteArray("unexpected argument \"7\"");
+    QTest::newRow("a data file, as a file manager gives it")
+        << QStringList{"@"} << 2 << QByteArray() << QByteArray("; to draw a data file: --plot ");
+}
+// What the program makes of its arguments before it touches a port or a display.
+void TestHeadlessProgram::commandLine() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, saysOnStderr);
+    Copy program;
+    const QString data = program.dir.filePath(QStringLiteral("data.txt"));
+    QVERIFY(writeFile(data, "1.10\r\n"));
+    args.replaceInStrings(QStringLiteral("@"), data);
+    args.replaceInStrings(QStringLiteral("r.txt"), program.dir.filePath(QStringLiteral("r.txt")));
+    QByteArray err, printed;
+    QCOMPARE(program.run(args, &err, QString(), &printed), code);
+    QCOMPARE(printed, out);
+    if (saysOnStderr.isEmpty())
+        QCOMPARE(err, QByteArray());
+    else
+        QVERIFY2(err.contains(saysOnStderr) && !err.contains("Scansione"), err.constData());
+    // Nothing was begun: no scan, no file.
+    QVERIFY(!QFile::exists(program.dir.filePath(QStringLiteral("r.txt"))));
+}
+
+void TestHeadlessProgram::progress_data() {
+    QTest::addColumn<bool>("terminal");
+    QTest::newRow("on a terminal") << true;
+    QTest::newRow("into a pipe") << false;
+}
+// On a terminal the progress rewrites one line, and what follows starts below it; into a pipe or a file it
+// comes as plain lines, with no carriage return to garble a log.
+void TestHeadlessProgram::progress() {
+    QFETCH(bool, terminal);
+    // Recording 2, 16,500 bytes, at four times the usual speed: a few seconds.
+    SimProcess sim({"--baud", "38400"});
+    GF_REQUIRE_SIM(sim);
+    Copy program;
+    const QString output = program.dir.filePath(QStringLiteral("rec.txt"));
+    const QStringList args{"--ports", sim.device(), "--download", "2", "--output", output};
+    QByteArray err;
+    if (terminal) {
+        Terminal window;
+        QVERIFY(window.ready());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        p.setProcessEnvironment(env);
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(window.farPath);
+        p.start(program.exe, args);
+        // Read as it comes, as a terminal window does, so that the program never waits on a full terminal.
+        const QDeadlineTimer deadline(kRunLimit);
+        while (!p.waitForFinished(static_cast<int>(kTerminalReadSlice.count()))) {
+            err += window.take();
+            QVERIFY2(!deadline.hasExpired(), err.constData());
+        }
+        err += window.take();
+        QCOMPARE(p.exitCode(), 0);
+    } else {
+        QCOMPARE(program.run(args, &err), 0);
+    }
+    QCOMPARE(readFile(output), recordingFile(2));
+    const QList<QByteArray> lines = err.split('\n');
+    QList<QByteArray> progressLines;
+    for (const QByteArray& line : lines)
+        if (line.contains("received "))
+            progressLines << line;
+    if (terminal) {
+        // One line, rewritten in place several times, each time from its start.
+        QCOMPARE(progressLines.size(), 1);
+        QVERIFY2(progressLines.first().count("\rreceived ") >= 3, err.constData());
+        QCOMPARE(progressLines.first().count("received "), progressLines.first().count("\rreceived "));
+    } else {
+        QVERIFY2(!err.contains('\r'), err.constData());
+        QVERIFY2(progressLines.size() >= 2, err.constData());
+        for (const QByteArray& line : progressLines)
+            QVERIFY2(line.startsWith("received ") && line.count("received ") == 1, err.constData());
+    }
+    // The outcome starts on a line of its own, with what the file holds.
+    QVERIFY2(err.contains("\ncomplete: 500 lines, 16500 bytes in "), err.constData());
 }
 void TestHeadlessProgram::noDisplayExplainsItself() {
     Copy program;
@@ -122,11 +295,18 @@ void TestHeadlessProgram::portList_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("variable"); // null: not set
     QTest::addColumn<QByteArray>("listed");
-    QTest::newRow("option") << QStringList{"--ports", "/dev/a,/dev/b"} << QString()
-                            << QByteArray("port 1 = /dev/a\nport 2 = /dev/b\n");
-    QTest::newRow("variable") << QStringList() << "/dev/x" << QByteArray("port 1 = /dev/x\n");
+    QTest::newRow("option") << QStringList{"--ports", "/dev/null,/dev/zero"} << QString()
+                            << QByteArray("port 1 = /dev/null\nport 2 = /dev/zero\n");
+    QTest::newRow("variable") << QStringList() << "/dev/zero" << QByteArray("port 1 = /dev/zero\n");
     QTest::newRow("option wins over the variable")
-        << QStringList{"--ports", "/dev/a"} << "/dev/x" << QByteArray("port 1 = /dev/a\n");
+        << QStringList{"--ports", "/dev/null"} << "/dev/zero" << QByteArray("port 1 = /dev/null\n");
+    // A name mistyped, an adapter not plugged in: said where the list is shown.
+    QTest::newRow("devices that do not exist")
+        << QStringList{"--ports", "/dev/null,/dev/gf-none-1,,/dev/gf-none-1"} << QString()
+        << QByteArray("port 1 = /dev/null\nport 2 = /dev/gf-none-1 (does not exist)\nport 3 = \n"
+                      "port 4 = /dev/gf-none-1 (does not exist)\n");
+    QTest::newRow("from the variable too")
+        << QStringList() << "/dev/gf-none-2" << QByteArray("port 1 = /dev/gf-none-2 (does not exist)\n");
 }
 void TestHeadlessProgram::portList() {
     QFETCH(QStringList, args);
@@ -145,7 +325,7 @@ void TestHeadlessProgram::devicesBeyondTheScanAreNamed() {
     Copy program;
     QByteArray err, out;
     QCOMPARE(program.run({"--list-ports", "--ports", list}, &err, QString(), &out), 0);
-    QVERIFY2(out.contains("port 32 = /dev/gf-none-32\n"), out.constData());
+    QVERIFY2(out.contains("port 32 = /dev/gf-none-32 (does not exist)\n"), out.constData());
     const QByteArray warning =
         "2 listed device(s) beyond port 30 will never be tried (/dev/gf-none-31, /dev/gf-none-32)";
     QVERIFY2(out.contains(warning), out.constData());
@@ -160,16 +340,20 @@ void TestHeadlessProgram::devicesBeyondTheScanAreNamed() {
 void TestHeadlessProgram::regionalNumbersSendNothing_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("says"); // in the locale's language, where the program has a translation
     QTest::newRow("Italian decimal comma") << "it_IT.UTF-8"
-                                           << "2,0";
+                                           << "2,0"
+                                           << "Inserire un numero di file valido";
     QTest::newRow("German thousands") << "de_DE.UTF-8"
-                                      << "1,000";
-    QTest::newRow("Arabic-Indic digit") << "ar_EG.UTF-8" << QStringLiteral("\u0667");
+                                      << "1,000"
+                                      << "Bitte eine gültige Dateinummer eingeben";
+    QTest::newRow("Arabic-Indic digit") << "ar_EG.UTF-8" << QStringLiteral("\u0667") << "Insert a valid file number";
 }
 // Started as users in Italy or Germany start it: a number the logger would misread reaches it not at all.
 void TestHeadlessProgram::regionalNumbersSendNothing() {
     QFETCH(QString, locale);
     QFETCH(QString, number);
+    QFETCH(QString, says);
     QTemporaryDir logDir;
     const QString log = logDir.filePath(QStringLiteral("sim.log"));
     SimProcess sim({"--log", log});
@@ -180,7 +364,7 @@ void TestHeadlessProgram::regionalNumbersSendNothing() {
     QCOMPARE(program.run({"--ports", sim.device(), "--download", number, "--output", output}, &err, QString(), nullptr,
                          locale),
              3);
-    QVERIFY2(err.contains("Insert a valid file number"), err.constData());
+    QVERIFY2(QString::fromUtf8(err).contains(says), err.constData());
     QVERIFY(!QFile::exists(output));
     QThread::msleep(100);
     QCOMPARE(readFile(log), QByteArray());
@@ -209,6 +393,14 @@ void TestHeadlessProgram::batch() {
     QVERIFY(!QFile::exists(fileOf(4)));
     QVERIFY2(err.contains("empty, or not on the logger") && err.contains("skipped"), err.constData());
     QCOMPARE(err.count("CONNECTED"), 1);
+    // The table's lines and bytes are what each file holds; nothing for the recording that left none.
+    for (int n : {1, 3}) {
+        const QList<QByteArray> row = rowOf(err, n);
+        QVERIFY2(row.size() >= 3, err.constData());
+        QCOMPARE(row[1], QByteArray::number(readFile(fileOf(n)).count("\r\n")));
+        QCOMPARE(row[2], QByteArray::number(readFile(fileOf(n)).size()));
+    }
+    QCOMPARE(rowOf(err, 4).value(2), QByteArray("0"));
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessProgram)

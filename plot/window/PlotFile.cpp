@@ -1,5 +1,7 @@
 #include "plot/window/PlotFile.h"
 
+#include "i18n/Language.h"
+#include "plot/RecordingCheck.h"
 #include "plot/window/PlotWindow.h"
 
 #include <QApplication>
@@ -123,6 +125,15 @@ std::unique_ptr<QTemporaryDir> privateRuntimeFolder() {
     return folder;
 }
 
+QString nothingToDraw(const RecordingParser& parser) {
+    return parser.nonFinite() > 0
+               ? Texts::tr("no readings to plot: none of its %1 lines holds a number that can be drawn (%2 "
+                           "readings infinite, not a number or beyond a double's range)")
+                     .arg(parser.lines())
+                     .arg(parser.nonFinite())
+               : Texts::tr("no readings to plot: none of its %1 lines holds a number").arg(parser.lines());
+}
+
 bool haveDisplay() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -223,8 +234,18 @@ bool isSameFile(const QString& data, const QString& png) {
 #endif
 }
 
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+    const QFileInfo target(path);
+    if (target.isSymLink() || (target.exists() && !target.isFile())) {
+        *error = Texts::tr("%1 is not a regular file (a link, a folder or a device): only a regular file is replaced")
+                     .arg(path);
+        return false;
+    }
+    return replaceWith(path, bytes, error);
+}
+
 PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
-                    QString* message) {
+                    QString* message, QStringList* check) {
     const QFileInfo target(png);
     if (target.isSymLink() || (target.exists() && !target.isFile())) {
         *message = Texts::tr("%1 is not a regular file (a link, a folder or a device): the picture only replaces a "
@@ -235,13 +256,10 @@ PlotOutcome savePng(const QByteArray& text, const QString& title, const QString&
     PlotWindow window(title);
     window.addText(text);
     const RecordingParser& parser = window.parser();
+    if (check)
+        *check = window.checkLines();
     if (parser.series().isEmpty()) {
-        *message = parser.nonFinite() > 0
-                       ? Texts::tr("no readings to plot: none of its %1 lines holds a number that can be drawn (%2 "
-                                   "readings infinite, not a number or beyond a double's range)")
-                             .arg(parser.lines())
-                             .arg(parser.nonFinite())
-                       : Texts::tr("no readings to plot: none of its %1 lines holds a number").arg(parser.lines());
+        *message = nothingToDraw(parser);
         return PlotOutcome::NothingToDraw;
     }
     // The whole picture is made before anything is written.
@@ -270,6 +288,22 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log) {
         return PlotOutcome::NotReadable;
     }
     const QString title = QFileInfo(job.file).fileName();
+    if (job.check) {
+        // Nothing is drawn: no display, no platform, only the texts.
+        QCoreApplication app(argc, argv);
+        installTranslations();
+        RecordingParser parser;
+        parser.addText(*text);
+        const RecordingCheck check = RecordingCheck::of(parser);
+        for (const QString& line : check.lines())
+            std::fprintf(stdout, "%s\n", qPrintable(line));
+        std::fflush(stdout);
+        if (!check.drawable()) {
+            say(QStringLiteral("%1: %2").arg(job.file, nothingToDraw(parser)));
+            return PlotOutcome::NothingToDraw;
+        }
+        return PlotOutcome::Checked;
+    }
     if (!job.png.isEmpty()) {
         if (isSameFile(job.file, job.png)) {
             say(Texts::tr("--png %1 is the data file itself: the picture would replace the recording. Choose another "
@@ -282,11 +316,18 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         const auto runtime = privateRuntimeFolder();
         QApplication app(argc, argv);
+        installTranslations();
         QString message;
-        const PlotOutcome outcome = savePng(*text, title, job.png, job.size, &message);
+        QStringList check;
+        const PlotOutcome outcome = savePng(*text, title, job.png, job.size, &message, &check);
         // A picture that cannot be written is named in the message; the rest is about the data file.
         if (!message.isEmpty())
             say(outcome == PlotOutcome::NotWritable ? message : QStringLiteral("%1: %2").arg(job.file, message));
+        // A job run by cron tells this way that the logger recorded badly, or that most lines were skipped.
+        if (outcome == PlotOutcome::Written) {
+            for (const QString& line : check)
+                std::fprintf(log, "%s\n", qPrintable(line));
+        }
         return outcome;
     }
     if (!haveDisplay()) {
@@ -296,6 +337,7 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
+    installTranslations();
     PlotWindow window(title);
     window.addText(*text);
     window.show();
