@@ -473,6 +473,10 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>kein Bildschirm, auf dem das Diagrammfenster geöffnet werden kann. Um die Messwerte in ein Bild zu zeichnen:
   gaugefetch --plot FILE --png OUT.png   (siehe --help)</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a link, a folder or a device): only a regular file is replaced</source>
+        <translation>%1 ist keine normale Datei (ein Link, ein Ordner oder ein Gerät): Ersetzt wird nur eine normale Datei</translation>
+    </message>
 </context>
 <context>
     <name>gf::PlotWindow</name>
@@ -493,14 +497,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>Messwert</translation>
     </message>
     <message>
-        <source>Column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>Reading (휞%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No readings to plot yet (%1 lines)</source>
         <translation>Noch keine Messwerte darzustellen (%1 Zeilen)</translation>
     </message>
@@ -511,6 +507,66 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>; %1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
         <translation>; %1 Messwerte nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</translation>
+    </message>
+    <message>
+        <source>One axis for all</source>
+        <translation>Eine Achse für alle</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or PDF (Ctrl+S)</source>
+        <translation>PNG, SVG oder PDF (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Check of the recording</source>
+        <translation>Prüfung der Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Time (%1)</source>
+        <translation>Zeit (%1)</translation>
+    </message>
+    <message>
+        <source>No readings</source>
+        <translation>Keine Messwerte</translation>
+    </message>
+    <message>
+        <source>cannot draw the picture %1</source>
+        <translation>das Bild %1 kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <translation>Das Bild speichern</translation>
+    </message>
+    <message>
+        <source>Export the readings</source>
+        <translation>Die Messwerte exportieren</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source> (×1e%1)</source>
+        <translation> (×1e%1)</translation>
     </message>
 </context>
 <context>
@@ -530,6 +586,101 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>No such device: %1. Check the devices given with --ports or GAUGEFETCH_PORTS, and that the adapter is plugged in.</source>
         <translation>Gerät nicht vorhanden: %1. Prüfen Sie die mit --ports oder GAUGEFETCH_PORTS angegebenen Geräte und ob der Adapter eingesteckt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::RecordingCheck</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1: no reading that can be drawn</source>
+        <translation>%1: kein darstellbarer Messwert</translation>
+    </message>
+    <message>
+        <source>%1: %2 readings from %3 to %4</source>
+        <translation>%1: %2 Messwerte von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>, usually every %1</source>
+        <translation>, üblicherweise alle %1</translation>
+    </message>
+    <message>
+        <source>; values %1 to %2</source>
+        <translation>; Werte von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6</source>
+        <translation>Lücken in %1: %2 länger als %3; die längste %4, von %5 bis %6</translation>
+    </message>
+    <message>
+        <source>  gap from %1 to %2 (%3)</source>
+        <translation>  Lücke von %1 bis %2 (%3)</translation>
+    </message>
+    <message>
+        <source>  and %1 more</source>
+        <translation>  und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Suspect readings in %1: %2</source>
+        <translation>Verdächtige Messwerte in %1: %2</translation>
+    </message>
+    <message>
+        <source>a value loggers write for no reading</source>
+        <translation>ein Wert, den Datenlogger ohne Messung schreiben</translation>
+    </message>
+    <message>
+        <source>far outside the column&apos;s range</source>
+        <translation>weit außerhalb des Bereichs der Spalte</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (%3)</source>
+        <translation>  %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Time goes back in %1: %2 times, first from %3 to %4</source>
+        <translation>Die Zeit läuft in %1 zurück: %2 Mal, zuerst von %3 auf %4</translation>
+    </message>
+    <message>
+        <source>Lines skipped: none of %1</source>
+        <translation>Übersprungene Zeilen: keine von %1</translation>
+    </message>
+    <message>
+        <source>Lines skipped: %1 of %2, the first at line %3</source>
+        <translation>Übersprungene Zeilen: %1 von %2, die erste in Zeile %3</translation>
+    </message>
+    <message>
+        <source> (besides %1 header and %2 blank)</source>
+        <translation> (außer %1 Kopfzeilen und %2 leeren)</translation>
     </message>
 </context>
 <context>

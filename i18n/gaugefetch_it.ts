@@ -473,6 +473,10 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>nessuno schermo su cui aprire la finestra del grafico. Per disegnare le letture in un&apos;immagine:
   gaugefetch --plot FILE --png OUT.png   (vedere --help)</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a link, a folder or a device): only a regular file is replaced</source>
+        <translation>%1 non è un file normale (un collegamento, una cartella o un dispositivo): si sostituisce solo un file normale</translation>
+    </message>
 </context>
 <context>
     <name>gf::PlotWindow</name>
@@ -493,14 +497,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>Lettura</translation>
     </message>
     <message>
-        <source>Column %1</source>
-        <translation>Colonna %1</translation>
-    </message>
-    <message>
-        <source>Reading (휞%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No readings to plot yet (%1 lines)</source>
         <translation>Ancora nessuna lettura da tracciare (%1 righe)</translation>
     </message>
@@ -511,6 +507,66 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>; %1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
         <translation>; %1 letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
+    </message>
+    <message>
+        <source>One axis for all</source>
+        <translation>Un asse per tutte</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Salva immagine...</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or PDF (Ctrl+S)</source>
+        <translation>PNG, SVG o PDF (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Esporta CSV...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Check of the recording</source>
+        <translation>Controllo della registrazione</translation>
+    </message>
+    <message>
+        <source>Time (%1)</source>
+        <translation>Ora (%1)</translation>
+    </message>
+    <message>
+        <source>No readings</source>
+        <translation>Nessuna lettura</translation>
+    </message>
+    <message>
+        <source>cannot draw the picture %1</source>
+        <translation>impossibile disegnare l&apos;immagine %1</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;PDF document (*.pdf)</source>
+        <translation>Immagine PNG (*.png);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <translation>Salva l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Export the readings</source>
+        <translation>Esporta le letture</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabella CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source> (×1e%1)</source>
+        <translation> (×1e%1)</translation>
     </message>
 </context>
 <context>
@@ -530,6 +586,101 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>No such device: %1. Check the devices given with --ports or GAUGEFETCH_PORTS, and that the adapter is plugged in.</source>
         <translation>Dispositivo inesistente: %1. Controllare i dispositivi indicati con --ports o GAUGEFETCH_PORTS e che l&apos;adattatore sia collegato.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::RecordingCheck</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 righe</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1: no reading that can be drawn</source>
+        <translation>%1: nessuna lettura tracciabile</translation>
+    </message>
+    <message>
+        <source>%1: %2 readings from %3 to %4</source>
+        <translation>%1: %2 letture dal %3 al %4</translation>
+    </message>
+    <message>
+        <source>, usually every %1</source>
+        <translation>, di solito ogni %1</translation>
+    </message>
+    <message>
+        <source>; values %1 to %2</source>
+        <translation>; valori da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6</source>
+        <translation>Interruzioni in %1: %2 più lunghe di %3; la più lunga %4, dal %5 al %6</translation>
+    </message>
+    <message>
+        <source>  gap from %1 to %2 (%3)</source>
+        <translation>  interruzione dal %1 al %2 (%3)</translation>
+    </message>
+    <message>
+        <source>  and %1 more</source>
+        <translation>  e altre %1</translation>
+    </message>
+    <message>
+        <source>Suspect readings in %1: %2</source>
+        <translation>Letture sospette in %1: %2</translation>
+    </message>
+    <message>
+        <source>a value loggers write for no reading</source>
+        <translation>un valore che i datalogger scrivono in mancanza di lettura</translation>
+    </message>
+    <message>
+        <source>far outside the column&apos;s range</source>
+        <translation>molto al di fuori dell&apos;intervallo della colonna</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (%3)</source>
+        <translation>  %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Time goes back in %1: %2 times, first from %3 to %4</source>
+        <translation>Il tempo torna indietro in %1: %2 volte, la prima dal %3 al %4</translation>
+    </message>
+    <message>
+        <source>Lines skipped: none of %1</source>
+        <translation>Righe saltate: nessuna su %1</translation>
+    </message>
+    <message>
+        <source>Lines skipped: %1 of %2, the first at line %3</source>
+        <translation>Righe saltate: %1 su %2, la prima alla riga %3</translation>
+    </message>
+    <message>
+        <source> (besides %1 header and %2 blank)</source>
+        <translation> (oltre a %1 di intestazione e %2 vuote)</translation>
     </message>
 </context>
 <context>

@@ -408,7 +408,7 @@ void PlotWindow::arrangePanels() {
             colour = Qt::black;
         }
         if (panel.yExponent != 0)
-            title += tr(" (\u00d71e%1)").arg(panel.yExponent);
+            title += tr(" (×1e%1)").arg(panel.yExponent);
         panel.y->setTitleText(title);
         panel.y->setTitleBrush(colour);
     }
