@@ -568,6 +568,14 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source> (×1e%1)</source>
         <translation> (×1e%1)</translation>
     </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>%1: %L2 readings</source>
+        <translation>%1: %L2 Messwerte</translation>
+    </message>
 </context>
 <context>
     <name>gf::PortMap</name>

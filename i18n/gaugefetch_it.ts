@@ -568,6 +568,14 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source> (×1e%1)</source>
         <translation> (×1e%1)</translation>
     </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>%1: %L2 readings</source>
+        <translation>%1: %L2 letture</translation>
+    </message>
 </context>
 <context>
     <name>gf::PortMap</name>

@@ -8,6 +8,7 @@
 #include "plot/window/PlotFile.h"
 #include "plot/window/PlotWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -31,6 +32,7 @@ using namespace gf::test;
 class TestPlot : public QObject {
     Q_OBJECT
 private slots:
+    void screenReaderAndEscape();
     void parser_data();
     void parser();
     void timesAreReadAsWritten();
@@ -717,6 +719,23 @@ void TestPlot::savesAndExports() {
     QVERIFY2(check.contains(QStringLiteral("Gaps in Estensimetro 1 [mm], Temperatura [°C]: 1 longer than 50 min")),
              qPrintable(check));
     QCOMPARE(check.split(QLatin1Char('\n')), plot.checkLines());
+}
+
+// A screen reader hears the plot's title and what it holds; Escape closes it, as it would a dialog.
+void TestPlot::screenReaderAndEscape() {
+    PlotWindow plot(QStringLiteral("Data Download - Plot"));
+    plot.addText("01/01/26 00:00   12.3000   19.9\r\n01/01/26 00:10   12.3100   19.8\r\n");
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&plot);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Data Download - Plot"));
+    const QString description = spoken->text(QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral("4 readings in 2 columns")), qPrintable(description));
+    QVERIFY2(description.contains(QStringLiteral(": 2 readings")), qPrintable(description));
+    plot.activateWindow();
+    QTest::keyClick(&plot, Qt::Key_Escape);
+    QTRY_VERIFY(!plot.isVisible());
 }
 
 QTEST_MAIN(TestPlot)

@@ -31,6 +31,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #ifdef GAUGEFETCH_SVG
@@ -188,6 +189,10 @@ qint64 PlotWindow::Trace::count() const {
 PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window), m_title(title) {
     setObjectName(QStringLiteral("frmPlot"));
     setWindowTitle(title);
+    setAccessibleName(title);
+    // Escape closes the plot, as it would a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     resize(820, 600);
 
     m_panelBox = new QWidget;
@@ -298,6 +303,7 @@ void PlotWindow::clear() {
     startOver();
     updateCheck(true);
     m_summary->setText(summary());
+    setAccessibleDescription(seriesDescription());
 }
 
 void PlotWindow::startOver() {
@@ -477,6 +483,7 @@ void PlotWindow::redraw() {
     if (all.isEmpty()) {
         updateCheck(true);
         m_summary->setText(summary());
+        setAccessibleDescription(seriesDescription());
         return;
     }
     for (const Series& s : all) {
@@ -534,6 +541,7 @@ void PlotWindow::redraw() {
         trace.sync();
     }
     m_summary->setText(summary());
+    setAccessibleDescription(seriesDescription());
 }
 
 PlotWindow::Grid PlotWindow::currentGrid() const {
@@ -837,6 +845,16 @@ QString PlotWindow::summary() const {
         text +=
             tr("; %1 readings not drawn (infinite, not a number or beyond a double's range)").arg(m_parser.nonFinite());
     return text;
+}
+
+QString PlotWindow::seriesDescription() const {
+    // What a screen reader says of the chart: its columns and how many readings each holds.
+    QStringList columns;
+    for (const Series& series : m_parser.series()) {
+        const QString name = series.name.isEmpty() ? tr("Column %1").arg(series.column) : series.name;
+        columns << tr("%1: %L2 readings").arg(name).arg(static_cast<qint64>(series.points.size()));
+    }
+    return columns.isEmpty() ? summary() : summary() + QStringLiteral(". ") + columns.join(QStringLiteral("; "));
 }
 
 void PlotWindow::layOut() {

@@ -62,6 +62,8 @@ public:
     qint64 pointsDrawn() const;
     // What the summary line under the chart says.
     QString summary() const;
+    // The summary and each column's count of readings, for screen readers.
+    QString seriesDescription() const;
     // The check of the recording shown under the plot, as of the last redraw.
     QStringList checkLines() const;
 
