@@ -38,7 +38,9 @@ foreach(case IN LISTS cases)
     execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCES_FILE=${WORK}/case${index}.txt -DQT_HEADERS=${QT_HEADERS}
                             -P ${CHECK}
                     RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    string(FIND "${output}" "case${index}.cpp:3: includes" named)
+    # CMake wraps long messages to its own width: a long build path breaks the report across lines.
+    string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+    string(FIND "${flat}" "case${index}.cpp:3: includes" named)
     if(expected STREQUAL "refused" AND (code EQUAL 0 OR named EQUAL -1))
         string(APPEND failures "not refused by file and line: ${line}\n${output}\n")
     elseif(expected STREQUAL "allowed" AND NOT code EQUAL 0)
