@@ -23,6 +23,15 @@ namespace gf {
 
 namespace {
 
+// The last port number in an open settings file. A settings file is a few bytes; a huge one is not ours, and
+// reading it whole would stall the scan.
+std::optional<qint16> lastNumberIn(QFile& file) {
+    const auto numbers = SettingsFile::parse(file.read(SettingsFile::kReadLimit));
+    if (numbers.empty())
+        return std::nullopt;
+    return numbers.back();
+}
+
 void setError(QString* error, const QString& why) {
     if (error)
         *error = why;
@@ -155,10 +164,7 @@ std::optional<qint16> SettingsFile::readLast(QString* error) const {
         setError(error, file.errorString());
         return std::nullopt;
     }
-    const auto numbers = parse(file.read(kReadLimit));
-    if (numbers.empty())
-        return std::nullopt;
-    return numbers.back();
+    return lastNumberIn(file);
 }
 
 bool SettingsFile::write(qint16 port, QString* error) const {
@@ -245,10 +251,7 @@ std::optional<qint16> SettingsFile::readLast(QString* error) const {
         setError(error, file.errorString());
         return std::nullopt;
     }
-    const auto numbers = parse(file.read(kReadLimit));
-    if (numbers.empty())
-        return std::nullopt;
-    return numbers.back();
+    return lastNumberIn(file);
 }
 
 bool SettingsFile::write(qint16 port, QString* error) const {

@@ -71,26 +71,21 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
     m_recording.start(number);
     m_view.startRecording();
 
-    // Each step is skipped once the user has closed the program: nothing more goes to the logger, and
-    // nothing has arrived that a file should keep.
-    const auto abandoned = [&] {
-        if (!m_session.closing())
-            return false;
-        outcome.status = DownloadStatus::Abandoned;
+    // Ended before the recording began: nothing has arrived that a file should keep, and a file that was
+    // there stays as it was.
+    const auto endBeforeCapture = [&](DownloadStatus status) {
+        outcome.status = status;
         outcome.keptAside = file.replacing();
         file.discard();
-        return true;
+        return outcome;
     };
     const ReadResult question = commands::requestRecording(m_session, number);
-    if (abandoned())
-        return outcome;
-    if (!question.terminated()) {
-        outcome.status =
-            question.end == ReadResult::End::LineFailed ? DownloadStatus::NoAnswerLineLost : DownloadStatus::NoAnswer;
-        outcome.keptAside = file.replacing();
-        file.discard();
-        return outcome;
-    }
+    // Closed meanwhile: nothing more goes to the logger.
+    if (m_session.closing())
+        return endBeforeCapture(DownloadStatus::Abandoned);
+    if (!question.terminated())
+        return endBeforeCapture(question.end == ReadResult::End::LineFailed ? DownloadStatus::NoAnswerLineLost
+                                                                            : DownloadStatus::NoAnswer);
 
     LineAssembler assembler;
     const Nanos start = m_session.now();

@@ -142,7 +142,7 @@ qint64 daysFromCivil(int y, int m, int d) {
     return era * 146097 + doe - 719468;
 }
 
-struct DateSpec {
+struct DateForm {
     DateOrder order = DateOrder::None;
     char separator = 0;
     bool twoDigitYear = false;
@@ -150,7 +150,7 @@ struct DateSpec {
 
 // A date at p: d/m/yy, dd/mm/yyyy, dd.mm.yyyy, dd-mm-yyyy or yyyy-mm-dd (yyyy/mm/dd), as days since the
 // epoch. With `want` given, only that order and separator.
-std::optional<qint64> dateAt(const char*& p, const char* e, DateSpec* spec, const DateSpec* want) {
+std::optional<qint64> dateAt(const char*& p, const char* e, DateForm* form, const DateForm* want) {
     int a = 0, an = 0;
     if (!digits(p, e, 1, 4, &a, &an) || p == e)
         return std::nullopt;
@@ -168,7 +168,7 @@ std::optional<qint64> dateAt(const char*& p, const char* e, DateSpec* spec, cons
     if (!digits(p, e, 2, 4, &c, &cn))
         return std::nullopt;
     int year = 0, month = 0, day = 0;
-    DateSpec got;
+    DateForm got;
     got.separator = sep;
     if (an == 4 && cn <= 2) {
         got.order = DateOrder::YearMonthDay;
@@ -188,8 +188,8 @@ std::optional<qint64> dateAt(const char*& p, const char* e, DateSpec* spec, cons
         return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         return std::nullopt;
-    if (spec)
-        *spec = got;
+    if (form)
+        *form = got;
     return daysFromCivil(year, month, day);
 }
 
@@ -283,7 +283,7 @@ std::optional<double> numberOf(const Field& field, bool decimalComma) {
 // The date and time at the start of a line's fields, in milliseconds since the epoch, as `layout` has
 // them.
 std::optional<double> timestampOf(const Field* f, const RecordingLayout& layout) {
-    DateSpec want;
+    DateForm want;
     want.order = layout.dateOrder;
     want.separator = layout.dateSeparator;
     const char* p = f[0].begin;
@@ -324,12 +324,12 @@ LineShape shapeOf(const char* b, const char* e, Separator sep) {
     l.fields = n;
     if (n == 0)
         return shape;
-    DateSpec spec;
+    DateForm form;
     const char* p = f[0].begin;
-    if (dateAt(p, f[0].end, &spec, nullptr)) {
-        l.dateOrder = spec.order;
-        l.dateSeparator = spec.separator;
-        l.twoDigitYear = spec.twoDigitYear;
+    if (dateAt(p, f[0].end, &form, nullptr)) {
+        l.dateOrder = form.order;
+        l.dateSeparator = form.separator;
+        l.twoDigitYear = form.twoDigitYear;
         if (p == f[0].end) {
             l.timeFields = 1;
             if (n >= 2 && timeAt(f[1].begin, f[1].end)) {
