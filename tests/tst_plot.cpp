@@ -33,6 +33,7 @@ class TestPlot : public QObject {
     Q_OBJECT
 private slots:
     void screenReaderAndEscape();
+    void staysWhereItWasPlaced();
     void parser_data();
     void parser();
     void timesAreReadAsWritten();
@@ -736,6 +737,16 @@ void TestPlot::screenReaderAndEscape() {
     plot.activateWindow();
     QTest::keyClick(&plot, Qt::Key_Escape);
     QTRY_VERIFY(!plot.isVisible());
+}
+
+// Opened beside the download window, the plot stays there when it fits, instead of covering that window.
+void TestPlot::staysWhereItWasPlaced() {
+    PlotWindow plot(QStringLiteral("Data Download - Plot"));
+    plot.resize(300, 200);
+    plot.move(40, 50);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(plot.pos(), QPoint(40, 50));
 }
 
 QTEST_MAIN(TestPlot)

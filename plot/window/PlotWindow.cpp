@@ -266,12 +266,19 @@ void PlotWindow::showEvent(QShowEvent* event) {
     if (m_placed)
         return;
     m_placed = true;
-    // Whole on the screen it opens on, however large its scale.
+    // Whole on the screen it opens on, however large its scale: centred when nobody placed it, else where it
+    // was put (beside the download window), pressed into the screen.
     if (const QScreen* s = screen()) {
         const QRect room = s->availableGeometry();
         resize(size().boundedTo((QSizeF(room.size()) * kScreenShare).toSize()));
-        const QSize frame = frameGeometry().size();
-        move(room.center() - QPoint(frame.width() / 2, frame.height() / 2));
+        const QRect frame = frameGeometry();
+        if (!testAttribute(Qt::WA_Moved)) {
+            move(room.center() - QPoint(frame.width() / 2, frame.height() / 2));
+        } else {
+            const int lastX = std::max(room.left(), room.x() + room.width() - frame.width());
+            const int lastY = std::max(room.top(), room.y() + room.height() - frame.height());
+            move(std::clamp(frame.x(), room.left(), lastX), std::clamp(frame.y(), room.top(), lastY));
+        }
     }
 }
 
