@@ -341,20 +341,24 @@ void TestShell::caretRestsWhenLeftAlone() {
 
 void TestShell::windowsGoBesideEachOther_data() {
     QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("expected");
     // A 440 x 170 window next to a 436 x 290 one, on a 1280 x 800 screen.
-    QTest::newRow("room on the right") << QRect(100, 255, 436, 290) << QPoint(544, 255);
-    QTest::newRow("only on the left") << QRect(800, 255, 436, 290) << QPoint(352, 255);
-    QTest::newRow("centred: neither side, so below") << QRect(422, 255, 436, 290) << QPoint(422, 553);
-    QTest::newRow("centred low: above") << QRect(422, 600, 436, 190) << QPoint(422, 422);
-    QTest::newRow("no room anywhere: on the screen") << QRect(-20, -20, 1320, 840) << QPoint(840, 0);
+    const QSize small(440, 170);
+    QTest::newRow("room on the right") << QRect(100, 255, 436, 290) << small << QPoint(544, 255);
+    QTest::newRow("only on the left") << QRect(800, 255, 436, 290) << small << QPoint(352, 255);
+    QTest::newRow("centred: neither side, so below") << QRect(422, 255, 436, 290) << small << QPoint(422, 553);
+    QTest::newRow("centred low: above") << QRect(422, 600, 436, 190) << small << QPoint(422, 422);
+    QTest::newRow("no room anywhere: on the screen") << QRect(-20, -20, 1320, 840) << small << QPoint(840, 0);
+    // The plot beside the download window: too tall to start level with it, so it moves up, still beside it.
+    QTest::newRow("tall: beside, moved up") << QRect(840, 279, 436, 184) << QSize(820, 600) << QPoint(12, 200);
 }
 
 void TestShell::windowsGoBesideEachOther() {
     QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
     QFETCH(QPoint, expected);
     const QRect screen(0, 0, 1280, 800);
-    const QSize size(440, 170);
     const QPoint at = placeBeside(anchor, size, screen);
     QCOMPARE(at, expected);
     QVERIFY(screen.contains(QRect(at, size)));

@@ -42,9 +42,15 @@ QPoint placeBeside(const QRect& anchor, const QSize& size, const QRect& area) {
         if (area.contains(QRect(at, size)))
             return at;
     }
-    // No side has room: as far right of it as fits, on the screen.
     const int lastX = std::max(area.left(), area.x() + area.width() - size.width());
     const int lastY = std::max(area.top(), area.y() + area.height() - size.height());
+    // Too tall for any side as it stands: beside it all the same, moved up or down into the screen, so that
+    // neither window hides the other.
+    for (const QPoint& at : {candidates[0], candidates[1]}) {
+        if (at.x() >= area.left() && at.x() <= lastX && size.height() <= area.height())
+            return {at.x(), std::clamp(at.y(), area.top(), lastY)};
+    }
+    // No side has room: as far right of it as fits, on the screen.
     return {std::clamp(candidates[0].x(), area.left(), lastX), std::clamp(candidates[0].y(), area.top(), lastY)};
 }
 
