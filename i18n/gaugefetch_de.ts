@@ -40,6 +40,211 @@
     </message>
 </context>
 <context>
+    <name>gf::CommandLine</name>
+    <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
+       gaugefetch --version | --help
+</source>
+        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
+        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+        gaugefetch --list-ports [--ports DEV1,DEV2,...]
+        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
+        gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
+program tries the port that worked last time, then ports 1 to 30, and opens the download window.
+</source>
+        <translation>Lädt Aufzeichnungen von einem KL460-Extensometer-Datenlogger an einem seriellen Port herunter. Drücken
+Sie VERBINDEN: Das Programm versucht den Port, der zuletzt funktioniert hat, dann die Ports 1 bis 30,
+und öffnet das Abruffenster.
+</translation>
+    </message>
+    <message>
+        <source>With --download the same connection and download run without any window (no display needed):
+recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
+rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
+ended:
+  0  complete                          4  no datalogger found
+  2  wrong command line                5  the file cannot be written
+  3  not a valid recording number      6  interrupted: the connection was lost
+                                       7  interrupted: the datalogger went silent
+                                       8  --plot: the file holds nothing to draw
+  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and
+            reported; a second signal ends the program at once
+</source>
+        <translation>Mit --download laufen dieselbe Verbindung und derselbe Abruf ohne Fenster (kein Bildschirm nötig):
+Aufzeichnung N kommt in FILE, Fortschritt und Ergebnis gehen auf die Standardfehlerausgabe (auf einem
+Terminal überschreibt der Fortschritt eine Zeile; in eine Pipe oder Datei kommt er als eine Zeile pro
+Sekunde), und der Exit-Code sagt, wie es endete:
+  0  vollständig                         4  kein Datenlogger gefunden
+  2  falsche Befehlszeile                5  die Datei kann nicht geschrieben werden
+  3  keine gültige Aufzeichnungsnummer   6  abgebrochen: Verbindung verloren
+                                         7  abgebrochen: Der Datenlogger sendet nicht mehr
+                                         8  --plot: Die Datei enthält nichts Darstellbares
+  130, 143  angehalten mit Strg+C (SIGINT) oder SIGTERM: Es wird nichts mehr angefordert, was
+            angekommen ist, bleibt erhalten und wird gemeldet; ein zweites Signal beendet das
+            Programm sofort
+</translation>
+    </message>
+    <message>
+        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
+separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
+the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
+recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
+A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
+worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and
+the table names the recordings not downloaded.
+</source>
+        <translation>Mit --output-dir kommen mehrere Aufzeichnungen über eine Verbindung: LIST enthält Zahlen und Bereiche,
+durch Kommas getrennt (1-12,15), jede wie eine einzelne Zahl geprüft. Jede Aufzeichnung kommt in DIR
+unter dem Namen, den das Abruffenster vorschlägt (KL210_dd_mm_yy_file_NN.txt). Eine vorhandene Datei
+bleibt erhalten und ihre Aufzeichnung wird übersprungen, außer mit --overwrite; eine Aufzeichnung, die
+der Datenlogger nicht hat, hinterlässt keine Datei.
+Eine Tabelle auf der Standardfehlerausgabe schließt den Lauf ab (Nummer, Zeilen, Bytes, Sekunden,
+Ergebnis); der Exit-Code ist das schlechteste Ergebnis. Eine verlorene Verbindung oder ein
+Datenlogger, der nicht mehr sendet, beendet den Stapelabruf an dieser Stelle: Was angekommen ist,
+bleibt erhalten, und die Tabelle nennt die nicht heruntergeladenen Aufzeichnungen.
+</translation>
+    </message>
+    <message>
+        <source>Port numbers:
+  On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:
+  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
+  (only devices that exist), so a USB-serial adapter is port 1 without any configuration. The devices
+  are numbered afresh at every scan: an adapter plugged in after the start is found.
+</source>
+        <translation>Portnummern:
+  Unter Windows ist Port n COMn. Auf anderen Systemen ist Port n das n-te serielle Gerät dieses
+  Rechners in dieser Reihenfolge:
+  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
+  (nur vorhandene Geräte), sodass ein USB-Seriell-Adapter ohne jede Konfiguration Port 1 ist. Die
+  Geräte werden bei jeder Suche neu nummeriert: Ein nach dem Start eingesteckter Adapter wird gefunden.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); exit code 8 when the file holds no reading that can be drawn, 5
+                         when FILE is not a regular file or a file cannot be read or written, 2 when
+                         OUT.png is FILE itself
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Optionen:
+  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
+                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
+                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
+                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
+                         wenn die Liste länger ist.
+  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
+  --output FILE          die Datendatei von --download
+  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
+  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
+                         überspringen
+  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
+                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
+                         existierend gekennzeichnet
+  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
+                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
+                         Zeilennummern)
+  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
+                         Bildschirm nötig); Exit-Code 8, wenn die Datei keinen darstellbaren
+                         Messwert enthält, 5, wenn FILE keine normale Datei ist oder eine Datei
+                         nicht gelesen oder geschrieben werden kann, 2, wenn OUT.png FILE selbst ist
+  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
+  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
+                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
+                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
+                         wenn nichts darin darstellbar ist, sonst 0.
+                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
+                         Bild geschrieben ist
+  -V, --version          die Version des Programms ausgeben und beenden
+  -h, --help             dieser Text
+</translation>
+    </message>
+    <message>
+        <source>Serial ports: to open them without being root, your user must belong to the group that owns the
+devices, on Debian &quot;dialout&quot;: sudo usermod -aG dialout $USER, then log out and log in again.
+</source>
+        <translation>Serielle Ports: Um sie ohne root-Rechte zu öffnen, muss Ihr Benutzer der Gruppe angehören, der die
+Geräte gehören, unter Debian &quot;dialout&quot;: sudo usermod -aG dialout $USER, melden Sie sich dann ab und
+wieder an.
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir /data/site4 --ports /dev/ttyUSB0
+  gaugefetch --list-ports --ports /dev/ttyUSB0,/dev/ttyACM0
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</source>
+        <translation>Beispiele:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir /data/site4 --ports /dev/ttyUSB0
+  gaugefetch --list-ports --ports /dev/ttyUSB0,/dev/ttyACM0
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</translation>
+    </message>
+    <message>
+        <source>gaugefetch: %1 (see --help)</source>
+        <translation>gaugefetch: %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: unexpected argument &quot;%1&quot;; to draw a data file: --plot %1 (see --help)</source>
+        <translation>gaugefetch: unerwartetes Argument &quot;%1&quot;; um eine Datendatei darzustellen: --plot %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: unexpected argument &quot;%1&quot; (see --help)</source>
+        <translation>gaugefetch: unerwartetes Argument &quot;%1&quot; (siehe --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: --plot FILE, with --png OUT.png and --size WxH for a picture or --check for a check of the recording (see --help)</source>
+        <translation>gaugefetch: --plot FILE, mit --png OUT.png und --size WxH für ein Bild oder --check für eine Prüfung der Aufzeichnung (siehe --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: --size takes WIDTHxHEIGHT in pixels, 200x150 to 10000x10000</source>
+        <translation>gaugefetch: --size erwartet WIDTHxHEIGHT in Pixeln, 200x150 bis 10000x10000</translation>
+    </message>
+    <message>
+        <source>gaugefetch: --download goes with either --output FILE or --output-dir DIR (see --help)</source>
+        <translation>gaugefetch: --download gehört entweder zu --output FILE oder zu --output-dir DIR (siehe --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: --overwrite goes with --output-dir DIR (see --help)</source>
+        <translation>gaugefetch: --overwrite gehört zu --output-dir DIR (siehe --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: no display to open the windows on. To download without windows:
+  gaugefetch --download N --output FILE [--ports DEV]   (see --help)</source>
+        <translation>gaugefetch: kein Bildschirm, um die Fenster zu öffnen. Zum Herunterladen ohne Fenster:
+  gaugefetch --download N --output FILE [--ports DEV]   (siehe --help)</translation>
+    </message>
+</context>
+<context>
     <name>gf::Connector</name>
     <message>
         <source>Datalogger non trovato, controllare la connessione</source>

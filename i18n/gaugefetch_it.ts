@@ -40,6 +40,209 @@
     </message>
 </context>
 <context>
+    <name>gf::CommandLine</name>
+    <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
+       gaugefetch --version | --help
+</source>
+        <translation>uso: gaugefetch [--ports DEV1,DEV2,...]
+     gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+     gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+     gaugefetch --list-ports [--ports DEV1,DEV2,...]
+     gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
+     gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
+program tries the port that worked last time, then ports 1 to 30, and opens the download window.
+</source>
+        <translation>Scarica le registrazioni da un datalogger per estensimetri KL460 collegato a una porta seriale. Premere
+CONNESSIONE: il programma prova la porta che ha funzionato l&apos;ultima volta, poi le porte da 1 a 30, e
+apre la finestra di scarico.
+</translation>
+    </message>
+    <message>
+        <source>With --download the same connection and download run without any window (no display needed):
+recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
+rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
+ended:
+  0  complete                          4  no datalogger found
+  2  wrong command line                5  the file cannot be written
+  3  not a valid recording number      6  interrupted: the connection was lost
+                                       7  interrupted: the datalogger went silent
+                                       8  --plot: the file holds nothing to draw
+  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and
+            reported; a second signal ends the program at once
+</source>
+        <translation>Con --download la stessa connessione e lo stesso scarico avvengono senza alcuna finestra (non serve uno
+schermo): la registrazione N va in FILE, l&apos;avanzamento e l&apos;esito vanno sullo standard error (su un
+terminale l&apos;avanzamento riscrive una sola riga; in una pipe o in un file arriva come una riga al
+secondo), e il codice di uscita dice come è finita:
+  0  completo                            4  nessun datalogger trovato
+  2  riga di comando errata              5  impossibile scrivere il file
+  3  numero di registrazione non valido  6  interrotto: connessione persa
+                                         7  interrotto: il datalogger ha smesso di rispondere
+                                         8  --plot: il file non contiene nulla da tracciare
+  130, 143  arrestato con Ctrl+C (SIGINT) o SIGTERM: non si chiede altro, ciò che è arrivato viene
+            conservato e segnalato; un secondo segnale termina subito il programma
+</translation>
+    </message>
+    <message>
+        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
+separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
+the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
+recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
+A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
+worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and
+the table names the recordings not downloaded.
+</source>
+        <translation>Con --output-dir più registrazioni arrivano su una sola connessione: LIST contiene numeri e intervalli
+separati da virgole (1-12,15), ognuno controllato come un numero singolo. Ogni registrazione va in DIR
+con il nome proposto dalla finestra di scarico (KL210_dd_mm_yy_file_NN.txt). Un file che esiste già
+viene conservato e la sua registrazione saltata, a meno che non si indichi --overwrite; una
+registrazione che il datalogger non ha non lascia alcun file.
+Una tabella sullo standard error chiude l&apos;esecuzione (numero, righe, byte, secondi, esito); il codice
+di uscita è l&apos;esito peggiore. Una connessione persa o un datalogger che smette di rispondere fermano lì
+lo scarico multiplo: ciò che è arrivato viene conservato e la tabella indica le registrazioni non
+scaricate.
+</translation>
+    </message>
+    <message>
+        <source>Port numbers:
+  On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:
+  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
+  (only devices that exist), so a USB-serial adapter is port 1 without any configuration. The devices
+  are numbered afresh at every scan: an adapter plugged in after the start is found.
+</source>
+        <translation>Numeri di porta:
+  Su Windows la porta n è COMn. Altrove la porta n è l&apos;n-esimo dispositivo seriale di questa macchina,
+  in quest&apos;ordine:
+  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
+  (solo i dispositivi che esistono), quindi un adattatore USB-seriale è la porta 1 senza alcuna
+  configurazione. I dispositivi vengono rinumerati a ogni scansione: un adattatore collegato dopo
+  l&apos;avvio viene trovato.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); exit code 8 when the file holds no reading that can be drawn, 5
+                         when FILE is not a regular file or a file cannot be read or written, 2 when
+                         OUT.png is FILE itself
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Opzioni:
+  --ports DEV1,DEV2,...  la porta 1 è DEV1, la porta 2 è DEV2 e così via; un numero senza dispositivo
+                         non esiste. Senza questa opzione si legge la variabile d&apos;ambiente
+                         GAUGEFETCH_PORTS, con lo stesso elenco separato da virgole. I dispositivi
+                         oltre la porta 30 non vengono mai esaminati; il programma lo segnala quando
+                         l&apos;elenco è più lungo.
+  --download N           scarica la registrazione N senza finestre (richiede --output)
+  --output FILE          il file di dati di --download
+  --output-dir DIR       la cartella di uno scarico multiplo (--download LIST)
+  --overwrite            uno scarico multiplo sostituisce i file che esistono invece di saltarne le
+                         registrazioni
+  --list-ports           stampa quale dispositivo apre ogni numero di porta, e termina; un dispositivo
+                         elencato che non è su questa macchina viene indicato come inesistente
+  --plot FILE            traccia le letture di un file di dati salvato: ogni colonna di numeri è una
+                         linea in funzione della data e dell&apos;ora delle letture (o dei numeri di riga)
+  --png OUT.png          con --plot, disegna l&apos;immagine in OUT.png invece che in una finestra (non
+                         serve uno schermo); codice di uscita 8 se il file non contiene alcuna lettura
+                         tracciabile, 5 se FILE non è un file normale o se un file non può essere
+                         letto o scritto, 2 se OUT.png è FILE stesso
+  --size WxH             la dimensione dell&apos;immagine in pixel (predefinita 1200x700)
+  --check                con --plot, non disegna nulla: stampa un controllo della registrazione (per
+                         ogni colonna letture, orari e intervallo abituale, interruzioni, letture
+                         sospette, tempo che torna indietro, righe saltate); codice di uscita 8 se
+                         non contiene nulla di tracciabile, altrimenti 0.
+                         --png stampa lo stesso controllo sullo standard error una volta scritta
+                         l&apos;immagine
+  -V, --version          stampa la versione del programma, e termina
+  -h, --help             questo testo
+</translation>
+    </message>
+    <message>
+        <source>Serial ports: to open them without being root, your user must belong to the group that owns the
+devices, on Debian &quot;dialout&quot;: sudo usermod -aG dialout $USER, then log out and log in again.
+</source>
+        <translation>Porte seriali: per aprirle senza essere root, il proprio utente deve appartenere al gruppo proprietario
+dei dispositivi, su Debian &quot;dialout&quot;: sudo usermod -aG dialout $USER, poi uscire dalla sessione e
+rientrare.
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir /data/site4 --ports /dev/ttyUSB0
+  gaugefetch --list-ports --ports /dev/ttyUSB0,/dev/ttyACM0
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</source>
+        <translation>Esempi:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir /data/site4 --ports /dev/ttyUSB0
+  gaugefetch --list-ports --ports /dev/ttyUSB0,/dev/ttyACM0
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</translation>
+    </message>
+    <message>
+        <source>gaugefetch: %1 (see --help)</source>
+        <translation>gaugefetch: %1 (vedere --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: unexpected argument &quot;%1&quot;; to draw a data file: --plot %1 (see --help)</source>
+        <translation>gaugefetch: argomento inatteso &quot;%1&quot;; per tracciare un file di dati: --plot %1 (vedere --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: unexpected argument &quot;%1&quot; (see --help)</source>
+        <translation>gaugefetch: argomento inatteso &quot;%1&quot; (vedere --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: --plot FILE, with --png OUT.png and --size WxH for a picture or --check for a check of the recording (see --help)</source>
+        <translation>gaugefetch: --plot FILE, con --png OUT.png e --size WxH per un&apos;immagine o --check per un controllo della registrazione (vedere --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: --size takes WIDTHxHEIGHT in pixels, 200x150 to 10000x10000</source>
+        <translation>gaugefetch: --size richiede WIDTHxHEIGHT in pixel, da 200x150 a 10000x10000</translation>
+    </message>
+    <message>
+        <source>gaugefetch: --download goes with either --output FILE or --output-dir DIR (see --help)</source>
+        <translation>gaugefetch: --download va con --output FILE oppure con --output-dir DIR (vedere --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: --overwrite goes with --output-dir DIR (see --help)</source>
+        <translation>gaugefetch: --overwrite va con --output-dir DIR (vedere --help)</translation>
+    </message>
+    <message>
+        <source>gaugefetch: no display to open the windows on. To download without windows:
+  gaugefetch --download N --output FILE [--ports DEV]   (see --help)</source>
+        <translation>gaugefetch: nessuno schermo su cui aprire le finestre. Per scaricare senza finestre:
+  gaugefetch --download N --output FILE [--ports DEV]   (vedere --help)</translation>
+    </message>
+</context>
+<context>
     <name>gf::Connector</name>
     <message>
         <source>Datalogger non trovato, controllare la connessione</source>
