@@ -22,6 +22,7 @@ constexpr std::chrono::milliseconds kProgramRunsAtMost = std::chrono::minutes(2)
 // whether or not the machine has it generated.
 struct Run {
     int code = -1;
+    QString out;
     QString err;
 };
 Run runProgram(const QStringList& args, const QMap<QString, QString>& locale) {
@@ -38,6 +39,7 @@ Run runProgram(const QStringList& args, const QMap<QString, QString>& locale) {
     Run run;
     if (!p.waitForFinished(static_cast<int>(kProgramRunsAtMost.count())))
         p.kill();
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
     run.err = QString::fromUtf8(p.readAllStandardError());
     run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return run;
@@ -56,6 +58,8 @@ private slots:
     void windows();
     void headless_data();
     void headless();
+    void commandLine_data();
+    void commandLine();
 };
 
 void TestLanguage::cleanup() {
@@ -157,6 +161,54 @@ void TestLanguage::headless() {
     QVERIFY2(run.err.contains(notFound), qPrintable(run.err));
     // The data file's name and content never change with the language: nothing was written here.
     QVERIFY(!QFile::exists(output));
+}
+
+// The help and the usage errors are the user's language too; the options they name are not.
+void TestLanguage::commandLine_data() {
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("helpHas");
+    QTest::addColumn<QString>("usageHas");
+    QTest::addColumn<QString>("unknownHas");
+    QTest::newRow("LANG=it_IT.UTF-8") << Environment{{"LANG", "it_IT.UTF-8"}}
+                                      << "Scarica le registrazioni da un datalogger"
+                                      << "--download va con --output FILE oppure con --output-dir DIR (vedere --help)"
+                                      << "Opzione sconosciuta 'bogus'. (vedere --help)";
+    QTest::newRow("LC_ALL=de_DE.UTF-8") << Environment{{"LC_ALL", "de_DE.UTF-8"}} << "Lädt Aufzeichnungen"
+                                        << "--download gehört entweder zu --output FILE oder zu --output-dir DIR "
+                                           "(siehe --help)"
+                                        << "Unbekannte Option 'bogus'. (siehe --help)";
+    QTest::newRow("LC_ALL=C") << Environment{{"LC_ALL", "C"}} << "Downloads recordings from a KL460"
+                              << "--download goes with either --output FILE or --output-dir DIR (see --help)"
+                              << "Unknown option 'bogus'. (see --help)";
+}
+
+void TestLanguage::commandLine() {
+    QFETCH(Environment, environment);
+    QFETCH(QString, helpHas);
+    QFETCH(QString, usageHas);
+    QFETCH(QString, unknownHas);
+    const Run help = runProgram({"--help"}, environment);
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.contains(helpHas), qPrintable(help.out));
+    // Every option of the source text, in every language.
+    static const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[(|])(--[a-z-]+)"));
+    const auto optionsIn = [](const QString& text) {
+        QSet<QString> found;
+        for (auto it = option.globalMatch(text); it.hasNext();)
+            found << it.next().captured(1);
+        return found;
+    };
+    const Run source = runProgram({"--help"}, {{"LC_ALL", "C"}});
+    QCOMPARE(optionsIn(help.out), optionsIn(source.out));
+    QVERIFY(optionsIn(source.out).contains(QStringLiteral("--output-dir")));
+
+    const Run usage = runProgram({"--download", "3"}, environment);
+    QCOMPARE(usage.code, 2);
+    QVERIFY2(usage.err.contains(usageHas), qPrintable(usage.err));
+    // Qt's own reason for an unknown option comes in the same language as the rest of the line.
+    const Run unknown = runProgram({"--bogus"}, environment);
+    QCOMPARE(unknown.code, 2);
+    QVERIFY2(unknown.err.contains(unknownHas), qPrintable(unknown.err));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -1,0 +1,111 @@
+#include "shell/CommandLine.h"
+
+#include <QStringList>
+
+namespace gf {
+
+QString CommandLine::help() {
+    // In pieces, so that a translator works on a paragraph at a time; the options keep their names in
+    // every language.
+    const QStringList pieces{
+        tr("usage: gaugefetch [--ports DEV1,DEV2,...]\n"
+           "       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]\n"
+           "       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]\n"
+           "       gaugefetch --list-ports [--ports DEV1,DEV2,...]\n"
+           "       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]\n"
+           "       gaugefetch --version | --help\n"),
+        tr("Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the\n"
+           "program tries the port that worked last time, then ports 1 to 30, and opens the download window.\n"),
+        tr("With --download the same connection and download run without any window (no display needed):\n"
+           "recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress\n"
+           "rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it\n"
+           "ended:\n"
+           "  0  complete                          4  no datalogger found\n"
+           "  2  wrong command line                5  the file cannot be written\n"
+           "  3  not a valid recording number      6  interrupted: the connection was lost\n"
+           "                                       7  interrupted: the datalogger went silent\n"
+           "                                       8  --plot: the file holds nothing to draw\n"
+           "  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and\n"
+           "            reported; a second signal ends the program at once\n"),
+        tr("With --output-dir several recordings come over one connection: LIST holds numbers and ranges\n"
+           "separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under\n"
+           "the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its\n"
+           "recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no "
+           "file.\n"
+           "A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the\n"
+           "worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and\n"
+           "the table names the recordings not downloaded.\n"),
+        tr("Port numbers:\n"
+           "  On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:\n"
+           "  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...\n"
+           "  (only devices that exist), so a USB-serial adapter is port 1 without any configuration. The devices\n"
+           "  are numbered afresh at every scan: an adapter plugged in after the start is found.\n"),
+        tr("Options:\n"
+           "  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not\n"
+           "                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,\n"
+           "                         with the same comma-separated list. Devices beyond port 30 are\n"
+           "                         never scanned; the program says so when the list is longer.\n"
+           "  --download N           download recording N without windows (needs --output)\n"
+           "  --output FILE          the data file of --download\n"
+           "  --output-dir DIR       the folder of a batch download (--download LIST)\n"
+           "  --overwrite            a batch replaces files that exist instead of skipping their recordings\n"
+           "  --list-ports           print which device each port number opens, and exit; a listed device that\n"
+           "                         is not on this machine is marked as one that does not exist\n"
+           "  --plot FILE            draw the readings of a saved data file: each column of numbers is a line\n"
+           "                         against the date and time of the readings (or their line numbers)\n"
+           "  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display\n"
+           "                         needed); exit code 8 when the file holds no reading that can be drawn, 5\n"
+           "                         when FILE is not a regular file or a file cannot be read or written, 2 when\n"
+           "                         OUT.png is FILE itself\n"
+           "  --size WxH             the picture's size in pixels (default 1200x700)\n"
+           "  --check                with --plot, draw nothing: print a check of the recording (each column's\n"
+           "                         readings, times and usual interval, its gaps, suspect readings, time going\n"
+           "                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.\n"
+           "                         --png prints the same check on standard error once the picture is written\n"
+           "  -V, --version          print the program's version, and exit\n"
+           "  -h, --help             this text\n"),
+        tr("Serial ports: to open them without being root, your user must belong to the group that owns the\n"
+           "devices, on Debian \"dialout\": sudo usermod -aG dialout $USER, then log out and log in again.\n"),
+        tr("Examples:\n"
+           "  gaugefetch --download 7 --output recording7.txt\n"
+           "  gaugefetch --download 1-12,15 --output-dir /data/site4 --ports /dev/ttyUSB0\n"
+           "  gaugefetch --list-ports --ports /dev/ttyUSB0,/dev/ttyACM0\n"
+           "  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900\n"),
+    };
+    return pieces.join(QLatin1Char('\n'));
+}
+
+QString CommandLine::parseError(const QString& reason) {
+    return tr("gaugefetch: %1 (see --help)").arg(reason);
+}
+
+QString CommandLine::unexpectedArgument(const QString& argument, bool isFile) {
+    // A file given the way a file manager gives it: say how to draw it.
+    return isFile
+               ? tr("gaugefetch: unexpected argument \"%1\"; to draw a data file: --plot %1 (see --help)").arg(argument)
+               : tr("gaugefetch: unexpected argument \"%1\" (see --help)").arg(argument);
+}
+
+QString CommandLine::plotUsage() {
+    return tr("gaugefetch: --plot FILE, with --png OUT.png and --size WxH for a picture or --check for a check of "
+              "the recording (see --help)");
+}
+
+QString CommandLine::sizeUsage() {
+    return tr("gaugefetch: --size takes WIDTHxHEIGHT in pixels, 200x150 to 10000x10000");
+}
+
+QString CommandLine::downloadUsage() {
+    return tr("gaugefetch: --download goes with either --output FILE or --output-dir DIR (see --help)");
+}
+
+QString CommandLine::overwriteUsage() {
+    return tr("gaugefetch: --overwrite goes with --output-dir DIR (see --help)");
+}
+
+QString CommandLine::noDisplay() {
+    return tr("gaugefetch: no display to open the windows on. To download without windows:\n"
+              "  gaugefetch --download N --output FILE [--ports DEV]   (see --help)");
+}
+
+} // namespace gf

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace gf {
+
+// What the command line says of itself, in the user's language: the help and the usage errors. The
+// options, the file names and the exit codes stay as they are in every language.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(gf::CommandLine)
+
+public:
+    static QString help();
+    // QCommandLineParser's own reason, which Qt's translations cover.
+    static QString parseError(const QString& reason);
+    // `isFile`: the argument names an existing file, as a file manager passes one.
+    static QString unexpectedArgument(const QString& argument, bool isFile);
+    static QString plotUsage();
+    static QString sizeUsage();
+    static QString downloadUsage();
+    static QString overwriteUsage();
+    static QString noDisplay();
+};
+
+} // namespace gf
