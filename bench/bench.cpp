@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -103,6 +104,21 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
     return {rate.rate(), meter.load(), outcome.progress.bytes};
 }
 
+// The median of three downloads: on a shared machine one run alone can be off by half.
+CaptureFigures medianCapture(const QStringList& simArgs, long recording, DownloadView* view, Recording* lines) {
+    std::vector<CaptureFigures> runs;
+    for (int i = 0; i < 3; ++i)
+        runs.push_back(capture(simArgs, recording, view, lines));
+    const auto middle = [&](auto field) {
+        std::vector<double> values;
+        for (const CaptureFigures& r : runs)
+            values.push_back(static_cast<double>(r.*field));
+        std::sort(values.begin(), values.end());
+        return values[1];
+    };
+    return {middle(&CaptureFigures::rate), middle(&CaptureFigures::load), runs.front().bytes};
+}
+
 // A plain read of the same recording on the same kind of line: the ceiling for the capture.
 double plainRead(long recording) {
     SimProcess sim({"--unpaced"});
@@ -146,9 +162,9 @@ void windowRows(const QString& where) {
     DownloadWindow window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
     window.show();
 
-    const CaptureFigures paced = capture({}, kl460::kMediumRecording, &window, &window.recording());
-    row(label("window, 9600 baud, 16-char chunks: characters/s over 960"), paced.rate / 960.0, ">= 0.99");
-    row(label("window, 9600 baud: CPU s per wall s"), paced.load, "< 0.012");
+    const CaptureFigures paced = medianCapture({}, kl460::kMediumRecording, &window, &window.recording());
+    row(label("window, 9600 baud, 16-char chunks: characters/s over 960 (median of 3)"), paced.rate / 960.0, ">= 0.99");
+    row(label("window, 9600 baud: CPU s per wall s (median of 3)"), paced.load, "< 0.012");
     const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window, &window.recording());
     row(label("window, unpaced (30000 lines): characters/s over 960"), fast.rate / 960.0, ">= 100");
 
@@ -165,23 +181,31 @@ void windowRows(const QString& where) {
         row(label("window idle, waiting for a number: CPU s per wall s"), meter.load(), "< 0.002");
     }
 
-    // Appending to the data box: cost of a line near line 100,000 over one near line 1,000.
+    // Appending to the data box: cost of a line near line 100,000 over one near line 1,000, each the median of
+    // seven refreshes of 200 lines (a single one is a millisecond: too short to trust alone).
     auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
     window.recording().start(1);
-    const auto lines = kl460::LoggerModel::sampleLines(100200, 5);
+    constexpr size_t kRound = 200;
+    constexpr int kRounds = 7;
+    const auto lines = kl460::LoggerModel::sampleLines(100000 + kRound * kRounds, 5);
     auto costAt = [&](size_t from) {
-        QElapsedTimer t;
-        t.start();
-        for (size_t i = from; i < from + 200; ++i)
-            window.recording().append({QByteArray::fromStdString(lines[i])});
-        box->showNewLines();
-        QApplication::processEvents();
-        return static_cast<double>(t.nsecsElapsed());
+        std::vector<double> rounds;
+        for (int r = 0; r < kRounds; ++r, from += kRound) {
+            QElapsedTimer t;
+            t.start();
+            for (size_t i = from; i < from + kRound; ++i)
+                window.recording().append({QByteArray::fromStdString(lines[i])});
+            box->showNewLines();
+            QApplication::processEvents();
+            rounds.push_back(static_cast<double>(t.nsecsElapsed()));
+        }
+        std::sort(rounds.begin(), rounds.end());
+        return rounds[kRounds / 2];
     };
     for (size_t i = 0; i < 1000; ++i)
         window.recording().append({QByteArray::fromStdString(lines[i])});
     const double early = costAt(1000);
-    for (size_t i = 1200; i < 100000; ++i) {
+    for (size_t i = 1000 + kRound * kRounds; i < 100000; ++i) {
         window.recording().append({QByteArray::fromStdString(lines[i])});
         if (i % 30 == 0) {
             box->showNewLines(); // the ten-a-second refresh, here at every capture pass: the worst case
@@ -194,9 +218,9 @@ void windowRows(const QString& where) {
     // The live plot open while a recording arrives at line speed.
     window.recording().start(2);
     window.plotClicked();
-    const CaptureFigures plotted = capture({}, kl460::kMediumRecording, &window, &window.recording());
-    row(label("window and live plot, 9600 baud: characters/s over 960"), plotted.rate / 960.0, ">= 0.99");
-    row(label("window and live plot, 9600 baud: CPU s per wall s"), plotted.load, "< 0.03");
+    const CaptureFigures plotted = medianCapture({}, kl460::kMediumRecording, &window, &window.recording());
+    row(label("window and live plot, 9600 baud: characters/s over 960 (median of 3)"), plotted.rate / 960.0, ">= 0.99");
+    row(label("window and live plot, 9600 baud: CPU s per wall s (median of 3)"), plotted.load, "< 0.03");
 
     // A saved 30,000-line recording, from its text to the first complete picture.
     kl460::LoggerModel logger;
@@ -221,7 +245,7 @@ void windowRows(const QString& where) {
 void plotRows(const QString& where) {
     const auto label = [&](const QString& what) { return (where + QLatin1String(": ") + what).toUtf8(); };
     constexpr double kCharactersPerSecond = 960;
-    constexpr std::chrono::milliseconds kFeedEvery{20}; // about a capture pass at 9600 baud
+    constexpr auto kFeedEvery = std::chrono::duration_cast<std::chrono::milliseconds>(Downloader::kCapturePassEvery);
     constexpr std::chrono::milliseconds kSettleFor{1500};
     constexpr std::chrono::seconds kMeasureFor{10};
     const std::vector<size_t> sizes{1000, 10000, 30000, 100000};
@@ -321,13 +345,14 @@ void windowRowsOnX(const char* self) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const QString display = QGuiApplication::platformName() == QLatin1String("offscreen") ? QStringLiteral("off-screen")
+                                                                                          : QStringLiteral("X server");
     if (app.arguments().contains(QStringLiteral("--window-only"))) {
-        windowRows(QStringLiteral("X server"));
+        windowRows(display);
         return 0;
     }
     if (app.arguments().contains(QStringLiteral("--plot-only"))) {
-        plotRows(QGuiApplication::platformName() == QLatin1String("offscreen") ? QStringLiteral("off-screen")
-                                                                               : QStringLiteral("X server"));
+        plotRows(display);
         return 0;
     }
     std::printf("%-68s %12s   %s\n", "measure", "value", "goal");
@@ -370,9 +395,9 @@ int main(int argc, char** argv) {
     if (app.arguments().contains(QStringLiteral("--waits-only")))
         return 0;
 
-    const CaptureFigures headless = capture({}, kl460::kMediumRecording, nullptr);
-    row("headless, 9600 baud: characters/s over 960", headless.rate / 960.0, ">= 0.99");
-    row("headless, 9600 baud: CPU s per wall s", headless.load, "< 0.05");
+    const CaptureFigures headless = medianCapture({}, kl460::kMediumRecording, nullptr, nullptr);
+    row("headless, 9600 baud: characters/s over 960 (median of 3)", headless.rate / 960.0, ">= 0.99");
+    row("headless, 9600 baud: CPU s per wall s (median of 3)", headless.load, "< 0.05");
     row("plain read of the same line, unpaced: characters/s over 960", plainRead(kl460::kLargeRecording) / 960.0,
         "(ceiling)");
 

@@ -94,6 +94,7 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
     QList<QByteArray> lines;
 
     for (;;) {
+        const Nanos passStart = m_session.now();
         m_session.giveWindowsATurn();
         // Closed in the middle: what has already arrived is kept, nothing more is waited for.
         const bool closing = m_session.closing();
@@ -133,6 +134,9 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
                 break;
             }
             m_session.awaitInput(SerialSession::kPollSlice);
+        } else if (chars.size() < SerialSession::kCharsPerPass && now - passStart < kCapturePassEvery) {
+            // Less than a full pass: the line is at its own speed, not piled up behind us.
+            m_session.letInputGather(kCapturePassEvery - (now - passStart));
         }
     }
 

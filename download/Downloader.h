@@ -96,6 +96,10 @@ public:
     static constexpr Nanos kCaptureSilenceLimit = 30s;
     // The progress display is refreshed at most this often.
     static constexpr Nanos kProgressInterval = 250ms;
+    // At line speed a capture pass begins at most this often: the characters gather in the system between
+    // passes instead of waking the program at every chunk the adapter hands over, and the windows still get
+    // a turn well within what a user notices.
+    static constexpr Nanos kCapturePassEvery = 50ms;
 
     // Given the checked number (its rounded value), the file to write, or nullopt to stop there.
     using FileChooser = std::function<std::optional<QString>(qint16 number)>;

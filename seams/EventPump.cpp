@@ -40,6 +40,11 @@ void QtEventPump::pause(Nanos d) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+void QtEventPump::rest(Nanos d) {
+    if (!m_quitting && d > Nanos::zero())
+        std::this_thread::sleep_for(d);
+}
+
 void QtEventPump::quit() {
     m_quitting = true;
     QCoreApplication::exit(0);

@@ -13,6 +13,9 @@ public:
     // Blocks for about `d` without using the processor. Windows may repaint, but no user input is handled
     // meanwhile (it waits for the next processEvents). May return early: callers check their clock.
     virtual void pause(Nanos d) = 0;
+    // Blocks for `d` running nothing at all, not even a repaint: a loop lets input gather in the system
+    // between its passes this way, so it wakes a few times a second rather than at every chunk.
+    virtual void rest(Nanos d) = 0;
     // The program is ending: loops leave as soon as they see it.
     virtual bool quitting() const = 0;
     virtual void quit() = 0;
@@ -27,6 +30,7 @@ class QtEventPump final : public EventPump {
 public:
     void processEvents() override;
     void pause(Nanos d) override;
+    void rest(Nanos d) override;
     bool quitting() const override { return m_quitting; }
     void quit() override;
 

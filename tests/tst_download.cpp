@@ -75,6 +75,7 @@ private slots:
     void capture_data();
     void capture();
     void dialogueAndTiming();
+    void captureWakesAFewTimesASecond();
     void keyboardOnly();
     void cancelledDialogSendsNothing();
     void secondDownloadClearsTheBox();
@@ -332,6 +333,36 @@ void TestDownload::dialogueAndTiming() {
     QCOMPARE(readFile(rig.dataPath()), QByteArray("1\r\n"));
     // The button comes back a second after the end.
     QVERIFY(rig.clock.now() - sent.last().at > 50ms + 2s + 1s);
+}
+
+// At line speed the characters gather between capture passes: the program wakes a few times a second, not at
+// every character, and the windows still get a turn at every pass.
+void TestDownload::captureWakesAFewTimesASecond() {
+    std::string text;
+    for (const std::string& l : kl460::LoggerModel::sampleLines(200, 4))
+        text += l + "\r\n";
+    Connected rig(QByteArray::fromStdString(text + ">"), std::chrono::microseconds(1042));
+    std::vector<Nanos> turns;
+    // From the first line on: before it, the logger is still being asked.
+    rig.pump.onProcessEvents = [&] {
+        if (!rig.window->recording().isEmpty())
+            turns.push_back(rig.clock.now());
+    };
+    rig.download(QStringLiteral("4"));
+    QCOMPARE(readFile(rig.dataPath()), QByteArray::fromStdString(text));
+
+    QVERIFY(turns.size() > 2);
+    const Nanos span = turns.back() - turns.front();
+    QVERIFY(span > 3s); // 6,600 characters at line speed
+    const auto mostPasses = static_cast<size_t>(span / Downloader::kCapturePassEvery) + 2;
+    QVERIFY2(turns.size() <= mostPasses,
+             qPrintable(QStringLiteral("%1 passes in %2 ms")
+                            .arg(turns.size())
+                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(span).count())));
+    Nanos longest{};
+    for (size_t i = 1; i < turns.size(); ++i)
+        longest = std::max(longest, turns[i] - turns[i - 1]);
+    QVERIFY(longest <= Downloader::kCapturePassEvery + SerialSession::kPollSlice);
 }
 
 // The keyboard alone: Enter in the number box downloads, Tab goes number, Download, Plot, and Enter on a

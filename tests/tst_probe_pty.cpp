@@ -111,6 +111,7 @@ public:
         m_pump.pause(d);
         note();
     }
+    void rest(Nanos d) override { m_pump.rest(d); }
     bool quitting() const override { return m_pump.quitting(); }
     void quit() override { m_pump.quit(); }
     int most = 0;

@@ -10,13 +10,14 @@ class RecordingRows;
 
 // The data box of the download window: a read-only view of the recording being downloaded, one list row a
 // line, under a first row that says what the box is waiting for. Lines can be selected and copied, and screen
-// readers read them like any list. New lines are shown five times a second at most, so the capture does not
+// readers read them like any list. New lines are shown four times a second at most, so the capture does not
 // spend its time drawing. While the last row is in view the box follows the recording; scrolled up, it stays
 // where the user put it, and follows again once they scroll back to the end.
 class DataBox final : public QListView {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds kShowNewLinesEvery{200};
+    // As often as the download window's progress, which shows the new lines with it in one repaint.
+    static constexpr std::chrono::milliseconds kShowNewLinesEvery{250};
 
     DataBox(const Recording& recording, const QString& placeholder, QWidget* parent = nullptr);
 

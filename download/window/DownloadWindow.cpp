@@ -208,6 +208,8 @@ QString DownloadWindow::progressText(const CaptureProgress& p) {
 
 void DownloadWindow::progress(const CaptureProgress& p) {
     m_progress->setText(progressText(p));
+    // The lines and their count change together: one repaint for both, not one each.
+    m_data->showNewLines();
 }
 
 void DownloadWindow::closeEvent(QCloseEvent* event) {

@@ -45,7 +45,9 @@ class Recording;
 class PlotWindow final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds kRedrawEvery{300};
+    // A growing recording is drawn again this often: enough to watch it come, and each redraw repaints the
+    // whole chart (axes, labels, grid), so a download at line speed keeps the plot's share small.
+    static constexpr std::chrono::milliseconds kRedrawEvery{1000};
 
     explicit PlotWindow(const QString& title, QWidget* parent = nullptr);
     ~PlotWindow() override;

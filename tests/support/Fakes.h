@@ -36,11 +36,16 @@ public:
         ++pauses;
         m_clock.advance(std::max(d, Nanos(1)));
     }
+    void rest(Nanos d) override {
+        ++rests;
+        m_clock.advance(std::max(d, Nanos(1)));
+    }
     bool quitting() const override { return m_quitting; }
     void quit() override { m_quitting = true; }
 
     int processed = 0;
     int pauses = 0;
+    int rests = 0;
     // Stands for a click or a close that the user makes while events are processed.
     std::function<void()> onProcessEvents;
 
