@@ -146,6 +146,45 @@ double plainRead(long recording) {
 
 } // namespace
 
+// The data box of `window`: what showing new lines costs once it holds 100,000 lines, against 1,000.
+void boxRows(DownloadWindow& window, const QString& where) {
+    const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
+    // Appending to the data box: cost of a line near line 100,000 over one near line 1,000, each the median of
+    // seven refreshes of 200 lines (a single one is a millisecond: too short to trust alone).
+    auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
+    window.recording().start(1);
+    constexpr size_t kRound = 200;
+    constexpr int kRounds = 7;
+    const auto lines = kl460::LoggerModel::sampleLines(100000 + kRound * kRounds, 5);
+    auto costAt = [&](size_t from) {
+        std::vector<double> rounds;
+        for (int r = 0; r < kRounds; ++r, from += kRound) {
+            QElapsedTimer t;
+            t.start();
+            for (size_t i = from; i < from + kRound; ++i)
+                window.recording().append({QByteArray::fromStdString(lines[i])});
+            box->showNewLines();
+            QApplication::processEvents();
+            rounds.push_back(static_cast<double>(t.nsecsElapsed()));
+        }
+        std::sort(rounds.begin(), rounds.end());
+        return rounds[kRounds / 2];
+    };
+    for (size_t i = 0; i < 1000; ++i)
+        window.recording().append({QByteArray::fromStdString(lines[i])});
+    const double early = costAt(1000);
+    for (size_t i = 1000 + kRound * kRounds; i < 100000; ++i) {
+        window.recording().append({QByteArray::fromStdString(lines[i])});
+        if (i % 30 == 0) {
+            box->showNewLines(); // the ten-a-second refresh, here at every capture pass: the worst case
+            QApplication::processEvents();
+        }
+    }
+    const double late = costAt(100000);
+    row(label("data box: cost of line 100,000 over line 1,000"), late / early, "< 1.3");
+    row(label("data box: milliseconds to show 200 new lines at line 100,000"), late / 1e6, "");
+}
+
 // The download window's figures, on whatever display the application has: `where` names it.
 void windowRows(const QString& where) {
     const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
@@ -181,39 +220,7 @@ void windowRows(const QString& where) {
         row(label("window idle, waiting for a number: CPU s per wall s"), meter.load(), "< 0.002");
     }
 
-    // Appending to the data box: cost of a line near line 100,000 over one near line 1,000, each the median of
-    // seven refreshes of 200 lines (a single one is a millisecond: too short to trust alone).
-    auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
-    window.recording().start(1);
-    constexpr size_t kRound = 200;
-    constexpr int kRounds = 7;
-    const auto lines = kl460::LoggerModel::sampleLines(100000 + kRound * kRounds, 5);
-    auto costAt = [&](size_t from) {
-        std::vector<double> rounds;
-        for (int r = 0; r < kRounds; ++r, from += kRound) {
-            QElapsedTimer t;
-            t.start();
-            for (size_t i = from; i < from + kRound; ++i)
-                window.recording().append({QByteArray::fromStdString(lines[i])});
-            box->showNewLines();
-            QApplication::processEvents();
-            rounds.push_back(static_cast<double>(t.nsecsElapsed()));
-        }
-        std::sort(rounds.begin(), rounds.end());
-        return rounds[kRounds / 2];
-    };
-    for (size_t i = 0; i < 1000; ++i)
-        window.recording().append({QByteArray::fromStdString(lines[i])});
-    const double early = costAt(1000);
-    for (size_t i = 1000 + kRound * kRounds; i < 100000; ++i) {
-        window.recording().append({QByteArray::fromStdString(lines[i])});
-        if (i % 30 == 0) {
-            box->showNewLines(); // the ten-a-second refresh, here at every capture pass: the worst case
-            QApplication::processEvents();
-        }
-    }
-    const double late = costAt(100000);
-    row(label("data box: cost of line 100,000 over line 1,000"), late / early, "< 1.3");
+    boxRows(window, where);
 
     // The live plot open while a recording arrives at line speed.
     window.recording().start(2);
@@ -349,6 +356,21 @@ int main(int argc, char** argv) {
                                                                                           : QStringLiteral("X server");
     if (app.arguments().contains(QStringLiteral("--window-only"))) {
         windowRows(display);
+        return 0;
+    }
+    if (app.arguments().contains(QStringLiteral("--box-only"))) {
+        CaretRest caretRest;
+        FakeClock fakeClock;
+        FakeComm fakeComm(fakeClock);
+        SteadyClock clock;
+        QtEventPump pump;
+        FakePrompts prompts;
+        FakeBeeper beeper;
+        SerialSession idle(fakeComm, clock, pump);
+        LineGuard guard;
+        DownloadWindow window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
+        window.show();
+        boxRows(window, display);
         return 0;
     }
     if (app.arguments().contains(QStringLiteral("--plot-only"))) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -59,10 +60,21 @@ private:
 };
 
 DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget* parent)
-    : QListView(parent), m_rows(new RecordingRows(recording, placeholder, this)) {
+    : QTableView(parent), m_rows(new RecordingRows(recording, placeholder, this)) {
     setModel(m_rows);
-    // Every row is one line of the same height: the view never measures the rows one by one.
-    setUniformItemSizes(true);
+    // A table of one column without headers or grid, which reads as a list. Unlike a list view, it does
+    // not lay every row out again when rows are added: showing new lines costs the same at line 100,000
+    // as at line 1,000. Every row is one line of the same height, never measured one by one.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setShowGrid(false);
+    setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_widest = widthOfRow(0);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,6 +86,8 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
         m_refresh.stop();
         m_rows->restart();
         m_following = true;
+        m_widest = widthOfRow(0);
+        fitColumn();
     });
     connect(&recording, &Recording::linesAppended, this, [this] {
         if (!m_refresh.isActive())
@@ -92,7 +106,28 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
 
 void DataBox::showNewLines() {
     m_refresh.stop();
-    m_rows->showArrived();
+    const int before = m_rows->rowCount();
+    if (!m_rows->showArrived())
+        return;
+    // Only the new lines are measured.
+    for (int row = before; row < m_rows->rowCount(); ++row)
+        m_widest = std::max(m_widest, widthOfRow(row));
+    fitColumn();
+}
+
+int DataBox::widthOfRow(int row) const {
+    return fontMetrics().horizontalAdvance(m_rows->index(row, 0).data().toString());
+}
+
+void DataBox::fitColumn() {
+    // The text's own margins in a cell, on both sides.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    horizontalHeader()->resizeSection(0, std::max(viewport()->width(), m_widest + margins));
+}
+
+void DataBox::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitColumn();
 }
 
 QString DataBox::toPlainText() const {
@@ -117,7 +152,7 @@ void DataBox::keyPressEvent(QKeyEvent* event) {
         copySelected();
         return;
     }
-    QListView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void DataBox::contextMenuEvent(QContextMenuEvent* event) {

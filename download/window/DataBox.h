@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QListView>
+#include <QTableView>
 #include <QTimer>
 
 namespace gf {
@@ -13,7 +13,7 @@ class RecordingRows;
 // readers read them like any list. New lines are shown four times a second at most, so the capture does not
 // spend its time drawing. While the last row is in view the box follows the recording; scrolled up, it stays
 // where the user put it, and follows again once they scroll back to the end.
-class DataBox final : public QListView {
+class DataBox final : public QTableView {
     Q_OBJECT
 public:
     // As often as the download window's progress, which shows the new lines with it in one repaint.
@@ -34,11 +34,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     RecordingRows* m_rows = nullptr;
+    // Wide enough for the box and for the widest line shown so far.
+    void fitColumn();
+    int widthOfRow(int row) const;
+
     QTimer m_refresh;
     bool m_following = true;
+    int m_widest = 0;
 };
 
 } // namespace gf
