@@ -36,12 +36,23 @@ double cpuSeconds() {
 }
 
 // Processor seconds per wall second over a piece of work.
+// Times the process went to sleep of its own accord, all threads together: each is a wake-up later.
+long sleeps() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_nvcsw;
+}
+
+// Processor seconds per wall second over a piece of work, and wake-ups per second: on a virtual machine the
+// processor figure swings from run to run with what the host does, the wake-ups do not.
 struct Meter {
     QElapsedTimer wall;
     double cpu0 = cpuSeconds();
+    long sleeps0 = sleeps();
     Meter() { wall.start(); }
     double seconds() const { return static_cast<double>(wall.nsecsElapsed()) / 1e9; }
     double load() const { return (cpuSeconds() - cpu0) / seconds(); }
+    double wakeUps() const { return static_cast<double>(sleeps() - sleeps0) / seconds(); }
 };
 
 void row(const char* what, double value, const char* goal) {
@@ -76,6 +87,7 @@ struct CaptureFigures {
     double rate = 0;
     double load = 0;
     qint64 bytes = 0;
+    double wakeUps = 0;
 };
 
 // One download of `recording` through the real serial control, into a file, shown in `view` if given, its
@@ -101,7 +113,7 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
             .run(dir.filePath(QStringLiteral("rec.txt")), static_cast<qint16>(recording), DataFile::Placement::Direct);
     if (outcome.status != DownloadStatus::Complete)
         qFatal("download did not complete");
-    return {rate.rate(), meter.load(), outcome.progress.bytes};
+    return {rate.rate(), meter.load(), outcome.progress.bytes, meter.wakeUps()};
 }
 
 // The median of three downloads: on a shared machine one run alone can be off by half.
@@ -116,7 +128,8 @@ CaptureFigures medianCapture(const QStringList& simArgs, long recording, Downloa
         std::sort(values.begin(), values.end());
         return values[1];
     };
-    return {middle(&CaptureFigures::rate), middle(&CaptureFigures::load), runs.front().bytes};
+    return {middle(&CaptureFigures::rate), middle(&CaptureFigures::load), runs.front().bytes,
+            middle(&CaptureFigures::wakeUps)};
 }
 
 // A plain read of the same recording on the same kind of line: the ceiling for the capture.
@@ -204,6 +217,7 @@ void windowRows(const QString& where) {
     const CaptureFigures paced = medianCapture({}, kl460::kMediumRecording, &window, &window.recording());
     row(label("window, 9600 baud, 16-char chunks: characters/s over 960 (median of 3)"), paced.rate / 960.0, ">= 0.99");
     row(label("window, 9600 baud: CPU s per wall s (median of 3)"), paced.load, "< 0.012");
+    row(label("window, 9600 baud: wake-ups per second (median of 3)"), paced.wakeUps, "(fewer is better)");
     const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window, &window.recording());
     row(label("window, unpaced (30000 lines): characters/s over 960"), fast.rate / 960.0, ">= 100");
 
@@ -228,6 +242,8 @@ void windowRows(const QString& where) {
     const CaptureFigures plotted = medianCapture({}, kl460::kMediumRecording, &window, &window.recording());
     row(label("window and live plot, 9600 baud: characters/s over 960 (median of 3)"), plotted.rate / 960.0, ">= 0.99");
     row(label("window and live plot, 9600 baud: CPU s per wall s (median of 3)"), plotted.load, "< 0.03");
+    row(label("window and live plot, 9600 baud: wake-ups per second (median of 3)"), plotted.wakeUps,
+        "(fewer is better)");
 
     // A saved 30,000-line recording, from its text to the first complete picture.
     kl460::LoggerModel logger;
@@ -420,6 +436,7 @@ int main(int argc, char** argv) {
     const CaptureFigures headless = medianCapture({}, kl460::kMediumRecording, nullptr, nullptr);
     row("headless, 9600 baud: characters/s over 960 (median of 3)", headless.rate / 960.0, ">= 0.99");
     row("headless, 9600 baud: CPU s per wall s (median of 3)", headless.load, "< 0.05");
+    row("headless, 9600 baud: wake-ups per second (median of 3)", headless.wakeUps, "(fewer is better)");
     row("plain read of the same line, unpaced: characters/s over 960", plainRead(kl460::kLargeRecording) / 960.0,
         "(ceiling)");
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -95,6 +96,8 @@ private slots:
     void progressText_data();
     void progressText();
     void dataBoxFollowsUnlessScrolledUp();
+    void dataBoxShowsWholeLines_data();
+    void dataBoxShowsWholeLines();
     void endState_data();
     void endState();
     void screenReaderReadsTheWindow();
@@ -667,6 +670,48 @@ void TestDownload::progressLabelFollowsTheCapture() {
     QVERIFY(label->isVisible());
     const QRect button = rig.button()->geometry();
     QVERIFY(label->geometry().top() >= button.bottom()); // below the button, clear of the layout's controls
+}
+
+// However long a line, the box can be scrolled to its end; lines that fit need no scrolling across.
+void TestDownload::dataBoxShowsWholeLines_data() {
+    QTest::addColumn<QList<QByteArray>>("batches"); // lines arriving, a refresh after each batch
+    QTest::addColumn<bool>("scrollsAcross");
+    const QByteArray reading("02/01/26 00:40   13.9874   15.0");
+    const QByteArray longLine = QByteArray(120, '7');
+    QTest::newRow("readings that fit") << QList<QByteArray>{reading, reading} << false;
+    QTest::newRow("a long line first") << QList<QByteArray>{longLine, reading} << true;
+    QTest::newRow("a long line after many that fit") << QList<QByteArray>{reading, reading, reading, longLine} << true;
+    QTest::newRow("a long line of spaces and digits")
+        << QList<QByteArray>{reading, QByteArray("1 ") + QByteArray(100, ' ') + "9"} << true;
+}
+
+void TestDownload::dataBoxShowsWholeLines() {
+    QFETCH(QList<QByteArray>, batches);
+    QFETCH(bool, scrollsAcross);
+    Recording recording;
+    DataBox box(recording, QStringLiteral("Waiting..."));
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    recording.start(1);
+    for (const QByteArray& line : batches) {
+        recording.append({line});
+        box.showNewLines();
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(box.horizontalScrollBar()->maximum() > 0, scrollsAcross);
+    // Scrolled to the right end, the end of the longest line is in view.
+    box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->maximum());
+    const int widest = box.fontMetrics().horizontalAdvance(QString::fromLatin1(
+        *std::max_element(batches.cbegin(), batches.cend(),
+                          [](const QByteArray& a, const QByteArray& b) { return a.size() < b.size(); })));
+    QVERIFY2(box.columnWidth(0) >= widest, qPrintable(QStringLiteral("%1 < %2").arg(box.columnWidth(0)).arg(widest)));
+    // A new recording starts narrow again.
+    recording.start(2);
+    recording.append({QByteArray("1")});
+    box.showNewLines();
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(box.horizontalScrollBar()->maximum(), 0);
 }
 
 // The box shows the newest line whatever the number of lines, stays where the user scrolled to, and follows

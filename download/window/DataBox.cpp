@@ -60,7 +60,7 @@ private:
 };
 
 DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget* parent)
-    : QTableView(parent), m_rows(new RecordingRows(recording, placeholder, this)) {
+    : QTableView(parent), m_recording(recording), m_rows(new RecordingRows(recording, placeholder, this)) {
     setModel(m_rows);
     // A table of one column without headers or grid, which reads as a list. Unlike a list view, it does
     // not lay every row out again when rows are added: showing new lines costs the same at line 100,000
@@ -73,6 +73,8 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // One column: scrolling across it a column at a time would never reach the end of a long line.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     m_widest = widthOfRow(0);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,6 +89,7 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
         m_rows->restart();
         m_following = true;
         m_widest = widthOfRow(0);
+        m_longest = 0;
         fitColumn();
     });
     connect(&recording, &Recording::linesAppended, this, [this] {
@@ -109,10 +112,19 @@ void DataBox::showNewLines() {
     const int before = m_rows->rowCount();
     if (!m_rows->showArrived())
         return;
-    // Only the new lines are measured.
-    for (int row = before; row < m_rows->rowCount(); ++row)
+    // Measuring text is costly: only a line longer than any before it is measured. A logger's lines are
+    // digits and spaces, as wide as they are long.
+    bool wider = false;
+    for (int row = before; row < m_rows->rowCount(); ++row) {
+        const qsizetype length = m_recording.line(row - 1).size();
+        if (length <= m_longest)
+            continue;
+        m_longest = length;
         m_widest = std::max(m_widest, widthOfRow(row));
-    fitColumn();
+        wider = true;
+    }
+    if (wider)
+        fitColumn();
 }
 
 int DataBox::widthOfRow(int row) const {

@@ -37,6 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const Recording& m_recording;
     RecordingRows* m_rows = nullptr;
     // Wide enough for the box and for the widest line shown so far.
     void fitColumn();
@@ -45,6 +46,7 @@ private:
     QTimer m_refresh;
     bool m_following = true;
     int m_widest = 0;
+    qsizetype m_longest = 0; // characters of the longest line measured
 };
 
 } // namespace gf
