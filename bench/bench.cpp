@@ -198,21 +198,26 @@ void boxRows(DownloadWindow& window, const QString& where) {
     row(label("data box: milliseconds to show 200 new lines at line 100,000"), late / 1e6, "");
 }
 
+// A shown download window whose own line never answers: each figure brings its own line or lines.
+struct ShownWindow {
+    CaretRest caretRest;
+    FakeClock fakeClock;
+    FakeComm fakeComm{fakeClock};
+    SteadyClock clock;
+    QtEventPump pump;
+    FakePrompts prompts;
+    FakeBeeper beeper;
+    SerialSession idle{fakeComm, clock, pump};
+    LineGuard guard;
+    DownloadWindow window{idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}}};
+    ShownWindow() { window.show(); }
+};
+
 // The download window's figures, on whatever display the application has: `where` names it.
 void windowRows(const QString& where) {
     const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
-    CaretRest caretRest;
-    FakeClock fakeClock;
-    FakePump fakePump(fakeClock);
-    FakePrompts prompts;
-    FakeBeeper beeper;
-    FakeComm fakeComm(fakeClock);
-    SteadyClock clock;
-    QtEventPump pump;
-    SerialSession idle(fakeComm, clock, pump);
-    LineGuard guard;
-    DownloadWindow window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
-    window.show();
+    ShownWindow shown;
+    DownloadWindow& window = shown.window;
 
     const CaptureFigures paced = medianCapture({}, kl460::kMediumRecording, &window, &window.recording());
     row(label("window, 9600 baud, 16-char chunks: characters/s over 960 (median of 3)"), paced.rate / 960.0, ">= 0.99");
@@ -375,18 +380,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (app.arguments().contains(QStringLiteral("--box-only"))) {
-        CaretRest caretRest;
-        FakeClock fakeClock;
-        FakeComm fakeComm(fakeClock);
-        SteadyClock clock;
-        QtEventPump pump;
-        FakePrompts prompts;
-        FakeBeeper beeper;
-        SerialSession idle(fakeComm, clock, pump);
-        LineGuard guard;
-        DownloadWindow window(idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}});
-        window.show();
-        boxRows(window, display);
+        ShownWindow shown;
+        boxRows(shown.window, display);
         return 0;
     }
     if (app.arguments().contains(QStringLiteral("--plot-only"))) {

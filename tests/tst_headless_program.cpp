@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "ProgramEnvironment.h"
 #include "SimProcess.h"
 #include "download/FileNumber.h"
 
@@ -33,10 +34,7 @@ struct Copy {
     int run(const QStringList& args, QByteArray* err, const QString& portsVariable = QString(),
             QByteArray* out = nullptr, const QString& locale = QStringLiteral("C")) const {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS", "LANG", "LANGUAGE", "LC_NUMERIC"})
-            env.remove(QLatin1String(name));
+        QProcessEnvironment env = environmentWithout({"GAUGEFETCH_PORTS", "LANG", "LANGUAGE", "LC_NUMERIC"});
         env.insert(QStringLiteral("LC_ALL"), locale);
         if (!portsVariable.isNull())
             env.insert(QStringLiteral("GAUGEFETCH_PORTS"), portsVariable);
@@ -246,9 +244,7 @@ void TestHeadlessProgram::progress() {
         Terminal window;
         QVERIFY(window.ready());
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS"})
-            env.remove(QLatin1String(name));
+        QProcessEnvironment env = environmentWithout({"GAUGEFETCH_PORTS"});
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         p.setProcessEnvironment(env);
         p.setStandardInputFile(QProcess::nullDevice());

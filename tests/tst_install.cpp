@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "ProgramEnvironment.h"
 
 #include <QDir>
 #include <QProcess>
@@ -19,10 +20,7 @@ bool run(const QString& program, const QStringList& args, QByteArray* out = null
     QProcess p;
     if (!folder.isEmpty())
         p.setWorkingDirectory(folder);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(environmentWithout());
     p.start(program, args);
     if (!p.waitForFinished(120000))
         return false;
@@ -31,6 +29,12 @@ bool run(const QString& program, const QStringList& args, QByteArray* out = null
     if (err)
         *err = p.readAllStandardError();
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// `cmake --install` of this build under `prefix`; its standard error when it fails.
+bool installUnder(const QString& prefix, QByteArray* err) {
+    return run(QStringLiteral(CMAKE_COMMAND_PATH), {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix},
+               nullptr, err);
 }
 
 // The installed simulator and program, without windows: recording 1 must arrive byte for byte.
@@ -101,9 +105,7 @@ void TestInstall::installedProgramDownloads() {
     QTemporaryDir root;
     const QString prefix = root.filePath(QStringLiteral("usr"));
     QByteArray err;
-    QVERIFY2(run(QStringLiteral(CMAKE_COMMAND_PATH), {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix},
-                 nullptr, &err),
-             err.constData());
+    QVERIFY2(installUnder(prefix, &err), err.constData());
     for (const char* file : {"usr/bin/gaugefetch", "usr/bin/kl460-sim", "usr/share/applications/gaugefetch.desktop",
                              "usr/share/icons/hicolor/32x32/apps/gaugefetch.png"})
         QVERIFY2(QFileInfo::exists(root.filePath(QLatin1String(file))), file);
@@ -119,9 +121,7 @@ void TestInstall::desktopIntegration() {
     QTemporaryDir root;
     const QString prefix = root.filePath(QStringLiteral("usr"));
     QByteArray err;
-    QVERIFY2(run(QStringLiteral(CMAKE_COMMAND_PATH), {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix},
-                 nullptr, &err),
-             err.constData());
+    QVERIFY2(installUnder(prefix, &err), err.constData());
     const QDir share(prefix + QStringLiteral("/share"));
     QVERIFY(QFileInfo(share.filePath(QStringLiteral("icons/hicolor/scalable/apps/gaugefetch.svg"))).isFile());
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {

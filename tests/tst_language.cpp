@@ -1,3 +1,4 @@
+#include "ProgramEnvironment.h"
 #include "Rig.h"
 #include "download/window/DownloadWindow.h"
 #include "i18n/Language.h"
@@ -27,10 +28,7 @@ struct Run {
 };
 Run runProgram(const QStringList& args, const QMap<QString, QString>& locale) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS", "LANG", "LANGUAGE",
-                             "LC_ALL", "LC_MESSAGES"})
-        env.remove(QLatin1String(name));
+    QProcessEnvironment env = environmentWithout({"GAUGEFETCH_PORTS", "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"});
     for (auto it = locale.cbegin(); it != locale.cend(); ++it)
         env.insert(it.key(), it.value());
     p.setProcessEnvironment(env);

@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "ProgramEnvironment.h"
 
 #include <QDir>
 #include <QImage>
@@ -33,9 +34,7 @@ struct Run {
 // into one file.
 Run gaugefetch(const QString& folder, const QStringList& args, rlim_t fileSizeLimit = 0) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "LANG", "LANGUAGE"})
-        env.remove(QLatin1String(name));
+    QProcessEnvironment env = environmentWithout({"XDG_RUNTIME_DIR", "LANG", "LANGUAGE"});
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder);

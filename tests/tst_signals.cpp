@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "ProgramEnvironment.h"
 #include "SimProcess.h"
 #include "download/FileNumber.h"
 #include "seams/StopSignals.h"
@@ -195,9 +196,7 @@ void TestSignals::downloadStopsSoundly() {
         args << QString::number(kLongRecording) << "--output" << file;
 
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GAUGEFETCH_PORTS"})
-        env.remove(QLatin1String(name));
+    QProcessEnvironment env = environmentWithout({"GAUGEFETCH_PORTS"});
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     p.setProcessEnvironment(env);
     p.setStandardInputFile(QProcess::nullDevice());

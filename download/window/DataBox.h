@@ -1,5 +1,7 @@
 #pragma once
 
+#include "download/Downloader.h"
+
 #include <QTableView>
 #include <QTimer>
 
@@ -17,7 +19,8 @@ class DataBox final : public QTableView {
     Q_OBJECT
 public:
     // As often as the download window's progress, which shows the new lines with it in one repaint.
-    static constexpr std::chrono::milliseconds kShowNewLinesEvery{250};
+    static constexpr auto kShowNewLinesEvery =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Downloader::kProgressInterval);
 
     DataBox(const Recording& recording, const QString& placeholder, QWidget* parent = nullptr);
 
