@@ -94,12 +94,14 @@ class Downloader {
 public:
     // A logger that sends nothing for this long during a recording is taken as gone.
     static constexpr Nanos kCaptureSilenceLimit = 30s;
-    // The progress display is refreshed at most this often.
-    static constexpr Nanos kProgressInterval = 250ms;
-    // At line speed a capture pass begins at most this often: the characters gather in the system between
-    // passes instead of waking the program at every chunk the adapter hands over, and the windows still get
-    // a turn well within what a user notices.
-    static constexpr Nanos kCapturePassEvery = 50ms;
+    // The progress display, and the lines shown with it, are refreshed at most this often: often enough to
+    // watch a recording arrive, seldom enough that drawing it stays a small part of what the laptop spends.
+    static constexpr Nanos kProgressInterval = 500ms;
+    // At line speed a capture pass begins at most this often: between passes the windows run while the
+    // characters gather in the system, instead of waking the program at every chunk the adapter hands over.
+    // The end of a recording is noticed at most this late, and a line pulled out mid-rest loses at most this
+    // much of what it had already sent (about 120 characters at 9600 baud).
+    static constexpr Nanos kCapturePassEvery = 125ms;
 
     // Given the checked number (its rounded value), the file to write, or nullopt to stop there.
     using FileChooser = std::function<std::optional<QString>(qint16 number)>;

@@ -23,10 +23,11 @@ void QtEventPump::processEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtEventPump::pause(Nanos d) {
-    if (m_quitting || d <= Nanos::zero())
-        return;
-    // Below a couple of milliseconds a timer's granularity is too coarse; a plain sleep is exact enough.
+namespace {
+
+// Runs the event loop for about `d` with `flags`. Below a couple of milliseconds a timer's granularity is too
+// coarse, and without an application there is no loop: a plain sleep is exact enough then.
+void runEventsFor(Nanos d, QEventLoop::ProcessEventsFlags flags) {
     if (d < 2ms || !QCoreApplication::instance()) {
         std::this_thread::sleep_for(d);
         return;
@@ -37,12 +38,19 @@ void QtEventPump::pause(Nanos d) {
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(std::chrono::duration_cast<std::chrono::milliseconds>(d));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(flags);
+}
+
+} // namespace
+
+void QtEventPump::pause(Nanos d) {
+    if (!m_quitting && d > Nanos::zero())
+        runEventsFor(d, QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtEventPump::rest(Nanos d) {
     if (!m_quitting && d > Nanos::zero())
-        std::this_thread::sleep_for(d);
+        runEventsFor(d, QEventLoop::AllEvents);
 }
 
 void QtEventPump::quit() {

@@ -13,8 +13,9 @@ public:
     // Blocks for about `d` without using the processor. Windows may repaint, but no user input is handled
     // meanwhile (it waits for the next processEvents). May return early: callers check their clock.
     virtual void pause(Nanos d) = 0;
-    // Blocks for `d` running nothing at all, not even a repaint: a loop lets input gather in the system
-    // between its passes this way, so it wakes a few times a second rather than at every chunk.
+    // Runs the window events for about `d`, user input included as in processEvents, and returns: a loop
+    // that reads a line in passes lets the line's input gather this way (with the line's background reads
+    // held) while the windows stay responsive. May return early: callers check their clock.
     virtual void rest(Nanos d) = 0;
     // The program is ending: loops leave as soon as they see it.
     virtual bool quitting() const = 0;

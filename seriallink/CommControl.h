@@ -53,6 +53,11 @@ public:
     // Not a property of the control: blocks, without using the processor, until characters arrive that were
     // not there when it was called, or until `limit` has passed. Lets polling loops idle cheaply.
     virtual void waitForNewInput(Nanos limit) = 0;
+    // Not a property of the control: while held, the line is read only when input() or a wait asks, not in
+    // the background whenever window events run. Characters wait in the system meanwhile, so a loop that lets
+    // input gather while the windows run is not woken at every chunk. Nothing is reordered; but a line that
+    // drops meanwhile takes what the system held with it, so hold for a fraction of a second only.
+    virtual void holdBackgroundReads(bool hold) = 0;
 };
 
 // What one read of input() takes from the front of `waiting`: at most `inputLen` characters, all for 0.

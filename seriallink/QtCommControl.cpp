@@ -285,4 +285,25 @@ void QtCommControl::waitForNewInput(Nanos limit) {
 #endif
 }
 
+void QtCommControl::holdBackgroundReads(bool hold) {
+    if (!hold) {
+        if (m_heldNotifier && m_heldNotifierWasOn)
+            m_heldNotifier->setEnabled(true);
+        m_heldNotifier.clear();
+        return;
+    }
+    // QSerialPort reads whenever the event loop runs, through a read notifier among its children; it turns
+    // that notifier off itself when its buffer is full, and on again at the next read. Without one (another
+    // Qt), the line is read in the background as before: more wake-ups, nothing lost.
+    const auto notifiers = m_port.findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly);
+    for (QSocketNotifier* notifier : notifiers) {
+        if (notifier->type() != QSocketNotifier::Read)
+            continue;
+        m_heldNotifier = notifier;
+        m_heldNotifierWasOn = notifier->isEnabled();
+        notifier->setEnabled(false);
+        return;
+    }
+}
+
 } // namespace gf

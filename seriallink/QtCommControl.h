@@ -3,7 +3,9 @@
 #include "seriallink/CommControl.h"
 #include "seriallink/PortMap.h"
 
+#include <QPointer>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <optional>
 
 namespace gf {
@@ -14,7 +16,7 @@ public:
     // A command of a few characters is on the wire in milliseconds; a device that takes this long to take
     // it has gone away.
     static constexpr std::chrono::milliseconds kWriteLimit{2000};
-    // QSerialPort reads in the background whenever events run, the program's fixed waits included; past this
+    // QSerialPort reads in the background whenever events run, unless background reads are held; past this
     // much unread input it stops reading, and the rest waits in the system. A minute of the line at 9600 baud.
     static constexpr qint64 kReadBufferLimit = 64 * 1024;
 
@@ -33,6 +35,7 @@ public:
     void output(const QByteArray& data) override;
     QByteArray input() override;
     void waitForNewInput(Nanos limit) override;
+    void holdBackgroundReads(bool hold) override;
 
     QString deviceName(qint16 port) const override { return m_map.deviceFor(port).value_or(QString()); }
     void refreshPorts() override { m_map.refresh(); }
@@ -56,6 +59,9 @@ private:
     PortMap m_map;
     QStringList m_lockFolders = defaultLockFolders();
     QSerialPort m_port;
+    // QSerialPort's own read notifier, switched off while background reads are held, and whether it was on.
+    QPointer<QSocketNotifier> m_heldNotifier;
+    bool m_heldNotifierWasOn = false;
     qint16 m_commPort = 1;
     LineSettings m_settings;
     int m_inputLen = 0;

@@ -11,6 +11,22 @@ namespace gf {
 SerialSession::SerialSession(CommControl& comm, const Clock& clock, EventPump& pump)
     : m_comm(comm), m_clock(clock), m_pump(pump) {}
 
+namespace {
+
+// While a capture lets input gather, characters wait in the system instead of waking it at every chunk.
+class BackgroundReadsHeld {
+public:
+    explicit BackgroundReadsHeld(CommControl& comm) : m_comm(comm) { m_comm.holdBackgroundReads(true); }
+    ~BackgroundReadsHeld() { m_comm.holdBackgroundReads(false); }
+    BackgroundReadsHeld(const BackgroundReadsHeld&) = delete;
+    BackgroundReadsHeld& operator=(const BackgroundReadsHeld&) = delete;
+
+private:
+    CommControl& m_comm;
+};
+
+} // namespace
+
 void SerialSession::pauseUntil(Nanos start, Nanos limit, bool inclusive) {
     gf::pauseUntil(m_clock, m_pump, start, limit, inclusive);
 }
@@ -49,6 +65,11 @@ bool SerialSession::sendCommand(const QByteArray& command, const QByteArray& dat
         return false;
     }
     return true;
+}
+
+void SerialSession::letInputGather(Nanos d) {
+    BackgroundReadsHeld held(m_comm);
+    m_pump.rest(d);
 }
 
 QByteArray SerialSession::takeWaiting(int max, char stopAt, bool* lineFailed) {

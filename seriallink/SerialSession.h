@@ -93,8 +93,9 @@ public:
     void awaitInput(Nanos limit) { m_comm.waitForNewInput(limit); }
     // Gives the windows a turn: clicks and closes happen here.
     void giveWindowsATurn() { m_pump.processEvents(); }
-    // Lets characters gather in the system for `d`, the windows frozen meanwhile: keep `d` short.
-    void letInputGather(Nanos d) { m_pump.rest(d); }
+    // Lets characters gather in the system for `d` while the windows run: the line is not read meanwhile, so
+    // window events are not woken at every chunk that arrives.
+    void letInputGather(Nanos d);
     bool closing() const { return m_pump.quitting(); }
     Nanos now() const { return m_clock.now(); }
 

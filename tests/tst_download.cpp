@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace gf;
@@ -96,6 +97,8 @@ private slots:
     void progressText_data();
     void progressText();
     void dataBoxFollowsUnlessScrolledUp();
+    void dataBoxScrollBarRepaintsOnlyWhatMoved_data();
+    void dataBoxScrollBarRepaintsOnlyWhatMoved();
     void dataBoxShowsWholeLines_data();
     void dataBoxShowsWholeLines();
     void endState_data();
@@ -338,34 +341,52 @@ void TestDownload::dialogueAndTiming() {
     QVERIFY(rig.clock.now() - sent.last().at > 50ms + 2s + 1s);
 }
 
-// At line speed the characters gather between capture passes: the program wakes a few times a second, not at
-// every character, and the windows still get a turn at every pass.
+// At line speed the characters gather between capture passes: the program reads the line a few times a
+// second, not at every character, with the line's background reads held meanwhile, and the windows run
+// throughout (a pass leaves them without events for no longer than one poll of an idle line).
 void TestDownload::captureWakesAFewTimesASecond() {
     std::string text;
     for (const std::string& l : kl460::LoggerModel::sampleLines(200, 4))
         text += l + "\r\n";
     Connected rig(QByteArray::fromStdString(text + ">"), std::chrono::microseconds(1042));
-    std::vector<Nanos> turns;
-    // From the first line on: before it, the logger is still being asked.
-    rig.pump.onProcessEvents = [&] {
-        if (!rig.window->recording().isEmpty())
-            turns.push_back(rig.clock.now());
+    int rests = 0;
+    int restsNotHeld = 0;
+    std::optional<Nanos> first;
+    Nanos windowsRanUntil{};
+    Nanos longestGap{};
+    const auto windowsRun = [&](Nanos until) {
+        // From the first line on: before it, the logger is still being asked.
+        if (rig.window->recording().isEmpty())
+            return;
+        const Nanos now = rig.clock.now();
+        if (!first)
+            first = now;
+        else
+            longestGap = std::max(longestGap, now - windowsRanUntil);
+        windowsRanUntil = std::max(windowsRanUntil, until);
     };
+    rig.pump.onRest = [&](Nanos d) {
+        if (rig.window->recording().isEmpty())
+            return;
+        ++rests;
+        restsNotHeld += rig.comm->held ? 0 : 1;
+        windowsRun(rig.clock.now() + d);
+    };
+    rig.pump.onProcessEvents = [&] { windowsRun(rig.clock.now()); };
     rig.download(QStringLiteral("4"));
     QCOMPARE(readFile(rig.dataPath()), QByteArray::fromStdString(text));
 
-    QVERIFY(turns.size() > 2);
-    const Nanos span = turns.back() - turns.front();
+    QVERIFY(first);
+    const Nanos span = windowsRanUntil - *first;
     QVERIFY(span > 3s); // 6,600 characters at line speed
-    const auto mostPasses = static_cast<size_t>(span / Downloader::kCapturePassEvery) + 2;
-    QVERIFY2(turns.size() <= mostPasses,
+    const auto mostPasses = static_cast<int>(span / Downloader::kCapturePassEvery) + 2;
+    QVERIFY2(rests > 2 && rests <= mostPasses,
              qPrintable(QStringLiteral("%1 passes in %2 ms")
-                            .arg(turns.size())
+                            .arg(rests)
                             .arg(std::chrono::duration_cast<std::chrono::milliseconds>(span).count())));
-    Nanos longest{};
-    for (size_t i = 1; i < turns.size(); ++i)
-        longest = std::max(longest, turns[i] - turns[i - 1]);
-    QVERIFY(longest <= Downloader::kCapturePassEvery + SerialSession::kPollSlice);
+    QCOMPARE(restsNotHeld, 0);
+    QVERIFY(!rig.comm->held);
+    QVERIFY(longestGap <= SerialSession::kPollSlice);
 }
 
 // The keyboard alone: Enter in the number box downloads, Tab goes number, Download, Plot, and Enter on a
@@ -673,6 +694,74 @@ void TestDownload::progressLabelFollowsTheCapture() {
 }
 
 // However long a line, the box can be scrolled to its end; lines that fit need no scrolling across.
+void TestDownload::dataBoxScrollBarRepaintsOnlyWhatMoved_data() {
+    QTest::addColumn<int>("held");     // lines in the box already
+    QTest::addColumn<int>("arriving"); // lines of the next refresh
+    QTest::addColumn<bool>("following");
+    QTest::addColumn<bool>("repaints");
+    QTest::newRow("a long recording, followed") << 30000 << 10 << true << false;
+    QTest::newRow("a long recording, scrolled to the top") << 30000 << 10 << false << false;
+    QTest::newRow("a short recording, followed") << 30 << 10 << true << true;
+    QTest::newRow("a short recording, scrolled to the top") << 30 << 10 << false << true;
+    QTest::newRow("a few hundred lines, followed") << 300 << 10 << true << false;
+}
+
+// The box's scroll bar is repainted only where its slider moved, and not at all while the slider stays on the
+// same pixels, as it does through most of a long recording; what is on screen is still exactly what a full
+// repaint of the bar draws.
+void TestDownload::dataBoxScrollBarRepaintsOnlyWhatMoved() {
+    QFETCH(int, held);
+    QFETCH(int, arriving);
+    QFETCH(bool, following);
+    QFETCH(bool, repaints);
+    Recording recording;
+    DataBox box(recording, QStringLiteral("Waiting..."));
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QScrollBar* bar = box.verticalScrollBar();
+    const auto arrive = [&](int count) {
+        QList<QByteArray> lines;
+        for (int i = 0; i < count; ++i)
+            lines << QByteArray::number(recording.size() + i + 1);
+        recording.append(lines);
+        box.showNewLines();
+        QCoreApplication::processEvents();
+    };
+    recording.start(9);
+    arrive(held);
+    if (!following)
+        box.scrollToTop();
+    QTest::qWait(50);
+
+    struct PaintedRegion final : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    bar->installEventFilter(&painted);
+    arrive(arriving);
+    QTest::qWait(50);
+    bar->removeEventFilter(&painted);
+
+    QCOMPARE(!painted.region.isEmpty(), repaints);
+    qint64 area = 0;
+    for (const QRect& r : painted.region)
+        area += qint64(r.width()) * r.height();
+    QVERIFY2(area < qint64(bar->width()) * bar->height() / 2,
+             qPrintable(QStringLiteral("%1 of %2x%3").arg(area).arg(bar->width()).arg(bar->height())));
+    QCOMPARE(box.following(), following);
+
+    const QPoint at = bar->mapTo(&box, QPoint(0, 0));
+    const QImage onScreen =
+        box.screen()->grabWindow(box.winId(), at.x(), at.y(), bar->width(), bar->height()).toImage();
+    QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+             bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 void TestDownload::dataBoxShowsWholeLines_data() {
     QTest::addColumn<QList<QByteArray>>("batches"); // lines arriving, a refresh after each batch
     QTest::addColumn<bool>("scrollsAcross");

@@ -1,6 +1,7 @@
 #include "SimProcess.h"
 #include "seriallink/PortMap.h"
 #include "seriallink/QtCommControl.h"
+#include "seriallink/SerialSession.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -35,6 +36,21 @@ void openOnSim(QtCommControl& comm) {
     comm.setPortOpen(true);
 }
 
+// Counts the line's background reads: the activations of read notifiers.
+class LineReads final : public QObject {
+public:
+    LineReads() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* notifier = qobject_cast<QSocketNotifier*>(watched);
+        if (event->type() == QEvent::SockAct && notifier && notifier->type() == QSocketNotifier::Read)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestQtComm : public QObject {
@@ -55,6 +71,8 @@ private slots:
     void closedLine();
     void dtrOnPseudoTerminalAndReopen();
     void countsWhatTheSystemHolds();
+    void inputGathersWhileTheWindowsRun_data();
+    void inputGathersWhileTheWindowsRun();
     void oneCharacterPerReadAsLatin1();
     void adapterPulledClosesLine();
     void adapterPulledWhileIdleClosesLine();
@@ -303,6 +321,46 @@ void TestQtComm::countsWhatTheSystemHolds() {
     QCOMPARE(comm.inBufferCount(), 10); // CR LF KL215 CR LF >
     comm.clearInBuffer();
     QCOMPARE(comm.inBufferCount(), 0);
+}
+
+void TestQtComm::inputGathersWhileTheWindowsRun_data() {
+    QTest::addColumn<bool>("gathering");
+    QTest::newRow("a capture letting input gather") << true;
+    QTest::newRow("events run as anywhere else") << false;
+}
+
+// While a capture lets input gather, the window events run but the line is not read behind its back: the
+// reply waits in the system, whole, for the next read. Afterwards the line is read in the background again.
+void TestQtComm::inputGathersWhileTheWindowsRun() {
+    QFETCH(bool, gathering);
+    SimProcess sim({"--unpaced"});
+    GF_REQUIRE_SIM(sim);
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    openOnSim(comm);
+    comm.setInputLen(0);
+    SteadyClock clock;
+    QtEventPump pump;
+    SerialSession session(comm, clock, pump);
+    const QByteArray reply("\r\nKL215\r\n>");
+
+    LineReads reads;
+    bool windowEventRan = false;
+    QTimer::singleShot(50, [&] { windowEventRan = true; });
+    comm.output("V");
+    if (gathering)
+        session.letInputGather(std::chrono::milliseconds(400));
+    else
+        pump.rest(std::chrono::milliseconds(400));
+    QVERIFY(windowEventRan);
+    QCOMPARE(reads.count == 0, gathering);
+    QCOMPARE(comm.inBufferCount(), reply.size());
+    QCOMPARE(comm.input(), reply);
+
+    reads.count = 0;
+    comm.output("V");
+    pump.rest(std::chrono::milliseconds(400));
+    QVERIFY(reads.count > 0);
+    QCOMPARE(comm.input(), reply);
 }
 
 void TestQtComm::oneCharacterPerReadAsLatin1() {

@@ -1,6 +1,7 @@
 #include "download/window/DataBox.h"
 
 #include "download/Recording.h"
+#include "window/SparingScrollBar.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -62,6 +63,12 @@ private:
 DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget* parent)
     : QTableView(parent), m_recording(recording), m_rows(new RecordingRows(recording, placeholder, this)) {
     setModel(m_rows);
+    // The range grows at every refresh while the slider, past the first few hundred lines, stays put. The
+    // view's own links to the bar it replaces are not carried over: they are made again here.
+    auto* sparing = new SparingScrollBar(Qt::Vertical, this);
+    setVerticalScrollBar(sparing);
+    connect(sparing, &QScrollBar::actionTriggered, this, &DataBox::verticalScrollbarAction);
+    connect(sparing, &QScrollBar::valueChanged, this, &DataBox::verticalScrollbarValueChanged);
     // A table of one column without headers or grid, which reads as a list. Unlike a list view, it does
     // not lay every row out again when rows are added: showing new lines costs the same at line 100,000
     // as at line 1,000. Every row is one line of the same height, never measured one by one.

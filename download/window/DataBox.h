@@ -12,7 +12,7 @@ class RecordingRows;
 
 // The data box of the download window: a read-only view of the recording being downloaded, one list row a
 // line, under a first row that says what the box is waiting for. Lines can be selected and copied, and screen
-// readers read them like any list. New lines are shown four times a second at most, so the capture does not
+// readers read them like any list. New lines are shown twice a second at most, so the capture does not
 // spend its time drawing. While the last row is in view the box follows the recording; scrolled up, it stays
 // where the user put it, and follows again once they scroll back to the end.
 class DataBox final : public QTableView {

@@ -68,6 +68,8 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     m_progress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeInTwips(m_progress, 360, 1560, 2520, 600);
     m_progress->setAccessibleName(tr("Progress"));
+    // Painting its own background, the label changes without the window repainting behind it.
+    m_progress->setAutoFillBackground(true);
 
     // How the last download ended, and where its file is, along the bottom of the window.
     m_endState = new QLabel(this);

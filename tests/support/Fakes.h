@@ -36,8 +36,13 @@ public:
         ++pauses;
         m_clock.advance(std::max(d, Nanos(1)));
     }
+    // The windows run while the time passes: a click or a close can come at its start.
     void rest(Nanos d) override {
         ++rests;
+        if (onRest)
+            onRest(d);
+        if (onProcessEvents)
+            onProcessEvents();
         m_clock.advance(std::max(d, Nanos(1)));
     }
     bool quitting() const override { return m_quitting; }
@@ -48,6 +53,8 @@ public:
     int rests = 0;
     // Stands for a click or a close that the user makes while events are processed.
     std::function<void()> onProcessEvents;
+    // Sees each rest as it starts.
+    std::function<void(Nanos)> onRest;
 
 private:
     FakeClock& m_clock;
@@ -101,6 +108,7 @@ public:
     void output(const QByteArray& data) override;
     QByteArray input() override;
     void waitForNewInput(Nanos limit) override;
+    void holdBackgroundReads(bool hold) override { held = hold; }
     void refreshPorts() override { ++refreshes; }
     QString deviceName(qint16 port) const override {
         return m_devices.count(port) ? QStringLiteral("/dev/fake%1").arg(port) : QString();
@@ -116,6 +124,7 @@ public:
     int inputLen = 0;
     bool dtr = false;
     int refreshes = 0;
+    bool held = false; // background reads held
 
 private:
     void maybeFail(Op op);
