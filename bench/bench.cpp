@@ -198,6 +198,26 @@ void boxRows(DownloadWindow& window, const QString& where) {
     row(label("data box: milliseconds to show 200 new lines at line 100,000"), late / 1e6, "");
 }
 
+// What merely waking costs on this machine at this moment: an event loop woken as often as a capture pass,
+// doing nothing. On a virtual machine it swings with the host from run to run, and the processor figures
+// of the window with it.
+void floorRow(const QString& where) {
+    constexpr auto kFor = std::chrono::seconds(10);
+    constexpr auto kEvery = std::chrono::duration_cast<std::chrono::milliseconds>(Downloader::kCapturePassEvery);
+    Meter meter;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [] {});
+    tick.start(kEvery);
+    QEventLoop loop;
+    QTimer::singleShot(kFor, &loop, &QEventLoop::quit);
+    loop.exec();
+    row(QStringLiteral("%1: reference, event loop woken every %2 ms, doing nothing: CPU s per wall s")
+            .arg(where)
+            .arg(kEvery.count())
+            .toUtf8(),
+        meter.load(), "(this machine now)");
+}
+
 // A shown download window whose own line never answers: each figure brings its own line or lines.
 struct ShownWindow {
     CaretRest caretRest;
@@ -219,6 +239,7 @@ void windowRows(const QString& where) {
     ShownWindow shown;
     DownloadWindow& window = shown.window;
 
+    floorRow(where);
     const CaptureFigures paced = medianCapture({}, kl460::kMediumRecording, &window, &window.recording());
     row(label("window, 9600 baud, 16-char chunks: characters/s over 960 (median of 3)"), paced.rate / 960.0, ">= 0.99");
     row(label("window, 9600 baud: CPU s per wall s (median of 3)"), paced.load, "< 0.012");
