@@ -3,6 +3,7 @@
 #include "download/DataFile.h"
 #include "download/ExitCode.h"
 #include "seams/Clock.h"
+#include "seriallink/SerialSession.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 namespace gf {
 
 class Recording;
-class SerialSession;
 
 // Builds the data file's lines from the characters of a recording: a line feed ends a line, carriage
 // returns are dropped, the prompt ends the recording. A line not yet ended waits here for the rest.
@@ -99,9 +99,8 @@ public:
     static constexpr Nanos kProgressInterval = 500ms;
     // At line speed a capture pass begins at most this often: between passes the windows run while the
     // characters gather in the system, instead of waking the program at every chunk the adapter hands over.
-    // The end of a recording is noticed at most this late, and a line pulled out mid-rest loses at most this
-    // much of what it had already sent (about 120 characters at 9600 baud).
-    static constexpr Nanos kCapturePassEvery = 125ms;
+    // The end of a recording is noticed at most this late.
+    static constexpr Nanos kCapturePassEvery = SerialSession::kUnreadAtMost;
 
     // Given the checked number (its rounded value), the file to write, or nullopt to stop there.
     using FileChooser = std::function<std::optional<QString>(qint16 number)>;

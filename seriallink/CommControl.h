@@ -56,7 +56,8 @@ public:
     // Not a property of the control: while held, the line is read only when input() or a wait asks, not in
     // the background whenever window events run. Characters wait in the system meanwhile, so a loop that lets
     // input gather while the windows run is not woken at every chunk. Nothing is reordered; but a line that
-    // drops meanwhile takes what the system held with it, so hold for a fraction of a second only.
+    // drops meanwhile takes what the system held with it, so hold for a fraction of a second only. Released,
+    // what gathered is taken in at once.
     virtual void holdBackgroundReads(bool hold) = 0;
 };
 

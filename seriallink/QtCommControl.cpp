@@ -290,6 +290,14 @@ void QtCommControl::holdBackgroundReads(bool hold) {
         if (m_heldNotifier && m_heldNotifierWasOn)
             m_heldNotifier->setEnabled(true);
         m_heldNotifier.clear();
+        // What gathered is taken in at once: in the program's buffer it outlives a line that drops later.
+        if (m_port.isOpen()) {
+            try {
+                pullPending();
+            } catch (const CommError&) {
+                // lost just now: the next read reports it
+            }
+        }
         return;
     }
     // QSerialPort reads whenever the event loop runs, through a read notifier among its children; it turns

@@ -13,7 +13,8 @@ SerialSession::SerialSession(CommControl& comm, const Clock& clock, EventPump& p
 
 namespace {
 
-// While a capture lets input gather, characters wait in the system instead of waking it at every chunk.
+// While the program waits or lets input gather, characters wait in the system instead of waking it at every
+// chunk; released, what gathered is taken in.
 class BackgroundReadsHeld {
 public:
     explicit BackgroundReadsHeld(CommControl& comm) : m_comm(comm) { m_comm.holdBackgroundReads(true); }
@@ -32,7 +33,17 @@ void SerialSession::pauseUntil(Nanos start, Nanos limit, bool inclusive) {
 }
 
 void SerialSession::waitHundredths(Hundredths n) {
-    pauseUntil(m_clock.now(), n);
+    const Nanos start = m_clock.now();
+    // In slices, the line read between them: a device that streams does not wake the program at every chunk,
+    // and what it sent is in the program's buffer before long.
+    for (;;) {
+        const Nanos elapsed = m_clock.now() - start;
+        if (elapsed > n || m_pump.quitting())
+            return;
+        const Nanos slice = std::min<Nanos>(n - elapsed, kUnreadAtMost);
+        BackgroundReadsHeld held(m_comm);
+        pauseUntil(m_clock.now(), slice, slice < n - elapsed);
+    }
 }
 
 void SerialSession::flushInput() {
@@ -69,7 +80,7 @@ bool SerialSession::sendCommand(const QByteArray& command, const QByteArray& dat
 
 void SerialSession::letInputGather(Nanos d) {
     BackgroundReadsHeld held(m_comm);
-    m_pump.rest(d);
+    m_pump.rest(std::min(d, kUnreadAtMost));
 }
 
 QByteArray SerialSession::takeWaiting(int max, char stopAt, bool* lineFailed) {

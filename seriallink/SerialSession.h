@@ -51,6 +51,9 @@ public:
     static constexpr int kCharsPerPass = 4096;
     // How long a polling loop idles, at most, before it gives the windows their next turn.
     static constexpr Nanos kPollSlice = 20ms;
+    // Longest the line is left unread while the program waits or lets input gather: a line pulled out then
+    // loses at most this much of what it had already sent (about 120 characters at 9600 baud).
+    static constexpr Nanos kUnreadAtMost = 125ms;
     // Of the probe's reply only this much of the end is kept: the marker and the line feeds are looked for as
     // it comes, so a device that floods the line cannot fill the memory.
     static constexpr qsizetype kProbeReplyKept = 4 * 1024;
@@ -93,8 +96,8 @@ public:
     void awaitInput(Nanos limit) { m_comm.waitForNewInput(limit); }
     // Gives the windows a turn: clicks and closes happen here.
     void giveWindowsATurn() { m_pump.processEvents(); }
-    // Lets characters gather in the system for `d` while the windows run: the line is not read meanwhile, so
-    // window events are not woken at every chunk that arrives.
+    // Lets characters gather in the system for `d` (kUnreadAtMost at most) while the windows run: the line is
+    // not read meanwhile, so window events are not woken at every chunk that arrives.
     void letInputGather(Nanos d);
     bool closing() const { return m_pump.quitting(); }
     Nanos now() const { return m_clock.now(); }

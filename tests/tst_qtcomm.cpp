@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QtTest>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 using namespace gf;
@@ -330,12 +331,13 @@ void TestQtComm::inputGathersWhileTheWindowsRun_data() {
 }
 
 // While a capture lets input gather, the window events run but the line is not read behind its back: the
-// reply waits in the system, whole, for the next read. Afterwards the line is read in the background again.
+// reply waits in the system, whole, for the next read, and is taken in when the gathering ends. Afterwards
+// the line is read in the background again.
 void TestQtComm::inputGathersWhileTheWindowsRun() {
     QFETCH(bool, gathering);
-    SimProcess sim({"--unpaced"});
-    GF_REQUIRE_SIM(sim);
-    QtCommControl comm(PortMap::fromList({sim.device()}));
+    auto sim = std::make_unique<SimProcess>(QStringList{"--unpaced"});
+    GF_REQUIRE_SIM(*sim);
+    QtCommControl comm(PortMap::fromList({sim->device()}));
     openOnSim(comm);
     comm.setInputLen(0);
     SteadyClock clock;
@@ -346,11 +348,14 @@ void TestQtComm::inputGathersWhileTheWindowsRun() {
     LineReads reads;
     bool windowEventRan = false;
     QTimer::singleShot(50, [&] { windowEventRan = true; });
+    const auto gatherOrRest = [&] {
+        if (gathering)
+            session.letInputGather(SerialSession::kUnreadAtMost);
+        else
+            pump.rest(SerialSession::kUnreadAtMost);
+    };
     comm.output("V");
-    if (gathering)
-        session.letInputGather(std::chrono::milliseconds(400));
-    else
-        pump.rest(std::chrono::milliseconds(400));
+    gatherOrRest();
     QVERIFY(windowEventRan);
     QCOMPARE(reads.count == 0, gathering);
     QCOMPARE(comm.inBufferCount(), reply.size());
@@ -358,8 +363,14 @@ void TestQtComm::inputGathersWhileTheWindowsRun() {
 
     reads.count = 0;
     comm.output("V");
-    pump.rest(std::chrono::milliseconds(400));
+    pump.rest(SerialSession::kUnreadAtMost);
     QVERIFY(reads.count > 0);
+    QCOMPARE(comm.input(), reply);
+
+    // Once the gathering is over, what came is in the program: a line that drops then loses none of it.
+    comm.output("V");
+    gatherOrRest();
+    sim.reset();
     QCOMPARE(comm.input(), reply);
 }
 

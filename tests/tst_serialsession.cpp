@@ -30,8 +30,8 @@ struct Line {
 class TestSerialSession : public QObject {
     Q_OBJECT
 private slots:
-    void waitIsStrictAndRunsNoInput_data();
-    void waitIsStrictAndRunsNoInput();
+    void waitIsStrictRunsNoInputAndReadsInSlices_data();
+    void waitIsStrictRunsNoInputAndReadsInSlices();
     void sendCommandPacing_data();
     void sendCommandPacing();
     void sendCommandDiscardsEarlierInput();
@@ -57,7 +57,7 @@ private slots:
     void probeKeepsOnlyTheEndOfAFlood();
 };
 
-void TestSerialSession::waitIsStrictAndRunsNoInput_data() {
+void TestSerialSession::waitIsStrictRunsNoInputAndReadsInSlices_data() {
     QTest::addColumn<int>("n");
     QTest::newRow("0 returns once the clock moved") << 0;
     QTest::newRow("1") << 1;
@@ -67,9 +67,23 @@ void TestSerialSession::waitIsStrictAndRunsNoInput_data() {
     QTest::newRow("most negative") << -32768;
 }
 
-void TestSerialSession::waitIsStrictAndRunsNoInput() {
+void TestSerialSession::waitIsStrictRunsNoInputAndReadsInSlices() {
     QFETCH(int, n);
     Line line;
+    // The line is not left unread for longer than a slice: a streaming device does not wake the program at
+    // every chunk, and what it sent is taken in between slices.
+    int pausesReading = 0;
+    int releasesSeen = 0;
+    Nanos unreadSince = line.clock.now();
+    Nanos longestUnread{};
+    line.pump.onPause = [&](Nanos d) {
+        pausesReading += line.comm.held ? 0 : 1;
+        if (line.comm.releases != releasesSeen) {
+            releasesSeen = line.comm.releases;
+            unreadSince = line.clock.now();
+        }
+        longestUnread = std::max(longestUnread, line.clock.now() + d - unreadSince);
+    };
     const Nanos start = line.clock.now();
     line.session.waitHundredths(Hundredths(n));
     const Nanos elapsed = line.elapsedSince(start);
@@ -80,6 +94,9 @@ void TestSerialSession::waitIsStrictAndRunsNoInput() {
         QVERIFY(elapsed < Nanos(10ms) * n + 1ms);
     }
     QCOMPARE(line.pump.processed, 0);
+    QCOMPARE(pausesReading, 0);
+    QVERIFY(!line.comm.held);
+    QVERIFY(longestUnread <= SerialSession::kUnreadAtMost + 1ms);
 }
 
 void TestSerialSession::sendCommandPacing_data() {

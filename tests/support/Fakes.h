@@ -34,6 +34,8 @@ public:
     }
     void pause(Nanos d) override {
         ++pauses;
+        if (onPause)
+            onPause(d);
         m_clock.advance(std::max(d, Nanos(1)));
     }
     // The windows run while the time passes: a click or a close can come at its start.
@@ -53,7 +55,8 @@ public:
     int rests = 0;
     // Stands for a click or a close that the user makes while events are processed.
     std::function<void()> onProcessEvents;
-    // Sees each rest as it starts.
+    // See each pause and each rest as it starts.
+    std::function<void(Nanos)> onPause;
     std::function<void(Nanos)> onRest;
 
 private:
@@ -108,7 +111,10 @@ public:
     void output(const QByteArray& data) override;
     QByteArray input() override;
     void waitForNewInput(Nanos limit) override;
-    void holdBackgroundReads(bool hold) override { held = hold; }
+    void holdBackgroundReads(bool hold) override {
+        releases += held && !hold ? 1 : 0;
+        held = hold;
+    }
     void refreshPorts() override { ++refreshes; }
     QString deviceName(qint16 port) const override {
         return m_devices.count(port) ? QStringLiteral("/dev/fake%1").arg(port) : QString();
@@ -125,6 +131,7 @@ public:
     bool dtr = false;
     int refreshes = 0;
     bool held = false; // background reads held
+    int releases = 0;
 
 private:
     void maybeFail(Op op);
