@@ -53,6 +53,24 @@ struct Connected : Rig {
     }
 };
 
+// A data box of its own, shown, and numbered lines that arrive in it with a refresh.
+struct ShownBox {
+    Recording recording;
+    DataBox box{recording, QStringLiteral("Waiting...")};
+    ShownBox() {
+        box.resize(300, 200);
+        box.show();
+    }
+    void arrive(int count) {
+        QList<QByteArray> lines;
+        for (int i = 0; i < count; ++i)
+            lines << QByteArray::number(recording.size() + i + 1);
+        recording.append(lines);
+        box.showNewLines();
+        QCoreApplication::processEvents();
+    }
+};
+
 } // namespace
 
 // Stands for the desktop's file manager: what it was asked to show.
@@ -714,22 +732,12 @@ void TestDownload::dataBoxScrollBarRepaintsOnlyWhatMoved() {
     QFETCH(int, arriving);
     QFETCH(bool, following);
     QFETCH(bool, repaints);
-    Recording recording;
-    DataBox box(recording, QStringLiteral("Waiting..."));
-    box.resize(300, 200);
-    box.show();
+    ShownBox shown;
+    DataBox& box = shown.box;
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QScrollBar* bar = box.verticalScrollBar();
-    const auto arrive = [&](int count) {
-        QList<QByteArray> lines;
-        for (int i = 0; i < count; ++i)
-            lines << QByteArray::number(recording.size() + i + 1);
-        recording.append(lines);
-        box.showNewLines();
-        QCoreApplication::processEvents();
-    };
-    recording.start(9);
-    arrive(held);
+    shown.recording.start(9);
+    shown.arrive(held);
     if (!following)
         box.scrollToTop();
     QTest::qWait(50);
@@ -743,7 +751,7 @@ void TestDownload::dataBoxScrollBarRepaintsOnlyWhatMoved() {
         }
     } painted;
     bar->installEventFilter(&painted);
-    arrive(arriving);
+    shown.arrive(arriving);
     QTest::qWait(50);
     bar->removeEventFilter(&painted);
 
@@ -806,22 +814,14 @@ void TestDownload::dataBoxShowsWholeLines() {
 // The box shows the newest line whatever the number of lines, stays where the user scrolled to, and follows
 // again once they are back at the end.
 void TestDownload::dataBoxFollowsUnlessScrolledUp() {
-    Recording recording;
-    DataBox box(recording, QStringLiteral("Waiting..."));
-    box.resize(300, 200);
-    box.show();
+    ShownBox shown;
+    Recording& recording = shown.recording;
+    DataBox& box = shown.box;
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const auto rowVisible = [&](int row) {
         return box.visualRect(box.model()->index(row, 0)).intersects(box.viewport()->rect());
     };
-    const auto arrive = [&](int count) {
-        QList<QByteArray> lines;
-        for (int i = 0; i < count; ++i)
-            lines << QByteArray::number(recording.size() + i + 1);
-        recording.append(lines);
-        box.showNewLines();
-        QCoreApplication::processEvents();
-    };
+    const auto arrive = [&](int count) { shown.arrive(count); };
     recording.start(9);
     for (int i = 0; i < 30; ++i)
         arrive(1000);
