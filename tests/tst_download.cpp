@@ -115,6 +115,7 @@ private slots:
     void progressText_data();
     void progressText();
     void dataBoxFollowsUnlessScrolledUp();
+    void newLinesAndTheirCountAreOneRepaint();
     void dataBoxScrollBarRepaintsOnlyWhatMoved_data();
     void dataBoxScrollBarRepaintsOnlyWhatMoved();
     void dataBoxShowsWholeLines_data();
@@ -847,6 +848,51 @@ void TestDownload::dataBoxFollowsUnlessScrolledUp() {
     recording.start(10);
     QCOMPARE(box.model()->rowCount(), 1);
     QCOMPARE(box.toPlainText(), QStringLiteral("Waiting..."));
+}
+
+// A progress report shows the lines that came with it and their count in one repaint of the window: a
+// second one, for the rows once laid out, would wake the program again and, under X, wait for the server.
+// Lines no report follows are still shown, by the box itself.
+void TestDownload::newLinesAndTheirCountAreOneRepaint() {
+    Connected rig("12.5\n>");
+    DownloadWindow& window = *rig.window;
+    auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto lastRowShown = [&] {
+        const int last = box->model()->rowCount() - 1;
+        return box->visualRect(box->model()->index(last, 0)).intersects(box->viewport()->rect());
+    };
+    struct RepaintCounter : QObject {
+        int repaints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            repaints += event->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } counter;
+    window.recording().start(3);
+    QList<QByteArray> lines;
+    for (int round = 1; round <= 3; ++round) {
+        lines.clear();
+        for (int i = 0; i < 40; ++i)
+            lines << QByteArrayLiteral("01/01/26 00:00   14.0052   14.0");
+        window.recording().append(lines);
+        QCoreApplication::processEvents();
+        counter.repaints = 0;
+        window.installEventFilter(&counter);
+        CaptureProgress progress;
+        progress.lines = 40 * round;
+        window.progress(progress);
+        // Everything the report set off, timers of no delay included, and no more.
+        QTest::qWait(50);
+        window.removeEventFilter(&counter);
+        QCOMPARE(counter.repaints, 1);
+        QCOMPARE(box->model()->rowCount(), 40 * round + 1);
+        QVERIFY(lastRowShown());
+    }
+
+    window.recording().append({QByteArrayLiteral("unreported")});
+    QTRY_COMPARE_WITH_TIMEOUT(box->model()->rowCount(), 122, 5000);
+    QVERIFY(lastRowShown());
 }
 
 // When a download ends, the window says how, with the lines kept and where, in words a screen reader reads; the

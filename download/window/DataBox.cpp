@@ -68,7 +68,12 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
     auto* sparing = new SparingScrollBar(Qt::Vertical, this);
     setVerticalScrollBar(sparing);
     connect(sparing, &QScrollBar::actionTriggered, this, &DataBox::verticalScrollbarAction);
-    connect(sparing, &QScrollBar::valueChanged, this, &DataBox::verticalScrollbarValueChanged);
+    // The view's handler asks where the mouse is, a round trip to the display server; a box following the
+    // recording moves under a mouse that did not, so it is skipped then.
+    connect(sparing, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_scrollingToFollow)
+            verticalScrollbarValueChanged(value);
+    });
     // A table of one column without headers or grid, which reads as a list. Unlike a list view, it does
     // not lay every row out again when rows are added: showing new lines costs the same at line 100,000
     // as at line 1,000. Every row is one line of the same height, never measured one by one.
@@ -89,7 +94,7 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_refresh.setSingleShot(true);
-    m_refresh.setInterval(kShowNewLinesEvery);
+    m_refresh.setInterval(kShowUnreportedLinesAfter);
     connect(&m_refresh, &QTimer::timeout, this, &DataBox::showNewLines);
     connect(&recording, &Recording::started, this, [this] {
         m_refresh.stop();
@@ -107,8 +112,11 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
     // with it. Whether it follows is the user's choice, made with the scroll bar.
     QScrollBar* bar = verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
-        if (m_following)
-            verticalScrollBar()->setValue(max);
+        if (!m_following)
+            return;
+        m_scrollingToFollow = true;
+        verticalScrollBar()->setValue(max);
+        m_scrollingToFollow = false;
     });
     connect(bar, &QScrollBar::valueChanged, this,
             [this](int value) { m_following = value >= verticalScrollBar()->maximum(); });
@@ -119,6 +127,9 @@ void DataBox::showNewLines() {
     const int before = m_rows->rowCount();
     if (!m_rows->showArrived())
         return;
+    // Laid out now rather than at the view's next turn: the rows, the scroll and the progress beside them
+    // are then drawn in one repaint.
+    executeDelayedItemsLayout();
     // Measuring text is costly: only a line longer than any before it is measured. A logger's lines are
     // digits and spaces, as wide as they are long.
     bool wider = false;

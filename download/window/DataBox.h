@@ -18,9 +18,11 @@ class RecordingRows;
 class DataBox final : public QTableView {
     Q_OBJECT
 public:
-    // As often as the download window's progress, which shows the new lines with it in one repaint.
-    static constexpr auto kShowNewLinesEvery =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Downloader::kProgressInterval);
+    // The download window shows new lines with each progress report, in the same repaint. Lines that no
+    // report follows within twice its interval are shown by the box itself: a timer of its own that fired
+    // between reports would wake the program once more and repaint twice.
+    static constexpr auto kShowUnreportedLinesAfter =
+        2 * std::chrono::duration_cast<std::chrono::milliseconds>(Downloader::kProgressInterval);
 
     DataBox(const Recording& recording, const QString& placeholder, QWidget* parent = nullptr);
 
@@ -48,6 +50,7 @@ private:
 
     QTimer m_refresh;
     bool m_following = true;
+    bool m_scrollingToFollow = false;
     int m_widest = 0;
     qsizetype m_longest = 0; // characters of the longest line measured
 };
