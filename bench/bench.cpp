@@ -159,45 +159,6 @@ double plainRead(long recording) {
 
 } // namespace
 
-// The data box of `window`: what showing new lines costs once it holds 100,000 lines, against 1,000.
-void boxRows(DownloadWindow& window, const QString& where) {
-    const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
-    // Appending to the data box: cost of a line near line 100,000 over one near line 1,000, each the median of
-    // seven refreshes of 200 lines (a single one is a millisecond: too short to trust alone).
-    auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
-    window.recording().start(1);
-    constexpr size_t kRound = 200;
-    constexpr int kRounds = 7;
-    const auto lines = kl460::LoggerModel::sampleLines(100000 + kRound * kRounds, 5);
-    auto costAt = [&](size_t from) {
-        std::vector<double> rounds;
-        for (int r = 0; r < kRounds; ++r, from += kRound) {
-            QElapsedTimer t;
-            t.start();
-            for (size_t i = from; i < from + kRound; ++i)
-                window.recording().append({QByteArray::fromStdString(lines[i])});
-            box->showNewLines();
-            QApplication::processEvents();
-            rounds.push_back(static_cast<double>(t.nsecsElapsed()));
-        }
-        std::sort(rounds.begin(), rounds.end());
-        return rounds[kRounds / 2];
-    };
-    for (size_t i = 0; i < 1000; ++i)
-        window.recording().append({QByteArray::fromStdString(lines[i])});
-    const double early = costAt(1000);
-    for (size_t i = 1000 + kRound * kRounds; i < 100000; ++i) {
-        window.recording().append({QByteArray::fromStdString(lines[i])});
-        if (i % 30 == 0) {
-            box->showNewLines(); // the ten-a-second refresh, here at every capture pass: the worst case
-            QApplication::processEvents();
-        }
-    }
-    const double late = costAt(100000);
-    row(label("data box: cost of line 100,000 over line 1,000"), late / early, "< 1.3");
-    row(label("data box: milliseconds to show 200 new lines at line 100,000"), late / 1e6, "");
-}
-
 // What merely waking costs on this machine at this moment: an event loop woken as often as a capture pass,
 // doing nothing. On a virtual machine it swings with the host from run to run, and the processor figures
 // of the window with it.
@@ -232,6 +193,55 @@ struct ShownWindow {
     DownloadWindow window{idle, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}}};
     ShownWindow() { window.show(); }
 };
+
+// The data box of `window`: what showing new lines costs once it holds 100,000 lines, against 1,000 in a second
+// window of the same size. The two take turns, round after round, so that what the machine does meanwhile
+// weighs on both alike; each figure is the median of its rounds of 200 lines (one is well under a millisecond).
+void boxRows(DownloadWindow& window, const QString& where) {
+    const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
+    constexpr size_t kRound = 200;
+    constexpr int kRounds = 15;
+    const auto lines = kl460::LoggerModel::sampleLines(100000 + kRound * kRounds, 5);
+    ShownWindow second;
+    second.window.resize(window.size());
+    struct Held {
+        explicit Held(DownloadWindow& w) : window(w), box(w.findChild<DataBox*>(QStringLiteral("txtData"))) {}
+        DownloadWindow& window;
+        DataBox* box;
+        size_t next = 0;
+        std::vector<double> rounds;
+    };
+    Held few(second.window);
+    Held many(window);
+    const auto arrive = [&](Held& held, size_t count) {
+        for (const size_t end = held.next + count; held.next < end; ++held.next)
+            held.window.recording().append({QByteArray::fromStdString(lines[held.next])});
+        held.box->showNewLines();
+        QApplication::processEvents();
+    };
+    for (Held* held : {&few, &many}) {
+        held->window.recording().start(1);
+        // Thirty lines a refresh, as many as a capture pass brings: the box grows as it does in a download.
+        while (held->next < (held == &few ? 1000 : 100000))
+            arrive(*held, 30);
+    }
+    for (int r = 0; r < kRounds; ++r) {
+        for (Held* held : {&few, &many}) {
+            QElapsedTimer t;
+            t.start();
+            arrive(*held, kRound);
+            held->rounds.push_back(static_cast<double>(t.nsecsElapsed()));
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double early = median(few.rounds);
+    const double late = median(many.rounds);
+    row(label("data box: cost of line 100,000 over line 1,000"), late / early, "< 1.3");
+    row(label("data box: milliseconds to show 200 new lines at line 100,000"), late / 1e6, "");
+}
 
 // The download window's figures, on whatever display the application has: `where` names it.
 void windowRows(const QString& where) {

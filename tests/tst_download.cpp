@@ -858,6 +858,7 @@ void TestDownload::newLinesAndTheirCountAreOneRepaint() {
     DownloadWindow& window = *rig.window;
     auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setFocus(); // no blinking caret among the repaints counted
     const auto lastRowShown = [&] {
         const int last = box->model()->rowCount() - 1;
         return box->visualRect(box->model()->index(last, 0)).intersects(box->viewport()->rect());
