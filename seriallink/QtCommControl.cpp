@@ -9,12 +9,19 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace gf {
+
+namespace {
+// Every lock format fits in far less.
+constexpr qsizetype kLockFileReadAtMost = 256;
+} // namespace
 
 QStringList QtCommControl::defaultLockFolders() {
 #ifdef Q_OS_UNIX
@@ -30,26 +37,26 @@ std::optional<qint64> QtCommControl::lockHolder(const QString& device, const QSt
 #ifdef Q_OS_UNIX
     const QString name = QStringLiteral("LCK..") + QFileInfo(device).fileName();
     for (const QString& folder : folders) {
-        QFile lock(QDir(folder).filePath(name));
-        if (!lock.open(QIODevice::ReadOnly))
+        // Only a regular file is a lock: a pipe left in its place (some of these folders are open to every
+        // user) would block the open, and the connection with it, for good.
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
             continue;
-        const QByteArray content = lock.read(256);
-        qint64 pid = 0;
-        bool ok = false;
-        if (content.size() == 4 && !content.contains('\n')) {
-            // The binary form: a native int.
-            qint32 binary = 0;
-            std::memcpy(&binary, content.constData(), sizeof binary);
-            pid = binary;
-            ok = true;
-        } else {
-            // "   1234\n" of older programs, or Qt's "1234\nprogram\nhost\n": the number comes first.
-            pid = content.split('\n').value(0).trimmed().toLongLong(&ok);
-        }
-        if (!ok || pid <= 0)
+        struct stat st {};
+        QByteArray content(kLockFileReadAtMost, '\0');
+        ssize_t got = -1;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            got = ::read(fd, content.data(), static_cast<size_t>(content.size()));
+        ::close(fd);
+        if (got < 0)
+            continue;
+        content.truncate(static_cast<qsizetype>(got));
+        const std::optional<qint64> pid = lockFilePid(content);
+        if (!pid)
             continue;
         // A lock whose process has ended is stale; Qt's own check removes it when the port is opened.
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)
+        if (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno == EPERM)
             return pid;
     }
 #else
@@ -57,6 +64,25 @@ std::optional<qint64> QtCommControl::lockHolder(const QString& device, const QSt
     Q_UNUSED(folders)
 #endif
     return std::nullopt;
+}
+
+std::optional<qint64> QtCommControl::lockFilePid(const QByteArray& content) {
+    qint64 pid = 0;
+    bool ok = false;
+    // The binary form is a native 4-byte int. Process numbers stay far below 2^24, so one of its bytes is
+    // zero, which no text form has; any other byte may be a newline or a digit.
+    if (content.size() == 4 && content.contains('\0')) {
+        qint32 binary = 0;
+        std::memcpy(&binary, content.constData(), sizeof binary);
+        pid = binary;
+        ok = true;
+    } else {
+        // "   1234\n" of older programs, or Qt's "1234\nprogram\nhost\n": the number comes first.
+        pid = content.split('\n').value(0).trimmed().toLongLong(&ok);
+    }
+    if (!ok || pid <= 0)
+        return std::nullopt;
+    return pid;
 }
 
 QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {

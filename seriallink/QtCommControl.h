@@ -46,6 +46,8 @@ public:
     // The process that holds a live lock on `device` in one of `folders`, if any. Reads both the format of
     // older terminal programs (the process number as text, or as a 4-byte binary number) and Qt's own.
     static std::optional<qint64> lockHolder(const QString& device, const QStringList& folders);
+    // The process number a lock file's content names, in any of those formats.
+    static std::optional<qint64> lockFilePid(const QByteArray& content);
 
 private:
     void requireOpen() const;

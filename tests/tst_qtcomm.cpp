@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace gf;
@@ -66,6 +67,8 @@ private slots:
     void portHeldByAnotherProgram();
     void lockFilesOfOtherPrograms_data();
     void lockFilesOfOtherPrograms();
+    void lockFileContents_data();
+    void lockFileContents();
     void lockOnTheDeviceBehindALink_data();
     void lockOnTheDeviceBehindALink();
     void portWithoutPermission();
@@ -173,6 +176,7 @@ void TestQtComm::lockFilesOfOtherPrograms_data() {
     QTest::newRow("binary number, live holder") << "binary" << true << true;
     QTest::newRow("classic text, holder ended") << "text" << false << false;
     QTest::newRow("not a process number") << "garbage" << true << false;
+    QTest::newRow("a pipe in the lock's place") << "pipe" << true << false;
 }
 
 // Another terminal program holds the logger's port and says so with a lock file: the port is busy, and the
@@ -202,7 +206,9 @@ void TestQtComm::lockFilesOfOtherPrograms() {
         content = QByteArray::fromRawData(reinterpret_cast<const char*>(&pid), 4); // little-endian machines
     else
         content = "locked by someone\n";
-    {
+    if (format == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+    } else {
         QFile lock(lockPath);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(content);
@@ -322,6 +328,31 @@ void TestQtComm::countsWhatTheSystemHolds() {
     QCOMPARE(comm.inBufferCount(), 10); // CR LF KL215 CR LF >
     comm.clearInBuffer();
     QCOMPARE(comm.inBufferCount(), 0);
+}
+
+// What process a lock file names, in the formats other programs write. The binary one is a native int whose
+// bytes may be anything, a newline or a digit among them.
+void TestQtComm::lockFileContents_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("pid"); // 0: names no process
+    const auto binary = [](qint32 pid) { return QByteArray(reinterpret_cast<const char*>(&pid), sizeof pid); };
+    QTest::newRow("text, padded") << QByteArray("      1234\n") << qint64(1234);
+    QTest::newRow("text, four digits, no newline") << QByteArray("4321") << qint64(4321);
+    QTest::newRow("Qt's format") << QByteArray("1234\nminicom\nhost\n") << qint64(1234);
+    QTest::newRow("binary") << binary(1234) << qint64(1234);
+    QTest::newRow("binary, a newline byte") << binary(0x0A0A) << qint64(0x0A0A);
+    QTest::newRow("binary, newline lowest") << binary(0x1000A) << qint64(0x1000A);
+    QTest::newRow("binary, digit and space bytes") << binary(0x3120) << qint64(0x3120);
+    QTest::newRow("zero") << QByteArray("0\n") << qint64(0);
+    QTest::newRow("negative") << QByteArray("-5\n") << qint64(0);
+    QTest::newRow("empty") << QByteArray() << qint64(0);
+    QTest::newRow("words") << QByteArray("locked by someone\n") << qint64(0);
+}
+
+void TestQtComm::lockFileContents() {
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, pid);
+    QCOMPARE(QtCommControl::lockFilePid(content).value_or(0), pid);
 }
 
 void TestQtComm::inputGathersWhileTheWindowsRun_data() {
