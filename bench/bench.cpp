@@ -306,7 +306,7 @@ void plotRows(const QString& where) {
     constexpr double kCharactersPerSecond = 960;
     constexpr auto kFeedEvery = std::chrono::duration_cast<std::chrono::milliseconds>(Downloader::kCapturePassEvery);
     constexpr std::chrono::milliseconds kSettleFor{1500};
-    constexpr std::chrono::seconds kMeasureFor{10};
+    constexpr std::chrono::seconds kMeasureFor{5};
     const std::vector<size_t> sizes{1000, 10000, 30000, 100000};
     const auto lines = kl460::LoggerModel::sampleLines(static_cast<long>(sizes.back()) + 1000, 9);
     const auto wait = [](std::chrono::milliseconds span) {
@@ -333,26 +333,33 @@ void plotRows(const QString& where) {
         }
         wait(kSettleFor);
 
-        Meter meter;
-        double sent = 0; // characters, with each line's CR LF
-        QTimer feed;
-        QObject::connect(&feed, &QTimer::timeout, [&] {
-            const double due = meter.seconds() * kCharactersPerSecond;
-            QList<QByteArray> batch;
-            while (next < lines.size() && sent + static_cast<double>(lines[next].size() + 2) <= due) {
-                batch << QByteArray::fromStdString(lines[next]);
-                sent += static_cast<double>(lines[next].size() + 2);
-                ++next;
-            }
-            recording.append(batch);
-        });
-        feed.start(kFeedEvery);
-        wait(kMeasureFor);
-        feed.stop();
+        // The median of three spells: on a shared machine one alone can be off by half.
+        std::vector<double> loads;
+        for (int spell = 0; spell < 3; ++spell) {
+            Meter meter;
+            double sent = 0; // characters, with each line's CR LF
+            QTimer feed;
+            QObject::connect(&feed, &QTimer::timeout, [&] {
+                const double due = meter.seconds() * kCharactersPerSecond;
+                QList<QByteArray> batch;
+                while (next < lines.size() && sent + static_cast<double>(lines[next].size() + 2) <= due) {
+                    batch << QByteArray::fromStdString(lines[next]);
+                    sent += static_cast<double>(lines[next].size() + 2);
+                    ++next;
+                }
+                recording.append(batch);
+            });
+            feed.start(kFeedEvery);
+            wait(kMeasureFor);
+            feed.stop();
+            loads.push_back(meter.load());
+        }
         if (plot.parser().lines() != static_cast<qint64>(next))
             qFatal("the plot did not follow the recording");
-        row(label(QStringLiteral("live plot at 960 characters/s, %L1 lines held: CPU s per wall s").arg(held)),
-            meter.load(), "< 0.03");
+        std::sort(loads.begin(), loads.end());
+        row(label(QStringLiteral("live plot at 960 characters/s, %L1 lines held: CPU s per wall s (median of 3)")
+                      .arg(held)),
+            loads[1], "< 0.03");
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

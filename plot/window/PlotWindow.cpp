@@ -349,6 +349,7 @@ QStringList PlotWindow::checkLines() const {
 
 PlotWindow::Panel& PlotWindow::addPanel() {
     QScopedValueRollback<bool> ours(m_changing, true);
+    ++m_panelGeneration;
     Panel panel;
     panel.chart = new QChart;
     panel.chart->legend()->setAlignment(Qt::AlignTop);
@@ -590,7 +591,29 @@ void PlotWindow::setRanges(bool fit) {
     shadeGaps();
 }
 
+PlotWindow::XGiven PlotWindow::xGiven(double from, double to) const {
+    XGiven given;
+    given.from = from;
+    given.to = to;
+    for (const Panel& panel : m_panels) {
+        if (m_parser.timeAxis()) {
+            const auto* time = static_cast<const QDateTimeAxis*>(panel.x);
+            given.shown.emplace_back(static_cast<double>(time->min().toMSecsSinceEpoch()),
+                                     static_cast<double>(time->max().toMSecsSinceEpoch()));
+        } else {
+            const auto* line = static_cast<const QValueAxis*>(panel.x);
+            given.shown.emplace_back(line->min(), line->max());
+        }
+    }
+    given.width = m_panels.front().chart->size().width();
+    given.generation = m_panelGeneration;
+    return given;
+}
+
 void PlotWindow::setXRange(double from, double to) {
+    // The same range again, on the same axes at the same width, and nobody moved them meanwhile.
+    if (xGiven(from, to) == m_xGiven)
+        return;
     QScopedValueRollback<bool> ours(m_changing, true);
     if (m_parser.timeAxis()) {
         // Whole minutes, hours or days at the ticks; the year where the labels need it.
@@ -614,6 +637,7 @@ void PlotWindow::setXRange(double from, double to) {
         const QString last = QString::number(static_cast<qint64>(to));
         setRightMargin(QFontMetrics(m_panels.front().x->labelsFont()).horizontalAdvance(last) / 2 + kMargin);
     }
+    m_xGiven = xGiven(from, to);
 }
 
 void PlotWindow::setRightMargin(int margin) {

@@ -206,6 +206,20 @@ private:
     std::vector<RecordingCheck::Gap> m_gaps;
     int m_gapsVersion = 0;
     QString m_lastFolder;
+    // The x range last given to the axes, with what they showed then: a redraw that would give the same
+    // again skips the work, measuring the labels' text being much of a live redraw's cost.
+    struct XGiven {
+        double from = 0, to = 0;
+        std::vector<std::pair<double, double>> shown; // by every panel
+        qreal width = -1;
+        quint64 generation = 0;
+        bool operator==(const XGiven& o) const {
+            return from == o.from && to == o.to && shown == o.shown && width == o.width && generation == o.generation;
+        }
+    };
+    XGiven xGiven(double from, double to) const;
+    XGiven m_xGiven;
+    quint64 m_panelGeneration = 0; // new axes are given their range whatever the last one was
     QTimer m_redraw;
     QTimer m_refine;
 };
