@@ -386,9 +386,9 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
         <translation>Datenabruf - Diagramm</translation>
     </message>
     <message>
-        <source>%1 lines, %2 bytes
+        <source>%L1 lines, %L2 bytes
 %3 s</source>
-        <translation>%1 Zeilen, %2 Bytes
+        <translation>%L1 Zeilen, %L2 Bytes
 %3 s</translation>
     </message>
     <message>

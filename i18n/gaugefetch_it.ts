@@ -384,9 +384,9 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
         <translation>Scarico dati - Grafico</translation>
     </message>
     <message>
-        <source>%1 lines, %2 bytes
+        <source>%L1 lines, %L2 bytes
 %3 s</source>
-        <translation>%1 righe, %2 byte
+        <translation>%L1 righe, %L2 byte
 %3 s</translation>
     </message>
     <message>

@@ -941,10 +941,14 @@ void TestDownload::progressText_data() {
     QTest::addColumn<int>("bytes");
     QTest::addColumn<int>("elapsedMs");
     QTest::addColumn<int>("silentMs");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("flowing") << 120 << 4200 << 4500 << 20 << "120 lines, 4200 bytes\n4 s";
-    QTest::newRow("just under the silence shown") << 3 << 90 << 9000 << 3000 << "3 lines, 90 bytes\n9 s";
-    QTest::newRow("silent") << 3 << 90 << 12000 << 8100 << "3 lines, 90 bytes\n12 s, nothing for 8 s";
+    const QString english = QStringLiteral("en_US");
+    QTest::newRow("flowing") << 120 << 4200 << 4500 << 20 << english << "120 lines, 4,200 bytes\n4 s";
+    QTest::newRow("just under the silence shown") << 3 << 90 << 9000 << 3000 << english << "3 lines, 90 bytes\n9 s";
+    QTest::newRow("silent") << 3 << 90 << 12000 << 8100 << english << "3 lines, 90 bytes\n12 s, nothing for 8 s";
+    // Counts are written as the user's system writes numbers, as the end state writes them.
+    QTest::newRow("Italian digits") << 30000 << 990001 << 61000 << 0 << "it_IT" << "30.000 lines, 990.001 bytes\n61 s";
 }
 
 void TestDownload::progressText() {
@@ -952,13 +956,18 @@ void TestDownload::progressText() {
     QFETCH(int, bytes);
     QFETCH(int, elapsedMs);
     QFETCH(int, silentMs);
+    QFETCH(QString, locale);
     QFETCH(QString, text);
     CaptureProgress p;
     p.lines = lines;
     p.bytes = bytes;
     p.elapsed = std::chrono::milliseconds(elapsedMs);
     p.sinceLastChar = std::chrono::milliseconds(silentMs);
-    QCOMPARE(DownloadWindow::progressText(p), text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = DownloadWindow::progressText(p);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, text);
 }
 
 // What a screen reader hears: every control's text, the received lines included.

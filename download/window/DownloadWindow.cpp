@@ -202,7 +202,7 @@ QString DownloadWindow::progressText(const CaptureProgress& p) {
     using std::chrono::duration_cast;
     using std::chrono::seconds;
     QString text =
-        tr("%1 lines, %2 bytes\n%3 s").arg(p.lines).arg(p.bytes).arg(duration_cast<seconds>(p.elapsed).count());
+        tr("%L1 lines, %L2 bytes\n%3 s").arg(p.lines).arg(p.bytes).arg(duration_cast<seconds>(p.elapsed).count());
     if (p.sinceLastChar > kSilenceShownAfter)
         text += tr(", nothing for %1 s").arg(duration_cast<seconds>(p.sinceLastChar).count());
     return text;
