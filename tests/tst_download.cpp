@@ -948,7 +948,8 @@ void TestDownload::progressText_data() {
     QTest::newRow("just under the silence shown") << 3 << 90 << 9000 << 3000 << english << "3 lines, 90 bytes\n9 s";
     QTest::newRow("silent") << 3 << 90 << 12000 << 8100 << english << "3 lines, 90 bytes\n12 s, nothing for 8 s";
     // Counts are written as the user's system writes numbers, as the end state writes them.
-    QTest::newRow("Italian digits") << 30000 << 990001 << 61000 << 0 << "it_IT" << "30.000 lines, 990.001 bytes\n61 s";
+    QTest::newRow("Italian digits") << 30000 << 990001 << 61000 << 0 << "it_IT"
+                                    << "30.000 lines, 990.001 bytes\n61 s";
 }
 
 void TestDownload::progressText() {
