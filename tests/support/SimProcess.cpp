@@ -1,7 +1,9 @@
 #include "SimProcess.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace gf::test {
@@ -10,6 +12,8 @@ SimProcess::SimProcess(const QStringList& args) {
     m_process.setProgram(QStringLiteral(KL460_SIM_PATH));
     m_process.setArguments(args);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    // A test or bench stopped from outside does not leave its simulator behind, holding a pseudo-terminal.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start();
     if (!m_process.waitForStarted(5000)) {
         m_error = m_process.errorString();
