@@ -53,6 +53,11 @@ struct Connected : Rig {
     }
 };
 
+// Whether the box shows `row`, whole or in part.
+bool rowInView(const DataBox& box, int row) {
+    return box.visualRect(box.model()->index(row, 0)).intersects(box.viewport()->rect());
+}
+
 // A data box of its own, shown, and numbered lines that arrive in it with a refresh.
 struct ShownBox {
     Recording recording;
@@ -712,7 +717,6 @@ void TestDownload::progressLabelFollowsTheCapture() {
     QVERIFY(label->geometry().top() >= button.bottom()); // below the button, clear of the layout's controls
 }
 
-// However long a line, the box can be scrolled to its end; lines that fit need no scrolling across.
 void TestDownload::dataBoxScrollBarRepaintsOnlyWhatMoved_data() {
     QTest::addColumn<int>("held");     // lines in the box already
     QTest::addColumn<int>("arriving"); // lines of the next refresh
@@ -771,6 +775,7 @@ void TestDownload::dataBoxScrollBarRepaintsOnlyWhatMoved() {
              bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+// However long a line, the box can be scrolled to its end; lines that fit need no scrolling across.
 void TestDownload::dataBoxShowsWholeLines_data() {
     QTest::addColumn<QList<QByteArray>>("batches"); // lines arriving, a refresh after each batch
     QTest::addColumn<bool>("scrollsAcross");
@@ -819,9 +824,7 @@ void TestDownload::dataBoxFollowsUnlessScrolledUp() {
     Recording& recording = shown.recording;
     DataBox& box = shown.box;
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    const auto rowVisible = [&](int row) {
-        return box.visualRect(box.model()->index(row, 0)).intersects(box.viewport()->rect());
-    };
+    const auto rowVisible = [&](int row) { return rowInView(box, row); };
     const auto arrive = [&](int count) { shown.arrive(count); };
     recording.start(9);
     for (int i = 0; i < 30; ++i)
@@ -859,10 +862,7 @@ void TestDownload::newLinesAndTheirCountAreOneRepaint() {
     auto* box = window.findChild<DataBox*>(QStringLiteral("txtData"));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     box->setFocus(); // no blinking caret among the repaints counted
-    const auto lastRowShown = [&] {
-        const int last = box->model()->rowCount() - 1;
-        return box->visualRect(box->model()->index(last, 0)).intersects(box->viewport()->rect());
-    };
+    const auto lastRowShown = [&] { return rowInView(*box, box->model()->rowCount() - 1); };
     struct RepaintCounter : QObject {
         int repaints = 0;
         bool eventFilter(QObject*, QEvent* event) override {

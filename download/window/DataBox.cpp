@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace gf {
@@ -114,9 +115,8 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
         if (!m_following)
             return;
-        m_scrollingToFollow = true;
+        const QScopedValueRollback<bool> following(m_scrollingToFollow, true);
         verticalScrollBar()->setValue(max);
-        m_scrollingToFollow = false;
     });
     connect(bar, &QScrollBar::valueChanged, this,
             [this](int value) { m_following = value >= verticalScrollBar()->maximum(); });
