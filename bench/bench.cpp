@@ -116,7 +116,13 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
     return {rate.rate(), meter.load(), outcome.progress.bytes, meter.wakeUps()};
 }
 
-// The median of three downloads: on a shared machine one run alone can be off by half.
+// The middle value of `values`: on a shared machine one measure alone can be off by half.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median of three downloads.
 CaptureFigures medianCapture(const QStringList& simArgs, long recording, DownloadView* view, Recording* lines) {
     std::vector<CaptureFigures> runs;
     for (int i = 0; i < 3; ++i)
@@ -125,8 +131,7 @@ CaptureFigures medianCapture(const QStringList& simArgs, long recording, Downloa
         std::vector<double> values;
         for (const CaptureFigures& r : runs)
             values.push_back(static_cast<double>(r.*field));
-        std::sort(values.begin(), values.end());
-        return values[1];
+        return median(values);
     };
     return {middle(&CaptureFigures::rate), middle(&CaptureFigures::load), runs.front().bytes,
             middle(&CaptureFigures::wakeUps)};
@@ -233,10 +238,6 @@ void boxRows(DownloadWindow& window, const QString& where) {
             held->rounds.push_back(static_cast<double>(t.nsecsElapsed()));
         }
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     const double early = median(few.rounds);
     const double late = median(many.rounds);
     row(label("data box: cost of line 100,000 over line 1,000"), late / early, "< 1.3");
@@ -333,7 +334,7 @@ void plotRows(const QString& where) {
         }
         wait(kSettleFor);
 
-        // The median of three spells: on a shared machine one alone can be off by half.
+        // The median of three spells.
         std::vector<double> loads;
         for (int spell = 0; spell < 3; ++spell) {
             Meter meter;
@@ -356,10 +357,9 @@ void plotRows(const QString& where) {
         }
         if (plot.parser().lines() != static_cast<qint64>(next))
             qFatal("the plot did not follow the recording");
-        std::sort(loads.begin(), loads.end());
         row(label(QStringLiteral("live plot at 960 characters/s, %L1 lines held: CPU s per wall s (median of 3)")
                       .arg(held)),
-            loads[1], "< 0.03");
+            median(loads), "< 0.03");
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
