@@ -102,7 +102,9 @@ void TestSim::pacing_data() {
     // Recording 1 is 794 characters with its prompt: at 19200 baud, 10 bits a character, 0.41 s.
     QTest::newRow("19200 baud, chunked") << QStringList{"--baud", "19200"} << 350 << 1500;
     QTest::newRow("19200 baud, one by one") << QStringList{"--baud", "19200", "--chunk", "1"} << 350 << 1500;
-    QTest::newRow("unpaced") << QStringList{"--unpaced"} << 0 << 300;
+    // Unpaced, it takes less than the default 9600 baud would (0.83 s), however busy the machine: CI once
+    // took 355 ms for what usually takes far less.
+    QTest::newRow("unpaced") << QStringList{"--unpaced"} << 0 << 800;
 }
 
 void TestSim::pacing() {
