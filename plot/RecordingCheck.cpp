@@ -34,6 +34,16 @@ QString number(double y) {
 
 } // namespace
 
+bool RecordingCheck::Column::isSuspect(double y) const {
+    return sentinel(y) || y < farBelow || y > farAbove;
+}
+
+bool RecordingCheck::Column::operator==(const Column& o) const {
+    // What decides which readings are drawn as suspects, and where the gaps are.
+    return column == o.column && farBelow == o.farBelow && farAbove == o.farAbove && suspects == o.suspects &&
+           gapList == o.gapList;
+}
+
 QString RecordingCheck::Column::title() const {
     const QString named = name.isEmpty() ? tr("Column %1").arg(column) : name;
     return unit.isEmpty() ? named : QStringLiteral("%1 [%2]").arg(named, unit);
@@ -102,6 +112,10 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
         const double q01 = quantile(work, 0.01);
         const double q99 = quantile(work, 0.99);
         const double spread = q99 - q01;
+        if (spread > 0) {
+            c.farBelow = q01 - kFarOutside * spread;
+            c.farAbove = q99 + kFarOutside * spread;
+        }
         bool usual = false;
         for (const QPointF& point : p) {
             const double y = point.y();
@@ -112,7 +126,7 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
                 c.usualLow = usual ? std::min(c.usualLow, y) : y;
                 c.usualHigh = usual ? std::max(c.usualHigh, y) : y;
                 usual = true;
-                if (spread > 0 && (y < q01 - kFarOutside * spread || y > q99 + kFarOutside * spread))
+                if (y < c.farBelow || y > c.farAbove)
                     why = Suspect::Why::FarOutside;
                 else
                     continue;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 namespace gf {
@@ -53,6 +54,12 @@ public:
         double backTo = 0;
         qint64 suspects = 0;
         std::vector<Suspect> listedSuspects;
+        // Readings below or above these are far outside the column's range.
+        double farBelow = -std::numeric_limits<double>::infinity();
+        double farAbove = std::numeric_limits<double>::infinity();
+        // Whether a reading of this column is one of its suspects, as the check counts them.
+        bool isSuspect(double y) const;
+        bool operator==(const Column& o) const;
         // "Estensimetro 1 [mm]", or "Column 3" without a name.
         QString title() const;
     };

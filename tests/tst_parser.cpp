@@ -309,24 +309,38 @@ void TestParser::checkFindsFaults() {
 // no reading of that column, names quoted where they hold a comma.
 void TestParser::csv_data() {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("csv");
     QTest::newRow("European spreadsheet, a reading missing")
         << QByteArray("Data;Ora;Estensimetro 1 [mm];Temperatura [\xc2\xb0"
                       "C]\n01.03.2026;00:00;12,30;6,5\n01.03.2026;00:10;nan;6,7\n01.03.2026;00:20:30.5;12,41;24\n")
+        << "C"
         << QByteArray("time,Estensimetro 1 [mm],Temperatura [\xc2\xb0"
                       "C]\r\n2026-03-01T00:00:00,12.3,6.5\r\n2026-03-01T00:10:00,,6.7\r\n"
                       "2026-03-01T00:20:30.500,12.41,24\r\n");
     QTest::newRow("line numbers, a comma in the name")
-        << QByteArray("\"Livello, pozzo\"\n1.5\n-2e-7\n")
+        << QByteArray("\"Livello, pozzo\"\n1.5\n-2e-7\n") << "en_US"
         << QByteArray("line,\"Livello, pozzo\"\r\n2,1.5\r\n3,-2e-07\r\n");
+    // As an Italian or German spreadsheet opens a CSV file: ';' between fields, decimal commas, the date in
+    // the locale's order; a name holding ';' quoted.
+    QTest::newRow("Italian") << QByteArray("Data;Ora;Livello [m]\n01.03.2026;00:00;12,30\n01.03.2026;00:10;-0,5\n")
+                             << "it_IT"
+                             << QByteArray("time;Livello [m]\r\n01/03/2026 00:00:00;12,3\r\n"
+                                           "01/03/2026 00:10:00;-0,5\r\n");
+    QTest::newRow("German, a name with ';'") << QByteArray("\"Pegel; Brunnen\"\n1.5\n2.25\n") << "de_DE"
+                                             << QByteArray("line;\"Pegel; Brunnen\"\r\n2;1,5\r\n3;2,25\r\n");
+    QTest::newRow("German times") << QByteArray("2026-03-01 10:00 7.5\n2026-03-01 10:10 8\n") << "de_DE"
+                                  << QByteArray(
+                                         "time;Column 3\r\n01.03.2026 10:00:00;7,5\r\n01.03.2026 10:10:00;8\r\n");
 }
 
 void TestParser::csv() {
     QFETCH(QByteArray, text);
+    QFETCH(QString, locale);
     QFETCH(QByteArray, csv);
     RecordingParser parser;
     parser.addText(text);
-    QCOMPARE(recordingCsv(parser), csv);
+    QCOMPARE(recordingCsv(parser, QLocale(locale)), csv);
 }
 
 // Time ticks inside the range shown, at round calendar steps, labelled as the user's system writes dates; the

@@ -3,6 +3,7 @@
 #include "i18n/Language.h"
 #include "plot/RecordingCheck.h"
 #include "plot/window/PlotWindow.h"
+#include "seams/Prompts.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,11 +21,16 @@
 #include <unistd.h>
 #else
 #include <QSaveFile>
+#include <io.h>
 #endif
 
 namespace gf {
 
 namespace {
+
+// A panel of a picture is at least this tall, to read its axis; the title and the time axis take the frame.
+constexpr int kPicturePanel = 60;
+constexpr int kPictureFrame = 70;
 
 // The context lupdate files these texts under is the one they are looked up in.
 struct Texts {
@@ -143,6 +149,48 @@ bool haveDisplay() {
 #endif
 }
 
+bool isTerminal(FILE* stream) {
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return isatty(fileno(stream)) != 0;
+#endif
+}
+
+// The plot window of job.file, or of a file asked for when there is none; an error said in a message box.
+PlotOutcome showPlot(int& argc, char** argv, const PlotJob& job, FILE* log, const std::function<Prompts&()>& prompts) {
+    if (!haveDisplay()) {
+        std::fprintf(log, "gaugefetch: %s\n",
+                     qPrintable(Texts::tr("no display to open the plot window on. To draw the readings into a "
+                                          "picture:\n  gaugefetch --plot FILE --png OUT.png   (see --help)")));
+        return PlotOutcome::NoDisplay;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
+    installTranslations();
+    Prompts& ask = prompts();
+    QString file = job.file;
+    if (file.isEmpty()) {
+        const std::optional<QString> chosen =
+            ask.openFile({Texts::tr("Open a data file"), QString(),
+                          Texts::tr("Data files") + QStringLiteral("|*.txt *.csv *.dat *.TXT *.CSV|") +
+                              Texts::tr("All files") + QStringLiteral("|*")});
+        if (!chosen)
+            return PlotOutcome::Shown; // cancelled: nothing to show
+        file = *chosen;
+    }
+    QString error;
+    PlotWindow* window = openPlotWindow(file, &ask, &error);
+    if (!window) {
+        std::fprintf(log, "gaugefetch: %s\n", qPrintable(error));
+        ask.message({error, QStringLiteral("GaugeFetch"), MsgButtons::Ok, MsgIcon::Critical, MsgAnswer::Ok});
+        return PlotOutcome::NotReadable;
+    }
+    window->show();
+    QApplication::exec();
+    return PlotOutcome::Shown;
+}
+
 } // namespace
 
 std::optional<QByteArray> readRecording(const QString& path, QString* error) {
@@ -245,7 +293,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
 }
 
 PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
-                    QString* message, QStringList* check) {
+                    QString* message, QStringList* check, bool relative) {
     const QFileInfo target(png);
     if (target.isSymLink() || (target.exists() && !target.isFile())) {
         *message = Texts::tr("%1 is not a regular file (a link, a folder or a device): the picture only replaces a "
@@ -253,7 +301,15 @@ PlotOutcome savePng(const QByteArray& text, const QString& title, const QString&
                        .arg(png);
         return PlotOutcome::NotWritable;
     }
+    const std::optional<PictureFormats::Kind> kind = PlotWindow::pictureFormats().of(png);
+    if (!kind) {
+        *message = PlotWindow::pictureFormats().refusal(png);
+        return PlotOutcome::NotWritable;
+    }
     PlotWindow window(title);
+    // Panels too low to read are no use: the picture holds those that fit, and says which it left out.
+    window.setPanelLimit(std::max(1, (size.height() - kPictureFrame) / kPicturePanel));
+    window.setRelative(relative);
     window.addText(text);
     const RecordingParser& parser = window.parser();
     if (check)
@@ -263,27 +319,54 @@ PlotOutcome savePng(const QByteArray& text, const QString& title, const QString&
         return PlotOutcome::NothingToDraw;
     }
     // The whole picture is made before anything is written.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!window.picture(title, size).save(&buffer, "PNG")) {
+    const QByteArray bytes = window.pictureBytes(*kind, size, title);
+    if (bytes.isEmpty()) {
         *message = Texts::tr("cannot draw the picture %1").arg(png);
         return PlotOutcome::NotWritable;
     }
     if (!replaceWith(png, bytes, message))
         return PlotOutcome::NotWritable;
     message->clear();
+    QStringList notes;
     if (parser.nonFinite() > 0)
-        *message = Texts::tr("%1 readings not drawn (infinite, not a number or beyond a double's range)")
-                       .arg(parser.nonFinite());
+        notes << Texts::tr("%1 readings not drawn (infinite, not a number or beyond a double's range)")
+                     .arg(parser.nonFinite());
+    if (const int leftOut = window.columnsLeftOut(); leftOut > 0) {
+        const auto columns = static_cast<int>(parser.series().size());
+        notes << Texts::tr("the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller "
+                           "--size draws them)")
+                     .arg(columns - leftOut)
+                     .arg(columns)
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(leftOut);
+    }
+    *message = notes.join(QStringLiteral("; "));
     return PlotOutcome::Written;
 }
 
-PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log) {
+PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error) {
+    const std::optional<QByteArray> text = readRecording(path, error);
+    if (!text)
+        return nullptr;
+    auto* window = new PlotWindow(QFileInfo(path).fileName(), prompts);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setDataFile(path);
+    window->addText(*text);
+    return window;
+}
+
+PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, const std::function<Prompts&()>& prompts) {
     const auto say = [log](const QString& text) { std::fprintf(log, "gaugefetch: %s\n", qPrintable(text)); };
     QString error;
+    if (job.file.isEmpty())
+        return showPlot(argc, argv, job, log, prompts);
     const std::optional<QByteArray> text = readRecording(job.file, &error);
     if (!text) {
+        if (job.png.isEmpty() && !job.check && !isTerminal(log) && haveDisplay()) {
+            // Started from a menu or a file manager: nobody reads standard error.
+            return showPlot(argc, argv, job, log, prompts);
+        }
         say(error);
         return PlotOutcome::NotReadable;
     }
@@ -319,7 +402,7 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log) {
         installTranslations();
         QString message;
         QStringList check;
-        const PlotOutcome outcome = savePng(*text, title, job.png, job.size, &message, &check);
+        const PlotOutcome outcome = savePng(*text, title, job.png, job.size, &message, &check, job.relative);
         // A picture that cannot be written is named in the message; the rest is about the data file.
         if (!message.isEmpty())
             say(outcome == PlotOutcome::NotWritable ? message : QStringLiteral("%1: %2").arg(job.file, message));
@@ -330,19 +413,7 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log) {
         }
         return outcome;
     }
-    if (!haveDisplay()) {
-        say(Texts::tr("no display to open the plot window on. To draw the readings into a picture:\n"
-                      "  gaugefetch --plot FILE --png OUT.png   (see --help)"));
-        return PlotOutcome::NoDisplay;
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("GaugeFetch"));
-    installTranslations();
-    PlotWindow window(title);
-    window.addText(*text);
-    window.show();
-    QApplication::exec();
-    return PlotOutcome::Shown;
+    return showPlot(argc, argv, job, log, prompts);
 }
 
 } // namespace gf

@@ -5,9 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace gf {
+
+class PlotWindow;
+class Prompts;
 
 // How plotting a saved data file ended; the command line gives each its own exit code.
 enum class PlotOutcome {
@@ -22,16 +26,22 @@ enum class PlotOutcome {
 };
 
 struct PlotJob {
-    QString file;
-    QString png; // empty: a window
+    QString file; // empty: asked for in a dialog (a window only)
+    QString png;  // empty: a window
     QSize size{1200, 700};
-    bool check = false; // print the check of the recording instead of drawing it
+    bool check = false;    // print the check of the recording instead of drawing it
+    bool relative = false; // draw each column's change since its first reading
 };
 
 // Plots job.file into a window, or into job.png without any display; what went wrong is said on `log`,
 // and so is the check of the recording once a picture is written. With job.check, prints the check on
-// standard output and draws nothing.
-PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log);
+// standard output and draws nothing. A window asks through `prompts` (made once the application is there):
+// for the file when none is given, and with a message for what went wrong when `log` is no terminal.
+PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, const std::function<Prompts&()>& prompts);
+
+// A window of its own for the data file at `path`, deleted when closed; nullptr, with the reason, when the
+// file cannot be read.
+PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error);
 
 // Our recordings are a few megabytes; other loggers' exports run to millions of lines (three million of
 // ours are 99 MB). Anything larger is no data file.
@@ -54,6 +64,6 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error);
 // a regular file. `message` gets the reason of a failure, or a note on readings left out; `check`, when
 // given, the check of the recording's readings.
 PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
-                    QString* message, QStringList* check = nullptr);
+                    QString* message, QStringList* check = nullptr, bool relative = false);
 
 } // namespace gf
