@@ -823,6 +823,8 @@ void TestPlot::savesAndExports() {
     const QString csv = dir.filePath(QStringLiteral("readings.csv"));
     prompts.savePaths << csv;
     QTest::mouseClick(plot.findChild<QPushButton*>(QStringLiteral("cmdExportCsv")), Qt::LeftButton);
+    // Not under the CSV data file's own name.
+    QCOMPARE(prompts.saves.last().proposedName, dir.filePath(QStringLiteral("spreadsheet_export.csv")));
     QCOMPARE(readFile(csv), recordingCsv(plot.parser()));
     prompts.savePaths << data;
     QTest::mouseClick(plot.findChild<QPushButton*>(QStringLiteral("cmdExportCsv")), Qt::LeftButton);

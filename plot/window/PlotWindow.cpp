@@ -54,7 +54,7 @@ constexpr int kTimeTickWidth = 110;
 constexpr int kValueTicks = 4;
 constexpr int kValueTickHeight = 30;
 // A panel is never squeezed below this height; more panels than fit scroll.
-constexpr int kPanelHeight = 110;
+constexpr int kPanelHeight = 80;
 // The check is worked out again when the readings have grown by this share since it last was.
 constexpr double kCheckGrowth = 0.25;
 // Lines of the check shown under the plot before it scrolls.
@@ -171,15 +171,59 @@ public:
     void update(UpdatePhase phase) override {
         if (phase == upPreparation) {
             QCPAxis* y = axis(QCPAxis::atLeft);
-            const QString shown =
-                QFontMetrics(y->labelFont()).elidedText(m_title, Qt::ElideRight, std::max(0, panelHeight(this) - 8));
+            const QString shown = fitted(QFontMetrics(y->labelFont()), std::max(0, panelHeight(this) - 8));
             if (y->label() != shown)
                 y->setLabel(shown);
+            shareHeight();
         }
         QCPAxisRect::update(phase);
     }
 
 private:
+    // The name on one line where it fits, else on two (the unit, or the last words, on the second), each
+    // shortened if it must be.
+    QString fitted(const QFontMetrics& metrics, int room) const {
+        if (metrics.horizontalAdvance(m_title) <= room)
+            return m_title;
+        qsizetype cut = m_title.lastIndexOf(QLatin1String(" ["));
+        if (cut <= 0)
+            cut = m_title.lastIndexOf(QLatin1Char(' '));
+        if (cut <= 0)
+            return metrics.elidedText(m_title, Qt::ElideRight, room);
+        return metrics.elidedText(m_title.left(cut), Qt::ElideRight, room) + QLatin1Char('\n') +
+               metrics.elidedText(m_title.mid(cut + 1), Qt::ElideRight, room);
+    }
+
+    // The bottom panel also holds the time axis's labels and name: it gets that much more height, so that
+    // every panel draws its readings equally high.
+    void shareHeight() {
+        auto* grid = qobject_cast<QCPLayoutGrid*>(layout());
+        if (!grid)
+            return;
+        int row = -1, panels = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (qobject_cast<QCPAxisRect*>(grid->element(r, 0))) {
+                ++panels;
+                row = grid->element(r, 0) == this ? r : row;
+            }
+        }
+        const QCPAxis* x = axis(QCPAxis::atBottom);
+        double stretch = 1;
+        if (x->tickLabels() && row >= 0) {
+            int lines = 1;
+            for (const QString& label : x->tickVectorLabels())
+                lines = std::max(lines, static_cast<int>(label.count(QLatin1Char('\n'))) + 1);
+            const double extra = QFontMetrics(x->tickLabelFont()).height() * lines +
+                                 (x->label().isEmpty() ? 0 : QFontMetrics(x->labelFont()).height()) +
+                                 x->tickLengthOut() + x->labelPadding() + x->tickLabelPadding();
+            const double height = parentPlot()->viewport().height();
+            if (height > 2 * extra)
+                stretch = 1 + extra * panels / (height - extra);
+        }
+        if (row >= 0 && grid->rowStretchFactors().value(row) != stretch)
+            grid->setRowStretchFactor(row, stretch);
+    }
+
     QString m_title;
 };
 
@@ -280,7 +324,7 @@ PlotWindow::PlotWindow(const QString& title, Prompts* prompts, QWidget* parent)
     // Escape closes the plot, as it would a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    resize(820, 600);
+    resize(1000, 720); // pressed into the screen when it is shown
     // A data file dropped on the window opens in a window of its own.
     setAcceptDrops(m_prompts != nullptr);
 
@@ -885,10 +929,10 @@ void PlotWindow::setSuspectsShown(bool shown) {
 QString PlotWindow::summary() const {
     QString text = m_parser.series().isEmpty() ? tr("No readings to plot yet (%1 lines)").arg(m_parser.lines())
                                                : tr("%1 readings in %2 columns; %3 of %4 lines skipped")
-                                                     .arg(m_parser.points())
+                                                     .arg(locale().toString(m_parser.points()))
                                                      .arg(m_parser.series().size())
-                                                     .arg(m_parser.skipped())
-                                                     .arg(m_parser.lines());
+                                                     .arg(locale().toString(m_parser.skipped()))
+                                                     .arg(locale().toString(m_parser.lines()));
     if (m_parser.nonFinite() > 0)
         text +=
             tr("; %1 readings not drawn (infinite, not a number or beyond a double's range)").arg(m_parser.nonFinite());
@@ -1027,8 +1071,14 @@ QString PlotWindow::askPath(const QString& title, const QString& filter, const Q
     // The recording's own name, beside its data file when there is one.
     const QString base = m_dataFile.isEmpty() ? m_title : m_dataFile;
     QString proposed = QFileInfo(base).completeBaseName() + QLatin1Char('.') + suffix;
-    if (!m_dataFile.isEmpty())
+    if (!m_dataFile.isEmpty()) {
         proposed = QFileInfo(m_dataFile).absoluteDir().filePath(proposed);
+        // A CSV data file's export is not proposed under the data file's own name.
+        if (QFileInfo(proposed) == QFileInfo(m_dataFile))
+            proposed = QFileInfo(m_dataFile)
+                           .absoluteDir()
+                           .filePath(QFileInfo(base).completeBaseName() + QStringLiteral("_export.") + suffix);
+    }
     const std::optional<QString> path = m_prompts->saveFile({proposed, filter, title});
     if (!path || path->isEmpty())
         return QString();
