@@ -975,6 +975,14 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source> (besides %1 header and %2 blank)</source>
         <translation> (außer %1 Kopfzeilen und %2 leeren)</translation>
     </message>
+    <message>
+        <source>Values that are not numbers in %1: %2, the first at line %3 (&quot;%4&quot;)</source>
+        <translation>Werte, die keine Zahlen sind, in %1: %2, der erste in Zeile %3 (&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
+        <translation>Zeilen mit einem Datum oder einer Uhrzeit, die es nicht gibt: %1, die erste in Zeile %2</translation>
+    </message>
 </context>
 <context>
     <name>gf::SettingsFile</name>

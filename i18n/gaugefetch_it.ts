@@ -973,6 +973,14 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source> (besides %1 header and %2 blank)</source>
         <translation> (oltre a %1 di intestazione e %2 vuote)</translation>
     </message>
+    <message>
+        <source>Values that are not numbers in %1: %2, the first at line %3 (&quot;%4&quot;)</source>
+        <translation>Valori che non sono numeri in %1: %2, il primo alla riga %3 (&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
+        <translation>Righe con una data o un&apos;ora inesistente: %1, la prima alla riga %2</translation>
+    </message>
 </context>
 <context>
     <name>gf::SettingsFile</name>

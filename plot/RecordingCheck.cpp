@@ -58,6 +58,8 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
     check.blank = parser.blankLines();
     check.header = parser.headerLines();
     check.notDrawn = parser.nonFinite();
+    check.impossibleTimes = parser.impossibleTimes();
+    check.firstImpossibleTime = parser.firstImpossibleTime();
 
     std::vector<double> work; // reused: steps, then readings
     for (const Series& s : parser.series()) {
@@ -140,21 +142,30 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
         }
         check.columns.append(c);
     }
-    // Readings that are not numbers, in the columns that have some and in those that have nothing else.
+    // Readings that are not numbers, and values that are no number at all, in the columns that have some
+    // and in those that have nothing else.
     for (int column = 1; column <= RecordingParser::kMaxColumns; ++column) {
         const qint64 count = parser.nonFiniteIn(column);
-        if (count == 0)
+        const NotRead& notRead = parser.notReadIn(column);
+        if (count == 0 && notRead.count == 0)
             continue;
         auto it = std::find_if(check.columns.begin(), check.columns.end(),
                                [&](const Column& c) { return c.column == column; });
         if (it == check.columns.end()) {
             Column c;
             c.column = column;
+            c.name = parser.nameOf(column);
+            c.unit = parser.unitOf(column);
             qsizetype at = 0;
             while (at < check.columns.size() && check.columns[at].column < column)
                 ++at;
             it = check.columns.insert(check.columns.begin() + at, c);
         }
+        it->notNumbers = notRead.count;
+        it->firstNotNumber = notRead.firstLine;
+        it->notNumberText = notRead.firstText;
+        if (count == 0)
+            continue;
         it->suspects += count;
         for (const NotDrawn& n : parser.notDrawn()) {
             if (n.column == column && it->listedSuspects.size() < static_cast<size_t>(kListed))
@@ -256,6 +267,14 @@ QStringList RecordingCheck::lines() const {
         if (c.suspects > kListed)
             out << tr("  and %1 more").arg(c.suspects - kListed);
     }
+    for (const Column& c : columns) {
+        if (c.notNumbers > 0)
+            out << tr("Values that are not numbers in %1: %2, the first at line %3 (\"%4\")")
+                       .arg(c.title())
+                       .arg(c.notNumbers)
+                       .arg(c.firstNotNumber)
+                       .arg(c.notNumberText);
+    }
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         const QStringList titles = sharing(i, sameBackwards);
@@ -265,6 +284,10 @@ QStringList RecordingCheck::lines() const {
                        .arg(c.backwards)
                        .arg(where(c.firstBackwards), where(c.backTo));
     }
+    if (impossibleTimes > 0)
+        out << tr("Lines with a date or time that does not exist: %1, the first at line %2")
+                   .arg(impossibleTimes)
+                   .arg(firstImpossibleTime);
     QString skippedLine =
         skipped == 0
             ? tr("Lines skipped: none of %1").arg(lineCount)

@@ -148,6 +148,47 @@ void TestParser::shapes_data() {
     QTest::newRow("a long report before the readings")
         << longPreamble() << QList<int>{3, 4} << QStringList{"Spostamento", "Temperatura"} << QStringList{"", ""} << 20
         << 1501 << at("2026-03-01T10:10:00") << 12.5 << at("2026-03-01T10:29:00") << 33.0;
+    QTest::newRow("blanks with decimal commas")
+        << QByteArray("01/01/26 00:00 12,50 7,20\n01/01/26 00:10 12,51 7,21\n01/01/26 00:20 12,52 7,22\n")
+        << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 3 << 0 << at("2026-01-01T00:00:00") << 12.5
+        << at("2026-01-01T00:20:00") << 7.22;
+    QTest::newRow("blanks with decimal commas, a header, dd/mm/yyyy hh:mm:ss")
+        << QByteArray("Data Ora Spostamento Temperatura\n01/01/2026 00:00:00 12,50 7,20\n"
+                      "01/01/2026 00:00:30 12,51 7,21\n01/01/2026 00:01:00 12,52 -7,22\n")
+        << QList<int>{3, 4} << QStringList{"Spostamento", "Temperatura"} << QStringList{"", ""} << 3 << 1
+        << at("2026-01-01T00:00:00") << 12.5 << at("2026-01-01T00:01:00") << -7.22;
+    QTest::newRow("one column of decimal commas")
+        << QByteArray("12,51\n12,52\n12,5\n") << QList<int>{1} << QStringList{""} << QStringList{""} << 3 << 0 << 1.0
+        << 12.51 << 3.0 << 12.5;
+    // "1.000" is a thousand where the file's decimal mark is the comma, and 1,000 where it is the point.
+    QTest::newRow("thousands separators, decimal commas")
+        << QByteArray("Data;Ora;Livello [m];Portata [l/h]\n01.03.2026;00:00;12,345;1.500,3\n"
+                      "01.03.2026;00:10;12,4;1.480,25\n01.03.2026;00:20;12,401;998,7\n01.03.2026;00:30;12,5;1.000\n")
+        << QList<int>{3, 4} << QStringList{"Livello", "Portata"} << QStringList{"m", "l/h"} << 4 << 1
+        << at("2026-03-01T00:00:00") << 12.345 << at("2026-03-01T00:30:00") << 1000.0;
+    QTest::newRow("thousands separators, decimal points")
+        << QByteArray("Level\tFlow\n12.345\t1,500.3\n12.4\t1,480.25\n12.401\t998.7\n12.5\t\"1,000\"\n")
+        << QList<int>{1, 2} << QStringList{"Level", "Flow"} << QStringList{"", ""} << 4 << 1 << 2.0 << 12.345 << 5.0
+        << 1000.0;
+    QTest::newRow("two title lines above the data")
+        << QByteArray("KL460 export\nSite: Frana di Test\n01/01/26 00:00 12.50 7.2\n01/01/26 00:10 12.51 7.3\n")
+        << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 2 << 2 << at("2026-01-01T00:00:00") << 12.5
+        << at("2026-01-01T00:10:00") << 7.3;
+    QTest::newRow("two title lines above a header of short names")
+        << QByteArray("KL460 export\nSite: Frana di Test\nData Ora E1 T1\n01/01/26 00:00 12.50 7.2\n"
+                      "01/01/26 00:10 12.51 7.3\n")
+        << QList<int>{3, 4} << QStringList{"E1", "T1"} << QStringList{"", ""} << 2 << 3 << at("2026-01-01T00:00:00")
+        << 12.5 << at("2026-01-01T00:10:00") << 7.3;
+    // Times that do not exist are skipped, not moved to midnight, even where most of the times are such.
+    QTest::newRow("times that do not exist")
+        << QByteArray("01/01/26 24:00:00 1.0\n02/01/26 25:00 2.0\n03/01/26 00:60 3.0\n04/01/26 10:00 4.0\n"
+                      "05/01/26 24:00 5.0\n")
+        << QList<int>{3} << QStringList{""} << QStringList{""} << 1 << 4 << at("2026-01-04T10:00:00") << 4.0
+        << at("2026-01-04T10:00:00") << 4.0;
+    QTest::newRow("a quoted header holding quotes and its unit")
+        << QByteArray("\"Data e ora\";\"He said \"\"hi\"\" [C]\"\n01/03/2026 00:00;1,5\n01/03/2026 00:10;1,6\n")
+        << QList<int>{2} << QStringList{"He said \"hi\""} << QStringList{"C"} << 2 << 1 << at("2026-03-01T00:00:00")
+        << 1.5 << at("2026-03-01T00:10:00") << 1.6;
     QTest::newRow("after the first lines, another layout never moves it")
         << ownThenForeign() << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 60 << 50
         << at("2026-01-01T00:00:00") << 16.0029 << at("2026-01-01T09:50:00") << 17.2;
@@ -288,6 +329,20 @@ void TestParser::checkFindsFaults_data() {
                                      << true;
     QTest::newRow("lines that do not fit") << even + "ERR 12\n01/03/26 01:00\n"
                                            << "Lines skipped: 2 of 8, the first at line 7" << true;
+    QTest::newRow("values that are not numbers")
+        << QByteArray("01/03/26 00:00 1.0 2.0\n01/03/26 00:10 ERR 2.1\n01/03/26 00:20 1.2 2.2\n"
+                      "01/03/26 00:30 ERR 2.3\n")
+        << "Values that are not numbers in Column 3: 2, the first at line 2 (\"ERR\")" << true;
+    QTest::newRow("a column of nothing but words")
+        << QByteArray("Data Ora Livello Stato\n01/03/26 00:00 1.0 ERR\n01/03/26 00:10 1.1 ERR\n")
+        << "Values that are not numbers in Stato: 2, the first at line 2 (\"ERR\")" << true;
+    QTest::newRow("times that do not exist")
+        << QByteArray("01/03/26 24:00 1.0\n01/03/26 00:10 1.1\n")
+        << "Lines with a date or time that does not exist: 1, the first at line 1" << true;
+    QTest::newRow("blanks with decimal commas") << QByteArray("01/03/26 00:00 12,50\n01/03/26 00:10 12,51\n")
+                                                << "Column 3: 2 readings from 2026-03-01 00:00 to 2026-03-01 00:10, "
+                                                   "usually every 10 min; values 12.5 to 12.51"
+                                                << true;
     QTest::newRow("a column with nothing to draw")
         << QByteArray("1 nan\n2 nan\n3 nan\n") << "Column 2: no reading that can be drawn" << true;
     QTest::newRow("nothing at all to draw")
