@@ -110,6 +110,11 @@ void FakeComm::setPortOpen(bool open) {
 void FakeComm::reply(const Device& device, const QByteArray& text) {
     if (text.isEmpty())
         return;
+    if (device.piece > 0) {
+        for (qsizetype i = 0; i * device.piece < text.size(); ++i)
+            deliver(text.mid(i * device.piece, device.piece), device.latency + device.pieceGap * i);
+        return;
+    }
     if (device.charTime == Nanos::zero()) {
         deliver(text, device.latency);
         return;

@@ -75,6 +75,9 @@ public:
         std::function<QByteArray(char)> respond;
         Nanos latency = 2ms;
         Nanos charTime = 0ns;
+        // With a size, replies come in pieces of that many characters, `pieceGap` apart (charTime unused).
+        qsizetype piece = 0;
+        Nanos pieceGap = 0ns;
         std::optional<CommFault> openFault;
         // Sent unasked from the opening on, paced like a reply: a logger still sending a recording.
         QByteArray unasked;
