@@ -548,6 +548,10 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
 
 %2 Prüfen Sie, ob der Datenlogger eingeschaltet ist, und laden Sie dann erneut herunter.</translation>
     </message>
+    <message>
+        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
+        <translation> Die %1 nach dem letzten Zeilenende empfangenen Zeichen wurden nicht geschrieben: diese Zeile war abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>gf::FileNumber</name>

@@ -546,6 +546,10 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
 
 %2 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</translation>
     </message>
+    <message>
+        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
+        <translation> I %1 caratteri ricevuti dopo l&apos;ultimo fine riga non sono stati scritti: quella riga era troncata.</translation>
+    </message>
 </context>
 <context>
     <name>gf::FileNumber</name>

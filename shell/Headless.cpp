@@ -185,9 +185,9 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
     if (outcome.status == DownloadStatus::Complete)
         console.line(QStringLiteral("complete: %1 lines, %2 bytes in %3")
                          .arg(outcome.linesInFile)
-                         .arg(QFileInfo(job.output).size())
+                         .arg(outcome.progress.bytes)
                          .arg(QDir::toNativeSeparators(job.output)));
-    return Downloader::summarize(outcome, job.output).exit;
+    return reportOf(outcome, checkFileNumber(job.fileNumbers).rounded, job.output).exit;
 }
 
 } // namespace

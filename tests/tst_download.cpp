@@ -711,7 +711,9 @@ void TestDownload::progressLabelFollowsTheCapture() {
     // It moved while the lines came in, and it ends on the totals.
     QVERIFY2(seen.size() >= 2, qPrintable(seen.join(QLatin1Char('|'))));
     QVERIFY(!seen.first().startsWith(QStringLiteral("5 lines")));
-    QVERIFY(label->text().startsWith(QStringLiteral("5 lines, 26 bytes\n")));
+    // The bytes are the file's: the lines with their CR LF, without the logger's prompt.
+    QCOMPARE(readFile(rig.dataPath()).size(), 30);
+    QVERIFY2(label->text().startsWith(QStringLiteral("5 lines, 30 bytes\n")), qPrintable(label->text()));
     QVERIFY(label->isVisible());
     const QRect button = rig.button()->geometry();
     QVERIFY(label->geometry().top() >= button.bottom()); // below the button, clear of the layout's controls

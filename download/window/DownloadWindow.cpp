@@ -179,7 +179,7 @@ void DownloadWindow::plotClicked() {
 }
 
 void DownloadWindow::showEndState(const DownloadOutcome& outcome) {
-    const QString text = Downloader::endState(outcome, m_recording.number());
+    const QString text = reportOf(outcome, m_recording.number(), {}).endState;
     if (text.isEmpty())
         return;
     // A long path is shortened in its middle on screen, so the file's name stays in view; the whole text is
