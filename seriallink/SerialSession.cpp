@@ -242,6 +242,7 @@ ProbeResult SerialSession::probePort(qint16 port) {
         return result;
     } catch (const CommError& e) {
         result.fault = e.fault();
+        result.faultText = e.description();
         closePort();
         return result;
     }

@@ -101,7 +101,7 @@ void FakeComm::setPortOpen(bool open) {
     if (it == m_devices.end())
         throw CommError(CommFault::InvalidPort, QStringLiteral("Invalid port number"));
     if (it->second.openFault)
-        throw CommError(*it->second.openFault, QStringLiteral("scripted open failure"));
+        throw CommError(*it->second.openFault, it->second.openFaultText);
     m_open = true;
     opened.append(m_port);
     reply(it->second, it->second.unasked);

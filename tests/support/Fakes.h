@@ -79,6 +79,8 @@ public:
         qsizetype piece = 0;
         Nanos pieceGap = 0ns;
         std::optional<CommFault> openFault;
+        // What the failure to open says, as the serial control would.
+        QString openFaultText = QStringLiteral("scripted open failure");
         // Sent unasked from the opening on, paced like a reply: a logger still sending a recording.
         QByteArray unasked;
     };
