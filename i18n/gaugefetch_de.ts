@@ -320,6 +320,14 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
         <source>The port cannot be remembered: %1: %2.</source>
         <translation>Der Port kann nicht gespeichert werden: %1: %2.</translation>
     </message>
+    <message>
+        <source>No serial port found: plug the adapter in.</source>
+        <translation>Keine serielle Schnittstelle gefunden: Schließen Sie den Adapter an.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended. Its lock file %2 is left behind and you may not remove it: remove it with sudo rm %2, then try again.</source>
+        <translation>%1 ist von einem Programm gesperrt, das beendet wurde. Seine Sperrdatei %2 ist zurückgeblieben, und Sie dürfen sie nicht entfernen: Entfernen Sie sie mit sudo rm %2 und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>gf::DataBox</name>
@@ -624,6 +632,14 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>Versione GSM</source>
         <translation>GSM-Version</translation>
+    </message>
+    <message>
+        <source>CONNECTION LOST</source>
+        <translation>VERBINDUNG VERLOREN</translation>
+    </message>
+    <message>
+        <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
+        <translation>Die Verbindung zum Datenlogger ging verloren. Prüfen Sie das Kabel und drücken Sie VERBINDEN, um erneut zu verbinden.</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,14 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
         <source>The port cannot be remembered: %1: %2.</source>
         <translation>Impossibile memorizzare la porta: %1: %2.</translation>
     </message>
+    <message>
+        <source>No serial port found: plug the adapter in.</source>
+        <translation>Nessuna porta seriale trovata: collegare l&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended. Its lock file %2 is left behind and you may not remove it: remove it with sudo rm %2, then try again.</source>
+        <translation>%1 è bloccato da un programma che è terminato. Il suo file di blocco %2 è rimasto e non si hanno i permessi per rimuoverlo: rimuoverlo con sudo rm %2, poi riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>gf::DataBox</name>
@@ -622,6 +630,14 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>Versione GSM</source>
         <translation>Versione GSM</translation>
+    </message>
+    <message>
+        <source>CONNECTION LOST</source>
+        <translation>CONNESSIONE PERSA</translation>
+    </message>
+    <message>
+        <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
+        <translation>La connessione al datalogger si è persa. Controllare il cavo e premere CONNESSIONE per connettersi di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,9 @@ void DownloadWindow::downloadClicked() {
         break;
     default:
         m_data->showNewLines();
+        if ((outcome.status == DownloadStatus::LineLost || outcome.status == DownloadStatus::NoAnswerLineLost) &&
+            m_seams.lineLost)
+            m_seams.lineLost();
         m_seams.prompts.message({outcome.message, windowTitle(), MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok});
         break;
     }
