@@ -201,7 +201,20 @@ ExitCode runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* l
     if (exit == ExitCode::NoLogger)
         console.line(Texts::tr("Stopped before the download: nothing was requested from the datalogger."));
     // Whatever the run had reached, scripts learn that it was stopped, in the shells' usual way.
-    return stoppedBy == SIGTERM ? ExitCode::StoppedByTermination : ExitCode::StoppedByInterrupt;
+    switch (stoppedBy) {
+    case SIGTERM:
+        return ExitCode::StoppedByTermination;
+#ifdef SIGHUP
+    case SIGHUP:
+        return ExitCode::StoppedByHangUp;
+#endif
+#ifdef SIGPIPE
+    case SIGPIPE:
+        return ExitCode::StoppedByBrokenPipe;
+#endif
+    default:
+        return ExitCode::StoppedByInterrupt;
+    }
 }
 
 } // namespace gf
