@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
         job.settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
         gf::SteadyClock clock;
         gf::QtEventPump pump;
-        // Ctrl+C or SIGTERM ends the download the way a lost line does: what arrived is kept and reported.
+        // Ctrl+C, SIGTERM, a hang-up or a closed output ends the download the way a lost line does: what
+        // arrived is kept and reported, the port released.
         gf::StopSignals stop([&pump] { pump.quit(); });
         gf::QtCommControl serial(map);
         return static_cast<int>(gf::runHeadless(
@@ -194,8 +195,15 @@ int main(int argc, char** argv) {
     gf::Splash splash;
     gf::MainWindow mainWindow(services, std::make_unique<gf::QtCommControl>(map));
     const QScreen* screen = QGuiApplication::primaryScreen();
+    // Stopped from outside (a shutdown, Ctrl+C in its terminal, the session gone): closed as the user closes it,
+    // so the port and its lock are released.
+    gf::StopSignals stop([&mainWindow, &pump] {
+        mainWindow.close();
+        pump.quit();
+    });
     splash.start(mainWindow, screen ? screen->geometry().size() : QSize(), clock, pump);
-    if (pump.quitting())
-        return 0;
-    return QApplication::exec();
+    if (!pump.quitting())
+        QApplication::exec();
+    const int signal = stop.caught();
+    return signal == 0 ? 0 : 128 + signal;
 }

@@ -92,7 +92,14 @@ bool renameNoReplace(const QString& from, const QString& to, QString* error) {
 
 } // namespace
 
-DataFile::DataFile(QString path, Placement placement) : m_path(std::move(path)), m_placement(placement) {}
+DataFile::DataFile(QString path, Placement placement, Fragment fragment)
+    : m_path(std::move(path)), m_placement(placement), m_fragment(fragment) {}
+
+QString DataFile::incompletePath(const QString& path) {
+    const QFileInfo final(path);
+    const QString suffix = final.suffix().isEmpty() ? QString() : QLatin1Char('.') + final.suffix();
+    return final.dir().filePath(final.completeBaseName() + QStringLiteral(".incomplete") + suffix);
+}
 
 DataFile::~DataFile() {
     m_file.close();
@@ -201,11 +208,13 @@ void DataFile::discard() {
 
 void DataFile::keep() {
     m_file.close();
-    if (!aside() || m_replacing || !m_created)
+    if (!aside() || !m_created || (m_replacing && m_fragment == Fragment::TakesFinalName))
         return;
+    // An earlier fragment at the incomplete name is not replaced: the lines then stay beside.
+    const QString name = m_fragment == Fragment::NamedIncomplete ? incompletePath(m_path) : m_path;
     QString ignored; // a name taken meanwhile: the lines stay beside, where writingPath() says
-    if (renameNoReplace(m_file.fileName(), m_path, &ignored))
-        m_file.setFileName(m_path);
+    if (renameNoReplace(m_file.fileName(), name, &ignored))
+        m_file.setFileName(name);
 }
 
 } // namespace gf

@@ -51,53 +51,6 @@ und öffnet das Abruffenster.
 </translation>
     </message>
     <message>
-        <source>With --download the same connection and download run without any window (no display needed):
-recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
-rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
-ended:
-  0  complete                          4  no datalogger found
-  2  wrong command line                5  the file cannot be written
-  3  not a valid recording number      6  interrupted: the connection was lost
-                                       7  interrupted: the datalogger went silent
-                                       8  --plot: the file holds nothing to draw
-  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and
-            reported; a second signal ends the program at once
-</source>
-        <translation>Mit --download laufen dieselbe Verbindung und derselbe Abruf ohne Fenster (kein Bildschirm nötig):
-Aufzeichnung N kommt in FILE, Fortschritt und Ergebnis gehen auf die Standardfehlerausgabe (auf einem
-Terminal überschreibt der Fortschritt eine Zeile; in eine Pipe oder Datei kommt er als eine Zeile pro
-Sekunde), und der Exit-Code sagt, wie es endete:
-  0  vollständig                         4  kein Datenlogger gefunden
-  2  falsche Befehlszeile                5  die Datei kann nicht geschrieben werden
-  3  keine gültige Aufzeichnungsnummer   6  abgebrochen: Verbindung verloren
-                                         7  abgebrochen: Der Datenlogger sendet nicht mehr
-                                         8  --plot: Die Datei enthält nichts Darstellbares
-  130, 143  angehalten mit Strg+C (SIGINT) oder SIGTERM: Es wird nichts mehr angefordert, was
-            angekommen ist, bleibt erhalten und wird gemeldet; ein zweites Signal beendet das
-            Programm sofort
-</translation>
-    </message>
-    <message>
-        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
-separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
-the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
-recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
-A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
-worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and
-the table names the recordings not downloaded.
-</source>
-        <translation>Mit --output-dir kommen mehrere Aufzeichnungen über eine Verbindung: LIST enthält Zahlen und Bereiche,
-durch Kommas getrennt (1-12,15), jede wie eine einzelne Zahl geprüft. Jede Aufzeichnung kommt in DIR
-unter dem Namen, den das Abruffenster vorschlägt (KL210_dd_mm_yy_file_NN.txt). Eine vorhandene Datei
-bleibt erhalten und ihre Aufzeichnung wird übersprungen, außer mit --overwrite; eine Aufzeichnung, die
-der Datenlogger nicht hat, hinterlässt keine Datei.
-Eine Tabelle auf der Standardfehlerausgabe schließt den Lauf ab (Nummer, Zeilen, Bytes, Sekunden,
-Ergebnis); der Exit-Code ist das schlechteste Ergebnis. Eine verlorene Verbindung oder ein
-Datenlogger, der nicht mehr sendet, beendet den Stapelabruf an dieser Stelle: Was angekommen ist,
-bleibt erhalten, und die Tabelle nennt die nicht heruntergeladenen Aufzeichnungen.
-</translation>
-    </message>
-    <message>
         <source>Port numbers:
   On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:
   /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
@@ -252,6 +205,59 @@ wieder an.
   -h, --help             dieser Text
 </translation>
     </message>
+    <message>
+        <source>With --download the same connection and download run without any window (no display needed):
+recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
+rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
+ended:
+  0  complete                          4  no datalogger found
+  2  wrong command line                5  the file cannot be written
+  3  not a valid recording number      6  interrupted: the connection was lost
+                                       7  interrupted: the datalogger went silent
+                                       8  --plot: the file holds nothing to draw
+                                       9  the recording is empty, or not on the datalogger
+  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is
+            asked, what arrived is kept and reported; a second signal ends the program at once
+</source>
+        <translation>Mit --download laufen dieselbe Verbindung und derselbe Abruf ohne Fenster (kein Bildschirm nötig):
+Aufzeichnung N kommt in FILE, Fortschritt und Ergebnis gehen auf die Standardfehlerausgabe (auf einem
+Terminal überschreibt der Fortschritt eine Zeile; in eine Pipe oder Datei kommt er als eine Zeile pro
+Sekunde), und der Exit-Code sagt, wie es endete:
+  0  vollständig                         4  kein Datenlogger gefunden
+  2  falsche Befehlszeile                5  die Datei kann nicht geschrieben werden
+  3  keine gültige Aufzeichnungsnummer   6  abgebrochen: Verbindung verloren
+                                         7  abgebrochen: Der Datenlogger sendet nicht mehr
+                                         8  --plot: Die Datei enthält nichts Darstellbares
+                                         9  die Aufzeichnung ist leer oder nicht im Datenlogger
+  129, 130, 141, 143  angehalten mit SIGHUP, Strg+C (SIGINT), SIGPIPE oder SIGTERM: Es wird nichts
+            mehr angefordert, was angekommen ist, bleibt erhalten und wird gemeldet; ein zweites
+            Signal beendet das Programm sofort
+</translation>
+    </message>
+    <message>
+        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
+separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
+the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
+recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
+A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
+worst outcome (9 when a recording was empty or missing and the rest complete). A lost connection or a
+silent datalogger stops the batch there: what arrived is kept under a name that says so
+(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording
+again, and the table names the recordings not downloaded.
+</source>
+        <translation>Mit --output-dir kommen mehrere Aufzeichnungen über eine Verbindung: LIST enthält Zahlen und Bereiche,
+durch Kommas getrennt (1-12,15), jede wie eine einzelne Zahl geprüft. Jede Aufzeichnung kommt in DIR
+unter dem Namen, den das Abruffenster vorschlägt (KL210_dd_mm_yy_file_NN.txt). Eine vorhandene Datei
+bleibt erhalten und ihre Aufzeichnung wird übersprungen, außer mit --overwrite; eine Aufzeichnung, die
+der Datenlogger nicht hat, hinterlässt keine Datei.
+Eine Tabelle auf der Standardfehlerausgabe schließt den Lauf ab (Nummer, Zeilen, Bytes, Sekunden,
+Ergebnis); der Exit-Code ist das schlechteste Ergebnis (9, wenn eine Aufzeichnung leer war oder fehlte
+und die übrigen vollständig sind). Eine verlorene Verbindung oder ein Datenlogger, der nicht mehr
+sendet, beendet den Stapelabruf an dieser Stelle: Was angekommen ist, bleibt unter einem Namen
+erhalten, der das sagt (KL210_dd_mm_yy_file_NN.incomplete.txt), sodass ein erneuter Stapelabruf diese
+Aufzeichnung wieder herunterlädt, und die Tabelle nennt die nicht heruntergeladenen Aufzeichnungen.
+</translation>
+    </message>
 </context>
 <context>
     <name>gf::Connector</name>
@@ -328,6 +334,14 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
     <message>
         <source>The port cannot be remembered: %1: %2.</source>
         <translation>Der Port kann nicht gespeichert werden: %1: %2.</translation>
+    </message>
+    <message>
+        <source>No serial port found: plug the adapter in.</source>
+        <translation>Keine serielle Schnittstelle gefunden: Schließen Sie den Adapter an.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended. Its lock file %2 is left behind and you may not remove it: remove it with sudo rm %2, then try again.</source>
+        <translation>%1 ist von einem Programm gesperrt, das beendet wurde. Seine Sperrdatei %2 ist zurückgeblieben, und Sie dürfen sie nicht entfernen: Entfernen Sie sie mit sudo rm %2 und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +571,10 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
 
 %2 Prüfen Sie, ob der Datenlogger eingeschaltet ist, und laden Sie dann erneut herunter.</translation>
     </message>
+    <message>
+        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
+        <translation> Die %1 nach dem letzten Zeilenende empfangenen Zeichen wurden nicht geschrieben: diese Zeile war abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>gf::FileNumber</name>
@@ -629,6 +647,14 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>Versione GSM</source>
         <translation>GSM-Version</translation>
+    </message>
+    <message>
+        <source>CONNECTION LOST</source>
+        <translation>VERBINDUNG VERLOREN</translation>
+    </message>
+    <message>
+        <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
+        <translation>Die Verbindung zum Datenlogger ging verloren. Prüfen Sie das Kabel und drücken Sie VERBINDEN, um erneut zu verbinden.</translation>
     </message>
 </context>
 <context>

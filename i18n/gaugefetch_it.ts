@@ -51,52 +51,6 @@ apre la finestra di scarico.
 </translation>
     </message>
     <message>
-        <source>With --download the same connection and download run without any window (no display needed):
-recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
-rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
-ended:
-  0  complete                          4  no datalogger found
-  2  wrong command line                5  the file cannot be written
-  3  not a valid recording number      6  interrupted: the connection was lost
-                                       7  interrupted: the datalogger went silent
-                                       8  --plot: the file holds nothing to draw
-  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and
-            reported; a second signal ends the program at once
-</source>
-        <translation>Con --download la stessa connessione e lo stesso scarico avvengono senza alcuna finestra (non serve uno
-schermo): la registrazione N va in FILE, l&apos;avanzamento e l&apos;esito vanno sullo standard error (su un
-terminale l&apos;avanzamento riscrive una sola riga; in una pipe o in un file arriva come una riga al
-secondo), e il codice di uscita dice come è finita:
-  0  completo                            4  nessun datalogger trovato
-  2  riga di comando errata              5  impossibile scrivere il file
-  3  numero di registrazione non valido  6  interrotto: connessione persa
-                                         7  interrotto: il datalogger ha smesso di rispondere
-                                         8  --plot: il file non contiene nulla da tracciare
-  130, 143  arrestato con Ctrl+C (SIGINT) o SIGTERM: non si chiede altro, ciò che è arrivato viene
-            conservato e segnalato; un secondo segnale termina subito il programma
-</translation>
-    </message>
-    <message>
-        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
-separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
-the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
-recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
-A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
-worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and
-the table names the recordings not downloaded.
-</source>
-        <translation>Con --output-dir più registrazioni arrivano su una sola connessione: LIST contiene numeri e intervalli
-separati da virgole (1-12,15), ognuno controllato come un numero singolo. Ogni registrazione va in DIR
-con il nome proposto dalla finestra di scarico (KL210_dd_mm_yy_file_NN.txt). Un file che esiste già
-viene conservato e la sua registrazione saltata, a meno che non si indichi --overwrite; una
-registrazione che il datalogger non ha non lascia alcun file.
-Una tabella sullo standard error chiude l&apos;esecuzione (numero, righe, byte, secondi, esito); il codice
-di uscita è l&apos;esito peggiore. Una connessione persa o un datalogger che smette di rispondere fermano lì
-lo scarico multiplo: ciò che è arrivato viene conservato e la tabella indica le registrazioni non
-scaricate.
-</translation>
-    </message>
-    <message>
         <source>Port numbers:
   On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:
   /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
@@ -250,6 +204,59 @@ rientrare.
   -h, --help             questo testo
 </translation>
     </message>
+    <message>
+        <source>With --download the same connection and download run without any window (no display needed):
+recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
+rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
+ended:
+  0  complete                          4  no datalogger found
+  2  wrong command line                5  the file cannot be written
+  3  not a valid recording number      6  interrupted: the connection was lost
+                                       7  interrupted: the datalogger went silent
+                                       8  --plot: the file holds nothing to draw
+                                       9  the recording is empty, or not on the datalogger
+  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is
+            asked, what arrived is kept and reported; a second signal ends the program at once
+</source>
+        <translation>Con --download la stessa connessione e lo stesso scarico avvengono senza alcuna finestra (non serve uno
+schermo): la registrazione N va in FILE, l&apos;avanzamento e l&apos;esito vanno sullo standard error (su un
+terminale l&apos;avanzamento riscrive una sola riga; in una pipe o in un file arriva come una riga al
+secondo), e il codice di uscita dice come è finita:
+  0  completo                            4  nessun datalogger trovato
+  2  riga di comando errata              5  impossibile scrivere il file
+  3  numero di registrazione non valido  6  interrotto: connessione persa
+                                         7  interrotto: il datalogger ha smesso di rispondere
+                                         8  --plot: il file non contiene nulla da tracciare
+                                         9  la registrazione è vuota o non è presente nel datalogger
+  129, 130, 141, 143  arrestato con SIGHUP, Ctrl+C (SIGINT), SIGPIPE o SIGTERM: non si chiede altro,
+            ciò che è arrivato viene conservato e segnalato; un secondo segnale termina subito il
+            programma
+</translation>
+    </message>
+    <message>
+        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
+separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
+the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
+recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
+A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
+worst outcome (9 when a recording was empty or missing and the rest complete). A lost connection or a
+silent datalogger stops the batch there: what arrived is kept under a name that says so
+(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording
+again, and the table names the recordings not downloaded.
+</source>
+        <translation>Con --output-dir più registrazioni arrivano su una sola connessione: LIST contiene numeri e intervalli
+separati da virgole (1-12,15), ognuno controllato come un numero singolo. Ogni registrazione va in DIR
+con il nome proposto dalla finestra di scarico (KL210_dd_mm_yy_file_NN.txt). Un file che esiste già
+viene conservato e la sua registrazione saltata, a meno che non si indichi --overwrite; una
+registrazione che il datalogger non ha non lascia alcun file.
+Una tabella sullo standard error chiude l&apos;esecuzione (numero, righe, byte, secondi, esito); il codice
+di uscita è l&apos;esito peggiore (9 se una registrazione era vuota o mancante e le altre complete). Una
+connessione persa o un datalogger che smette di rispondere fermano lì lo scarico multiplo: ciò che è
+arrivato viene conservato con un nome che lo dice (KL210_dd_mm_yy_file_NN.incomplete.txt), così che
+ripetendo lo scarico multiplo quella registrazione venga scaricata di nuovo, e la tabella indica le
+registrazioni non scaricate.
+</translation>
+    </message>
 </context>
 <context>
     <name>gf::Connector</name>
@@ -326,6 +333,14 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
     <message>
         <source>The port cannot be remembered: %1: %2.</source>
         <translation>Impossibile memorizzare la porta: %1: %2.</translation>
+    </message>
+    <message>
+        <source>No serial port found: plug the adapter in.</source>
+        <translation>Nessuna porta seriale trovata: collegare l&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended. Its lock file %2 is left behind and you may not remove it: remove it with sudo rm %2, then try again.</source>
+        <translation>%1 è bloccato da un programma che è terminato. Il suo file di blocco %2 è rimasto e non si hanno i permessi per rimuoverlo: rimuoverlo con sudo rm %2, poi riprovare.</translation>
     </message>
 </context>
 <context>
@@ -555,6 +570,10 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
 
 %2 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</translation>
     </message>
+    <message>
+        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
+        <translation> I %1 caratteri ricevuti dopo l&apos;ultimo fine riga non sono stati scritti: quella riga era troncata.</translation>
+    </message>
 </context>
 <context>
     <name>gf::FileNumber</name>
@@ -627,6 +646,14 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>Versione GSM</source>
         <translation>Versione GSM</translation>
+    </message>
+    <message>
+        <source>CONNECTION LOST</source>
+        <translation>CONNESSIONE PERSA</translation>
+    </message>
+    <message>
+        <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
+        <translation>La connessione al datalogger si è persa. Controllare il cavo e premere CONNESSIONE per connettersi di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,11 @@ class QSocketNotifier;
 
 namespace gf {
 
-// Turns SIGINT and SIGTERM into a request to stop that the event loop delivers, so that a run in progress
-// ends soundly (stops sending, keeps what arrived, reports) instead of dying in the middle of a file. A
-// second signal ends the program at once, the way it would have ended uncaught. A signal that was ignored
-// stays ignored. One at a time per program; without POSIX signals (Windows) it catches nothing.
+// Turns SIGINT, SIGTERM, SIGHUP and SIGPIPE into a request to stop that the event loop delivers, so that a run
+// in progress ends soundly (stops sending, keeps what arrived, releases the port, reports) instead of dying in
+// the middle of a file. A second signal ends the program at once, the way it would have ended uncaught, except
+// a second SIGPIPE, which every write to a closed pipe raises. A signal that was ignored stays ignored. One at
+// a time per program; without POSIX signals (Windows) it catches nothing.
 class StopSignals {
 public:
     // `onStop` runs on the event loop, once, at the first signal.

@@ -26,16 +26,19 @@ QString CommandLine::help() {
            "  3  not a valid recording number      6  interrupted: the connection was lost\n"
            "                                       7  interrupted: the datalogger went silent\n"
            "                                       8  --plot: the file holds nothing to draw\n"
-           "  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and\n"
-           "            reported; a second signal ends the program at once\n"),
+           "                                       9  the recording is empty, or not on the datalogger\n"
+           "  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is\n"
+           "            asked, what arrived is kept and reported; a second signal ends the program at once\n"),
         tr("With --output-dir several recordings come over one connection: LIST holds numbers and ranges\n"
            "separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under\n"
            "the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its\n"
            "recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no "
            "file.\n"
            "A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the\n"
-           "worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and\n"
-           "the table names the recordings not downloaded.\n"),
+           "worst outcome (9 when a recording was empty or missing and the rest complete). A lost connection or a\n"
+           "silent datalogger stops the batch there: what arrived is kept under a name that says so\n"
+           "(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording\n"
+           "again, and the table names the recordings not downloaded.\n"),
         tr("Port numbers:\n"
            "  On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:\n"
            "  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...\n"

@@ -186,9 +186,9 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
     if (outcome.status == DownloadStatus::Complete)
         console.line(QStringLiteral("complete: %1 lines, %2 bytes in %3")
                          .arg(outcome.linesInFile)
-                         .arg(QFileInfo(job.output).size())
+                         .arg(outcome.progress.bytes)
                          .arg(QDir::toNativeSeparators(job.output)));
-    return Downloader::summarize(outcome, job.output).exit;
+    return reportOf(outcome, checkFileNumber(job.fileNumbers).rounded, job.output).exit;
 }
 
 } // namespace
@@ -202,7 +202,20 @@ ExitCode runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* l
     if (exit == ExitCode::NoLogger)
         console.line(Texts::tr("Stopped before the download: nothing was requested from the datalogger."));
     // Whatever the run had reached, scripts learn that it was stopped, in the shells' usual way.
-    return stoppedBy == SIGTERM ? ExitCode::StoppedByTermination : ExitCode::StoppedByInterrupt;
+    switch (stoppedBy) {
+    case SIGTERM:
+        return ExitCode::StoppedByTermination;
+#ifdef SIGHUP
+    case SIGHUP:
+        return ExitCode::StoppedByHangUp;
+#endif
+#ifdef SIGPIPE
+    case SIGPIPE:
+        return ExitCode::StoppedByBrokenPipe;
+#endif
+    default:
+        return ExitCode::StoppedByInterrupt;
+    }
 }
 
 } // namespace gf

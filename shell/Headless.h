@@ -32,7 +32,7 @@ struct HeadlessSeams {
     EventPump& pump;
     CommControl& serial;
     std::function<QDate()> today;
-    // The signal (SIGINT, SIGTERM) that asked the run to stop, 0 if none; unset where none is caught.
+    // The signal (SIGINT, SIGTERM, SIGHUP, SIGPIPE) that asked the run to stop, 0 if none; unset where none is caught.
     std::function<int()> stopSignal = {};
 };
 

@@ -119,6 +119,8 @@ private slots:
     void closingBeforeTheNumberSendsNothingMore();
     void downloadLocksOutTheScan();
     void progressLabelFollowsTheCapture();
+    void lostLineShowsOnTheMainWindow_data();
+    void lostLineShowsOnTheMainWindow();
     void progressText_data();
     void progressText();
     void dataBoxFollowsUnlessScrolledUp();
@@ -741,7 +743,9 @@ void TestDownload::progressLabelFollowsTheCapture() {
     // It moved while the lines came in, and it ends on the totals.
     QVERIFY2(seen.size() >= 2, qPrintable(seen.join(QLatin1Char('|'))));
     QVERIFY(!seen.first().startsWith(QStringLiteral("5 lines")));
-    QVERIFY(label->text().startsWith(QStringLiteral("5 lines, 26 bytes\n")));
+    // The bytes are the file's: the lines with their CR LF, without the logger's prompt.
+    QCOMPARE(readFile(rig.dataPath()).size(), 30);
+    QVERIFY2(label->text().startsWith(QStringLiteral("5 lines, 30 bytes\n")), qPrintable(label->text()));
     QVERIFY(label->isVisible());
     const QRect button = rig.button()->geometry();
     QVERIFY(label->geometry().top() >= button.bottom()); // below the button, clear of the layout's controls
@@ -964,6 +968,34 @@ void TestDownload::endState() {
     QCOMPARE(catcher.opened.size(), folderOpens ? 1 : 0);
     if (folderOpens)
         QCOMPARE(catcher.opened[0], QUrl::fromLocalFile(rig.folder.path()));
+}
+
+// The line lost during a download: the main window no longer says it is connected, and its status line says
+// what happened and what to do instead of the scan's last text.
+void TestDownload::lostLineShowsOnTheMainWindow_data() {
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<int>("loseLineAfterMs");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("during the capture") << QByteArray("1\n2\n") << 4300 << true;
+    QTest::newRow("before the answer") << QByteArray("1\n2\n>") << 500 << true;
+    QTest::newRow("not lost") << QByteArray("1\n2\n>") << -1 << false;
+}
+
+void TestDownload::lostLineShowsOnTheMainWindow() {
+    QFETCH(QByteArray, recording);
+    QFETCH(int, loseLineAfterMs);
+    QFETCH(bool, lost);
+    Connected rig(recording);
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    const QString scanned = rig.form->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    if (loseLineAfterMs >= 0)
+        rig.comm->loseLineAfter(std::chrono::milliseconds(loseLineAfterMs));
+    rig.download(QStringLiteral("5"));
+    const QString status = rig.form->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    QCOMPARE(rig.form->windowTitle(), lost ? QStringLiteral("CONNECTION LOST") : QStringLiteral("CONNECTED"));
+    QCOMPARE(status, lost ? QStringLiteral("The connection to the datalogger was lost. Check the cable and press "
+                                           "CONNESSIONE to connect again.")
+                          : scanned);
 }
 
 void TestDownload::progressText_data() {

@@ -2,6 +2,7 @@
 #include "Files.h"
 #include "connection/SettingsFile.h"
 #include "download/Batch.h"
+#include "download/DataFile.h"
 #include "download/FileNumber.h"
 #include "shell/Headless.h"
 
@@ -112,6 +113,20 @@ void TestHeadless::exitCodesOnAScriptedLine_data() {
     QTest::newRow("complete") << "3"
                               << "@"
                               << "none" << 0 << QByteArray("12.3\r\n4.5\r\n6.7\r\n") << "complete: 3 lines";
+    // The progress counts what the file holds: each line with its CR LF, and not the logger's prompt.
+    QTest::newRow("progress counts the file's bytes")
+        << "3"
+        << "@"
+        << "none" << 0 << QByteArray("12.3\r\n4.5\r\n6.7\r\n") << "received 3 lines, 16 bytes";
+    QTest::newRow("outcome counts the file's bytes")
+        << "3"
+        << "@"
+        << "none" << 0 << QByteArray("12.3\r\n4.5\r\n6.7\r\n") << "complete: 3 lines, 16 bytes";
+    // A script can tell that it got nothing.
+    QTest::newRow("empty, or not on the logger")
+        << "3"
+        << "@"
+        << "empty" << 9 << QByteArray("<missing>") << "Recording 3 is empty, or not on the datalogger";
     QTest::newRow("invalid number") << "1,000"
                                     << "@"
                                     << "none" << 3 << QByteArray("<missing>") << "Insert a valid file number";
@@ -139,6 +154,12 @@ void TestHeadless::exitCodesOnAScriptedLine_data() {
     QTest::newRow("logger silent") << "3"
                                    << "@"
                                    << "silent" << 7 << QByteArray("12.3\r\n4.5\r\n") << "sent nothing for 30 seconds";
+    // The line begun when the logger fell silent is not written as a reading, but not dropped without a word.
+    QTest::newRow("logger silent in the middle of a line")
+        << "3"
+        << "@"
+        << "silent" << 7 << QByteArray("12.3\r\n4.5\r\n")
+        << "The 2 characters received after the last line end were not written";
 }
 
 // Every exit code of the headless run, on the scripted line: the same logic as the program, in milliseconds.
@@ -152,6 +173,8 @@ void TestHeadless::exitCodesOnAScriptedLine() {
     QByteArray rec("12.3\r\n4.5\r\n6.7\r\n>");
     if (fault == QLatin1String("silent"))
         rec = "12.3\r\n4.5\r\n6.";
+    if (fault == QLatin1String("empty"))
+        rec = ">";
     ScriptedLine line(rec);
     if (fault == QLatin1String("no logger"))
         line.comm.addDevice(1, {});
@@ -248,7 +271,8 @@ void TestHeadless::recordingLists() {
 void TestHeadless::batchSkipsWhatIsNotThere() {
     BatchLine line;
     QByteArray log;
-    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-4"), &log)), 0);
+    // A script learns that not everything it asked for came.
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-4"), &log)), 9);
     for (int n : {1, 2, 3})
         QCOMPARE(readFile(line.fileOf(n)), BatchLine::expected(n));
     // Recording 4 is not on the logger: said so, and no empty file left behind.
@@ -297,12 +321,30 @@ void TestHeadless::batchStopsWhereTheLineIsLost() {
     QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-4"), &log)), 6);
     QCOMPARE(readFile(line.fileOf(1)), BatchLine::expected(1));
     QCOMPARE(readFile(line.fileOf(2)), BatchLine::expected(2));
-    // What arrived of the third is kept; the fourth was never asked for.
-    QCOMPARE(readFile(line.fileOf(3)), QByteArray("3.10\r\n"));
+    // What arrived of the third is kept under a name that says it is incomplete, and the table says which; the
+    // fourth was never asked for.
+    QVERIFY(!QFile::exists(line.fileOf(3)));
+    const QString incomplete = DataFile::incompletePath(line.fileOf(3));
+    QCOMPARE(readFile(incomplete), QByteArray("3.10\r\n"));
+    QVERIFY2(rowOf(log, 3).contains(QFileInfo(incomplete).fileName().toUtf8()), log.constData());
     QVERIFY(!QFile::exists(line.fileOf(4)));
     QVERIFY(!line.comm.sentText().contains("D4"));
     QVERIFY2(rowOf(log, 3).contains("interrupted: the connection was lost"), log.constData());
     QVERIFY2(rowOf(log, 4).contains("not downloaded"), log.constData());
+
+    // Run again, the same batch: what is whole is skipped, what was cut short is downloaded again.
+    line.paceRecording(0ns);
+    log.clear();
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-3"), &log)), 0);
+    QVERIFY2(rowOf(log, 1).contains("skipped") && rowOf(log, 2).contains("skipped"), log.constData());
+    QVERIFY2(rowOf(log, 3).contains("complete"), log.constData());
+    QCOMPARE(readFile(line.fileOf(3)), BatchLine::expected(3));
+    // A batch of recordings that are all there already is a success.
+    log.clear();
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-3"), &log)), 0);
+    // One that asks only for recordings the logger does not have is not.
+    log.clear();
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("7,8"), &log)), 9);
 }
 
 // What a batch leaves when something else happens in its folder, or the logger does not take the command.

@@ -162,6 +162,9 @@ void DownloadWindow::downloadClicked() {
         break;
     default:
         m_data->showNewLines();
+        if ((outcome.status == DownloadStatus::LineLost || outcome.status == DownloadStatus::NoAnswerLineLost) &&
+            m_seams.lineLost)
+            m_seams.lineLost();
         m_seams.prompts.message({outcome.message, windowTitle(), MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok});
         break;
     }
@@ -185,7 +188,7 @@ void DownloadWindow::plotClicked() {
 }
 
 void DownloadWindow::showEndState(const DownloadOutcome& outcome) {
-    const QString text = Downloader::endState(outcome, m_recording.number());
+    const QString text = reportOf(outcome, m_recording.number(), {}).endState;
     if (text.isEmpty())
         return;
     // A long path is shortened in its middle on screen, so the file's name stays in view; the whole text is

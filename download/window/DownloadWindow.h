@@ -35,6 +35,8 @@ public:
         std::function<QDate()> today;
         // Unloads the main window, which ends the program.
         std::function<void()> unloadMain;
+        // Tells the main window that the line to the logger is gone.
+        std::function<void()> lineLost = {};
     };
 
     DownloadWindow(SerialSession& session, LineGuard& guard, Seams seams, QWidget* parent = nullptr);
