@@ -3,6 +3,7 @@
 #include "plot/RecordingParser.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -28,8 +29,24 @@ double quantile(std::vector<double>& values, double share) {
     return values[static_cast<size_t>(at)];
 }
 
+// Readings and counts as the user's system writes numbers ("12,5" in Italian); plain under the C locale,
+// as scripts that read the check set it.
+QLocale userNumbers() {
+    QLocale locale;
+    // The C locale (LANG=C.UTF-8 included) writes numbers plainly.
+    if (locale.language() == QLocale::C)
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString number(double y) {
-    return QString::number(y, 'g', 10);
+    QLocale locale = userNumbers();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator); // a reading, not a count
+    return locale.toString(y, 'g', 10);
+}
+
+QString count(qint64 n) {
+    return userNumbers().toString(n);
 }
 
 } // namespace
@@ -218,7 +235,7 @@ QStringList RecordingCheck::lines() const {
             continue;
         }
         QString line =
-            tr("%1: %2 readings from %3 to %4").arg(c.title()).arg(c.readings).arg(where(c.first), where(c.last));
+            tr("%1: %2 readings from %3 to %4").arg(c.title(), count(c.readings), where(c.first), where(c.last));
         if (c.interval > 0)
             line += tr(", usually every %1").arg(span(c.interval));
         line += tr("; values %1 to %2").arg(number(c.low), number(c.high));
@@ -257,7 +274,7 @@ QStringList RecordingCheck::lines() const {
     for (const Column& c : columns) {
         if (c.suspects == 0)
             continue;
-        out << tr("Suspect readings in %1: %2").arg(c.title()).arg(c.suspects);
+        out << tr("Suspect readings in %1: %2").arg(c.title(), count(c.suspects));
         for (const Suspect& s : c.listedSuspects) {
             const QString why = s.why == Suspect::Why::Sentinel     ? tr("a value loggers write for no reading")
                                 : s.why == Suspect::Why::FarOutside ? tr("far outside the column's range")
@@ -288,10 +305,9 @@ QStringList RecordingCheck::lines() const {
         out << tr("Lines with a date or time that does not exist: %1, the first at line %2")
                    .arg(impossibleTimes)
                    .arg(firstImpossibleTime);
-    QString skippedLine =
-        skipped == 0
-            ? tr("Lines skipped: none of %1").arg(lineCount)
-            : tr("Lines skipped: %1 of %2, the first at line %3").arg(skipped).arg(lineCount).arg(firstSkipped);
+    QString skippedLine = skipped == 0 ? tr("Lines skipped: none of %1").arg(count(lineCount))
+                                       : tr("Lines skipped: %1 of %2, the first at line %3")
+                                             .arg(count(skipped), count(lineCount), count(firstSkipped));
     if (header > 0 || blank > 0)
         skippedLine += tr(" (besides %1 header and %2 blank)").arg(header).arg(blank);
     out << skippedLine;

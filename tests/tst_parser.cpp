@@ -69,6 +69,8 @@ private slots:
     void lineByLine();
     void ownRecordingsAsBefore();
     void check();
+    void checkWritesTheUsersNumbers_data();
+    void checkWritesTheUsersNumbers();
     void checkFindsFaults_data();
     void checkFindsFaults();
     void csv_data();
@@ -471,6 +473,37 @@ void TestParser::lineAxis() {
     QFETCH(QList<double>, ticks);
     const std::vector<double> made = lineTicks(from, to, most);
     QCOMPARE(QList<double>(made.cbegin(), made.cend()), ticks);
+}
+
+// The check's readings and counts as the user's system writes numbers: decimal commas and grouped thousands
+// in Italian and German, plain under the C locale that scripts set.
+void TestParser::checkWritesTheUsersNumbers_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("C")
+        << "C"
+        << "Column 1: 1200 readings from line 1 to line 1200, usually every 1 lines; values 12.5 to 1012.25";
+    QTest::newRow("Italian")
+        << "it_IT"
+        << "Column 1: 1.200 readings from line 1 to line 1200, usually every 1 lines; values 12,5 to 1012,25";
+    QTest::newRow("German")
+        << "de_DE"
+        << "Column 1: 1.200 readings from line 1 to line 1200, usually every 1 lines; values 12,5 to 1012,25";
+}
+
+void TestParser::checkWritesTheUsersNumbers() {
+    QFETCH(QString, locale);
+    QFETCH(QString, says);
+    QByteArray text;
+    for (int i = 0; i < 1200; ++i)
+        text += QByteArray::number(12.5 + i * (999.75 / 1199)) + '\n';
+    RecordingParser parser;
+    parser.addText(text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QStringList lines = RecordingCheck::of(parser).lines();
+    QLocale::setDefault(before);
+    QCOMPARE(lines.value(0), says);
 }
 
 QTEST_GUILESS_MAIN(TestParser)
