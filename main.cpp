@@ -1,4 +1,5 @@
 #include "connection/SettingsFile.h"
+#include "download/NativeName.h"
 #include "i18n/Language.h"
 #include "seams/StopSignals.h"
 #include "seriallink/PortMap.h"
@@ -76,9 +77,10 @@ int plotFile(int& argc, char** argv, const QString& file, const QString& png, co
 } // namespace
 
 int main(int argc, char** argv) {
+    // File names are used as given, byte for byte, even those that are not valid in the user's encoding.
     QStringList args;
     for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << gf::fromNativeName(argv[i]);
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"V", "version"});
