@@ -242,6 +242,11 @@ void TestHeadless::recordingLists_data() {
     for (int n = 1; n <= 32767; ++n)
         every << n;
     QTest::newRow("every number, repeated") << "1-32767,1-32767" << every;
+    // Each number read as a single one is read, whatever its dashes.
+    QTest::newRow("a number with a negative exponent") << "7e-0" << QList<int>{7};
+    QTest::newRow("the same in a list") << "7e-0,8" << QList<int>{7, 8};
+    QTest::newRow("exponents in a range") << "1e1-12" << QList<int>{10, 11, 12};
+    QTest::newRow("a range from a negative exponent") << "7e-0-9" << QList<int>{7, 8, 9};
     QTest::newRow("backwards range") << "5-3" << QList<int>();
     QTest::newRow("empty part") << "1,,2" << QList<int>();
     QTest::newRow("zero") << "0-2" << QList<int>();
