@@ -122,6 +122,17 @@ int main(int argc, char** argv) {
     if (parser.isSet(plot) || parser.isSet(png) || parser.isSet(size) || parser.isSet(check))
         return plotFile(argc, argv, parser.value(plot), parser.value(png), parser.value(size), parser.isSet(check));
 
+    // A list with an empty name (a stray comma) would give a port number no device.
+    const bool portsGiven = !parser.value(ports).isEmpty();
+    const QString portList = portsGiven ? parser.value(ports) : qEnvironmentVariable("GAUGEFETCH_PORTS");
+    if (gf::PortMap::hasEmptyEntry(portList))
+        return endWith(
+            argc, argv, stderr,
+            [&] {
+                return gf::CommandLine::emptyPortName(
+                    portsGiven ? QStringLiteral("--ports") : QStringLiteral("GAUGEFETCH_PORTS"), portList);
+            },
+            usage);
     const gf::PortMap map = gf::PortMap::resolve(parser.value(ports));
     if (parser.isSet(listPorts))
         return endWith(

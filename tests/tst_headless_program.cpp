@@ -112,6 +112,7 @@ private slots:
     void noDisplayExplainsItself();
     void portList_data();
     void portList();
+    void emptyDeviceNameInTheVariable();
     void devicesBeyondTheScanAreNamed();
     void regionalNumbersSendNothing_data();
     void regionalNumbersSendNothing();
@@ -209,6 +210,12 @@ void TestHeadlessProgram::commandLine_data() {
         << QByteArray() << QByteArray("unexpected argument \"7\"");
     QTest::newRow("a data file, as a file manager gives it")
         << QStringList{"@"} << 2 << QByteArray() << QByteArray("; to draw a data file: --plot ");
+    // A stray comma would make a port with no device.
+    QTest::newRow("an empty device name at the end")
+        << QStringList{"--ports", "/dev/null,/dev/zero,", "--download", "3", "--output", "r.txt"} << 2 << QByteArray()
+        << QByteArray("gaugefetch: --ports \"/dev/null,/dev/zero,\" holds an empty device name");
+    QTest::newRow("an empty device name between") << QStringList{"--ports", "/dev/null, ,/dev/zero", "--list-ports"}
+                                                  << 2 << QByteArray() << QByteArray("holds an empty device name");
 }
 // What the program makes of its arguments before it touches a port or a display.
 void TestHeadlessProgram::commandLine() {
@@ -306,9 +313,9 @@ void TestHeadlessProgram::portList_data() {
         << QStringList{"--ports", "/dev/null"} << "/dev/zero" << QByteArray("port 1 = /dev/null\n");
     // A name mistyped, an adapter not plugged in: said where the list is shown.
     QTest::newRow("devices that do not exist")
-        << QStringList{"--ports", "/dev/null,/dev/gf-none-1,,/dev/gf-none-1"} << QString()
-        << QByteArray("port 1 = /dev/null\nport 2 = /dev/gf-none-1 (does not exist)\nport 3 = \n"
-                      "port 4 = /dev/gf-none-1 (does not exist)\n");
+        << QStringList{"--ports", "/dev/null,/dev/gf-none-1,/dev/gf-none-1"} << QString()
+        << QByteArray("port 1 = /dev/null\nport 2 = /dev/gf-none-1 (does not exist)\n"
+                      "port 3 = /dev/gf-none-1 (does not exist)\n");
     QTest::newRow("from the variable too")
         << QStringList() << "/dev/gf-none-2" << QByteArray("port 1 = /dev/gf-none-2 (does not exist)\n");
 }
@@ -320,6 +327,15 @@ void TestHeadlessProgram::portList() {
     QByteArray err, out;
     QCOMPARE(program.run(args << "--list-ports", &err, variable, &out), 0);
     QCOMPARE(out, listed);
+}
+
+// The list in the environment is held to the same rule as the option's.
+void TestHeadlessProgram::emptyDeviceNameInTheVariable() {
+    Copy program;
+    QByteArray err, out;
+    QCOMPARE(program.run({"--list-ports"}, &err, QStringLiteral(",/dev/null"), &out), 2);
+    QVERIFY2(err.contains("gaugefetch: GAUGEFETCH_PORTS \",/dev/null\" holds an empty device name"), err.constData());
+    QCOMPARE(out, QByteArray());
 }
 void TestHeadlessProgram::devicesBeyondTheScanAreNamed() {
     QStringList devices;
