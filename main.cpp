@@ -161,6 +161,8 @@ int main(int argc, char** argv) {
         job.outputDir = parser.value(outputDir);
         job.overwrite = parser.isSet(overwrite);
         job.settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
+        job.olderSettingsFolder =
+            gf::olderSettingsFolderFor(QCoreApplication::applicationDirPath(), job.settingsFolder);
         gf::SteadyClock clock;
         gf::QtEventPump pump;
         // Ctrl+C, SIGTERM, a hang-up or a closed output ends the download the way a lost line does: what
@@ -189,12 +191,14 @@ int main(int argc, char** argv) {
     gf::QtEventPump pump;
     gf::WidgetPrompts prompts;
     gf::SystemBeeper beeper;
+    const QString settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
     const gf::Services services{clock,
                                 pump,
                                 prompts,
                                 beeper,
                                 [] { return QDate::currentDate(); },
-                                gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
+                                settingsFolder,
+                                gf::olderSettingsFolderFor(QCoreApplication::applicationDirPath(), settingsFolder)};
 
     gf::CaretRest caretRest;
     gf::Splash splash;

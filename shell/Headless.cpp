@@ -161,7 +161,7 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
     ConsoleView view(console);
     Recording recording;
     ConsolePrompts prompts(console);
-    Connector connector(session, SettingsFile(job.settingsFolder), view, prompts);
+    Connector connector(session, SettingsFile(job.settingsFolder, job.olderSettingsFolder), view, prompts);
     if (!connector.connect())
         return ExitCode::NoLogger;
     if (batch) {

@@ -93,6 +93,7 @@ private slots:
     void exitCodesOnAScriptedLine_data();
     void exitCodesOnAScriptedLine();
     void settingsFolderFallsBack();
+    void olderSettingsFileGivesTheFirstPort();
     void recordingLists_data();
     void recordingLists();
     void batchSkipsWhatIsNotThere();
@@ -227,6 +228,29 @@ void TestHeadless::settingsFolderFallsBack() {
     QCOMPARE(fallback, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     QVERIFY(QFileInfo(fallback).isDir());
     QVERIFY(QDir(writable.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
+}
+
+// The port saved beside the program, which cannot be written there, is tried first from the user's folder.
+void TestHeadless::olderSettingsFileGivesTheFirstPort() {
+    ScriptedLine line("12.3\r\n>");
+    line.comm.addDevice(3, line.comm.device(1));
+    line.comm.addDevice(1, {});
+    QTemporaryDir program;
+    QVERIFY(writeFile(program.filePath(QStringLiteral("kl230.ini")), " 3 \r\n"));
+    QTemporaryFile err;
+    QVERIFY(err.open());
+    FILE* f = std::fopen(err.fileName().toLocal8Bit().constData(), "w");
+    HeadlessJob job;
+    job.fileNumbers = QStringLiteral("3");
+    job.output = line.folder.filePath(QStringLiteral("rec.txt"));
+    job.settingsFolder = line.folder.path();
+    job.olderSettingsFolder = program.path();
+    const ExitCode code = runHeadless(job, {line.clock, line.pump, line.comm, [] { return kToday; }}, f);
+    std::fclose(f);
+    QCOMPARE(static_cast<int>(code), 0);
+    QCOMPARE(line.comm.selected.value(0), qint16(3));
+    QCOMPARE(line.comm.opened, QList<qint16>{3});
+    QCOMPARE(readFile(line.folder.filePath(QStringLiteral("kl230.ini"))), QByteArray(" 3 \r\n"));
 }
 
 void TestHeadless::recordingLists_data() {
