@@ -94,6 +94,8 @@ private slots:
     void exitCodesOnAScriptedLine();
     void settingsFolderFallsBack();
     void olderSettingsFileGivesTheFirstPort();
+    void stoppedMidLineSaysWhatWasNotWritten();
+    void batchTableSaysAnUnendedLastLine();
     void recordingLists_data();
     void recordingLists();
     void batchSkipsWhatIsNotThere();
@@ -251,6 +253,32 @@ void TestHeadless::olderSettingsFileGivesTheFirstPort() {
     QCOMPARE(line.comm.selected.value(0), qint16(3));
     QCOMPARE(line.comm.opened, QList<qint16>{3});
     QCOMPARE(readFile(line.folder.filePath(QStringLiteral("kl230.ini"))), QByteArray(" 3 \r\n"));
+}
+
+// Stopped (Ctrl+C) while a line without its end keeps coming: what it held is counted and said, not dropped
+// without a word; the file keeps the whole lines.
+void TestHeadless::stoppedMidLineSaysWhatWasNotWritten() {
+    ScriptedLine line("1.10\r\n" + QByteArray(5000, 'x'));
+    const QString output = line.folder.filePath(QStringLiteral("dend.txt"));
+    line.pump.onProcessEvents = [&] {
+        if (line.comm.sentText().endsWith(",") && line.comm.buffered().isEmpty())
+            line.pump.quit();
+    };
+    QByteArray log;
+    line.run(QStringLiteral("3"), output, &log);
+    QCOMPARE(readFile(output), QByteArray("1.10\r\n"));
+    QVERIFY2(log.contains("The 1 lines received so far are in " + QFile::encodeName(output) +
+                          ". The 5000 characters received after the last line end were not written"),
+             log.constData());
+}
+
+// A batch's table says what a single download says of a last line without its line end.
+void TestHeadless::batchTableSaysAnUnendedLastLine() {
+    ScriptedLine line("12.3\r\n4.5>");
+    QTemporaryDir out;
+    QByteArray log;
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("3"), {}, &log, out.path())), 0);
+    QVERIFY2(rowOf(log, 3).contains("complete; the last line had no line end"), log.constData());
 }
 
 void TestHeadless::recordingLists_data() {
