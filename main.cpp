@@ -58,11 +58,14 @@ int exitCodeFor(gf::PlotOutcome outcome) {
 }
 
 // The plot of a saved data file: in a window, or into a picture with no display at all.
-int plotFile(int& argc, char** argv, const QString& file, const QString& png, const QString& sizeText, bool check) {
+// An empty `file` with `choose`: asked for in a dialog.
+int plotFile(int& argc, char** argv, const QString& file, bool choose, const QString& png, const QString& sizeText,
+             bool check, bool relative) {
     const int usage = static_cast<int>(gf::ExitCode::Usage);
-    if (file.isEmpty() || (!sizeText.isEmpty() && png.isEmpty()) || (check && !png.isEmpty()))
+    if ((file.isEmpty() != choose) || (choose && (!png.isEmpty() || check)) || (relative && png.isEmpty()) ||
+        (!sizeText.isEmpty() && png.isEmpty()) || (check && !png.isEmpty()))
         return endWith(argc, argv, stderr, gf::CommandLine::plotUsage, usage);
-    gf::PlotJob job{file, png, QSize(1200, 700), check};
+    gf::PlotJob job{file, png, QSize(1200, 700), check, relative};
     if (!sizeText.isEmpty()) {
         const QStringList parts = sizeText.split(QLatin1Char('x'));
         bool okW = false, okH = false;
@@ -71,7 +74,8 @@ int plotFile(int& argc, char** argv, const QString& file, const QString& png, co
             job.size.height() > 10000)
             return endWith(argc, argv, stderr, gf::CommandLine::sizeUsage, usage);
     }
-    return exitCodeFor(gf::plotFile(argc, argv, job, stderr));
+    gf::WidgetPrompts prompts;
+    return exitCodeFor(gf::plotFile(argc, argv, job, stderr, [&prompts]() -> gf::Prompts& { return prompts; }));
 }
 
 } // namespace
@@ -94,8 +98,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption png(QStringLiteral("png"), QString(), QStringLiteral("OUT"));
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
     const QCommandLineOption check(QStringLiteral("check"));
-    parser.addOptions(
-        {help, version, ports, listPorts, download, output, outputDir, overwrite, plot, png, size, check});
+    const QCommandLineOption open(QStringLiteral("open"));
+    const QCommandLineOption relative(QStringLiteral("relative"));
+    parser.addOptions({help, version, ports, listPorts, download, output, outputDir, overwrite, plot, png, size, check,
+                       open, relative});
     const int usage = static_cast<int>(gf::ExitCode::Usage);
     if (!parser.parse(args)) {
         // Parsed again once the translations are in: the reason is worded at parsing.
@@ -119,8 +125,10 @@ int main(int argc, char** argv) {
             argc, argv, stderr, [&] { return gf::CommandLine::unexpectedArgument(stray, QFileInfo(stray).isFile()); },
             usage);
     }
-    if (parser.isSet(plot) || parser.isSet(png) || parser.isSet(size) || parser.isSet(check))
-        return plotFile(argc, argv, parser.value(plot), parser.value(png), parser.value(size), parser.isSet(check));
+    if (parser.isSet(plot) || parser.isSet(png) || parser.isSet(size) || parser.isSet(check) || parser.isSet(open) ||
+        parser.isSet(relative))
+        return plotFile(argc, argv, parser.value(plot), parser.isSet(open), parser.value(png), parser.value(size),
+                        parser.isSet(check), parser.isSet(relative));
 
     // A list with an empty name (a stray comma) would give a port number no device.
     const bool portsGiven = !parser.value(ports).isEmpty();

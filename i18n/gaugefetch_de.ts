@@ -42,22 +42,6 @@
 <context>
     <name>gf::CommandLine</name>
     <message>
-        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
-       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-       gaugefetch --list-ports [--ports DEV1,DEV2,...]
-       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
-       gaugefetch --version | --help
-</source>
-        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
-        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-        gaugefetch --list-ports [--ports DEV1,DEV2,...]
-        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
-        gaugefetch --version | --help
-</translation>
-    </message>
-    <message>
         <source>Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
 program tries the port that worked last time, then ports 1 to 30, and opens the download window.
 </source>
@@ -79,64 +63,6 @@ und öffnet das Abruffenster.
   /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
   (nur vorhandene Geräte), sodass ein USB-Seriell-Adapter ohne jede Konfiguration Port 1 ist. Die
   Geräte werden bei jeder Suche neu nummeriert: Ein nach dem Start eingesteckter Adapter wird gefunden.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
-                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
-                         with the same comma-separated list. Devices beyond port 30 are
-                         never scanned; the program says so when the list is longer.
-  --download N           download recording N without windows (needs --output)
-  --output FILE          the data file of --download
-  --output-dir DIR       the folder of a batch download (--download LIST)
-  --overwrite            a batch replaces files that exist instead of skipping their recordings
-  --list-ports           print which device each port number opens, and exit; a listed device that
-                         is not on this machine is marked as one that does not exist
-  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
-                         against the date and time of the readings (or their line numbers)
-  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
-                         needed); exit code 8 when the file holds no reading that can be drawn, 5
-                         when FILE is not a regular file or a file cannot be read or written, 2 when
-                         OUT.png is FILE itself
-  --size WxH             the picture&apos;s size in pixels (default 1200x700)
-  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
-                         readings, times and usual interval, its gaps, suspect readings, time going
-                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
-                         --png prints the same check on standard error once the picture is written
-  -V, --version          print the program&apos;s version, and exit
-  -h, --help             this text
-</source>
-        <translation>Optionen:
-  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
-                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
-                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
-                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
-                         wenn die Liste länger ist.
-  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
-  --output FILE          die Datendatei von --download
-  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
-  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
-                         überspringen
-  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
-                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
-                         existierend gekennzeichnet
-  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
-                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
-                         Zeilennummern)
-  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
-                         Bildschirm nötig); Exit-Code 8, wenn die Datei keinen darstellbaren
-                         Messwert enthält, 5, wenn FILE keine normale Datei ist oder eine Datei
-                         nicht gelesen oder geschrieben werden kann, 2, wenn OUT.png FILE selbst ist
-  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
-  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
-                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
-                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
-                         wenn nichts darin darstellbar ist, sonst 0.
-                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
-                         Bild geschrieben ist
-  -V, --version          die Version des Programms ausgeben und beenden
-  -h, --help             dieser Text
 </translation>
     </message>
     <message>
@@ -195,6 +121,89 @@ wieder an.
   gaugefetch --download N --output FILE [--ports DEV]   (see --help)</source>
         <translation>gaugefetch: kein Bildschirm, um die Fenster zu öffnen. Zum Herunterladen ohne Fenster:
   gaugefetch --download N --output FILE [--ports DEV]   (siehe --help)</translation>
+    </message>
+    <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
+       gaugefetch --open
+       gaugefetch --version | --help
+</source>
+        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
+        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+        gaugefetch --list-ports [--ports DEV1,DEV2,...]
+        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
+        gaugefetch --open
+        gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
+                         this build can write SVG); exit code 8 when the file holds no reading that
+                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
+                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
+  --relative             with --png, draw each column as its change since its first reading
+  --open                 ask for a data file in a dialog and draw it in a window
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Optionen:
+  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
+                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
+                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
+                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
+                         wenn die Liste länger ist.
+  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
+  --output FILE          die Datendatei von --download
+  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
+  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
+                         überspringen
+  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
+                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
+                         existierend gekennzeichnet
+  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
+                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
+                         Zeilennummern)
+  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
+                         Bildschirm nötig); die Endung des Namens bestimmt die Art: .png, .jpg, .pdf
+                         oder .svg (wo dieser Build SVG schreiben kann); Exit-Code 8, wenn die Datei
+                         keinen darstellbaren Messwert enthält, 5, wenn FILE keine normale Datei ist,
+                         eine Datei nicht gelesen oder geschrieben werden kann oder die Endung keine
+                         schreibbare Art nennt, 2, wenn OUT.png FILE selbst ist
+  --relative             mit --png jede Spalte als Änderung seit ihrem ersten Messwert zeichnen
+  --open                 in einem Dialog nach einer Datendatei fragen und sie in einem Fenster zeichnen
+  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
+  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
+                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
+                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
+                         wenn nichts darin darstellbar ist, sonst 0.
+                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
+                         Bild geschrieben ist
+  -V, --version          die Version des Programms ausgeben und beenden
+  -h, --help             dieser Text
+</translation>
     </message>
     <message>
         <source>With --download the same connection and download run without any window (no display needed):
@@ -653,6 +662,29 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     </message>
 </context>
 <context>
+    <name>gf::PictureFormats</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>%1: this program cannot write .%2 pictures; choose a name ending in %3</source>
+        <translation>%1: Dieses Programm kann keine .%2-Bilder schreiben; wählen Sie einen Namen, der auf %3 endet</translation>
+    </message>
+</context>
+<context>
     <name>gf::PlotFile</name>
     <message>
         <source>%1 is a folder, not a data file</source>
@@ -712,6 +744,22 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source>%1 is not a regular file (a link, a folder or a device): only a regular file is replaced</source>
         <translation>%1 ist keine normale Datei (ein Link, ein Ordner oder ein Gerät): Ersetzt wird nur eine normale Datei</translation>
     </message>
+    <message>
+        <source>Open a data file</source>
+        <translation>Datendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Data files</source>
+        <translation>Datendateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller --size draws them)</source>
+        <translation>das Bild enthält %1 der %2 Spalten bei %3x%4: die letzten %5 fehlen (eine höhere --size zeichnet sie)</translation>
+    </message>
 </context>
 <context>
     <name>gf::PlotWindow</name>
@@ -752,10 +800,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>Bild speichern...</translation>
     </message>
     <message>
-        <source>PNG, SVG or PDF (Ctrl+S)</source>
-        <translation>PNG, SVG oder PDF (Strg+S)</translation>
-    </message>
-    <message>
         <source>Export CSV...</source>
         <translation>CSV exportieren...</translation>
     </message>
@@ -772,20 +816,8 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>Zeit (%1)</translation>
     </message>
     <message>
-        <source>No readings</source>
-        <translation>Keine Messwerte</translation>
-    </message>
-    <message>
         <source>cannot draw the picture %1</source>
         <translation>das Bild %1 kann nicht gezeichnet werden</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;PDF document (*.pdf)</source>
-        <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Save the picture</source>
@@ -794,10 +826,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>Export the readings</source>
         <translation>Die Messwerte exportieren</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
         <source> (×1e%1)</source>
@@ -810,6 +838,58 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>%1: %L2 readings</source>
         <translation>%1: %L2 Messwerte</translation>
+    </message>
+    <message>
+        <source>%1 (Ctrl+S)</source>
+        <translation>%1 (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Plot a saved data file in a window of its own (or drop it here)</source>
+        <translation>Eine gespeicherte Datendatei in einem eigenen Fenster zeichnen (oder hierher ziehen)</translation>
+    </message>
+    <message>
+        <source>%1 is the data file shown: saving there would replace the recording. Choose another name.</source>
+        <translation>%1 ist die angezeigte Datendatei: Dort zu speichern würde die Aufzeichnung ersetzen. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>Open a data file</source>
+        <translation>Datendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Data files</source>
+        <translation>Datendateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Suspect readings</source>
+        <translation>Verdächtige Messwerte</translation>
+    </message>
+    <message>
+        <source>Mark the readings the check finds suspect (left out of the lines as gaps)</source>
+        <translation>Die Messwerte markieren, die die Prüfung verdächtig findet (in den Linien als Lücken ausgelassen)</translation>
+    </message>
+    <message>
+        <source>Change since the first reading</source>
+        <translation>Änderung seit dem ersten Messwert</translation>
+    </message>
+    <message>
+        <source>Change in %1</source>
+        <translation>Änderung von %1</translation>
+    </message>
+    <message>
+        <source>Suspect readings in %1</source>
+        <translation>Verdächtige Messwerte in %1</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1004,14 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source> (besides %1 header and %2 blank)</source>
         <translation> (außer %1 Kopfzeilen und %2 leeren)</translation>
+    </message>
+    <message>
+        <source>Values that are not numbers in %1: %2, the first at line %3 (&quot;%4&quot;)</source>
+        <translation>Werte, die keine Zahlen sind, in %1: %2, der erste in Zeile %3 (&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
+        <translation>Zeilen mit einem Datum oder einer Uhrzeit, die es nicht gibt: %1, die erste in Zeile %2</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,7 @@ public:
         return request.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     }
     std::optional<QString> saveFile(const SaveRequest&) override { return std::nullopt; }
+    std::optional<QString> openFile(const OpenRequest&) override { return std::nullopt; }
 
 private:
     Console& m_console;

@@ -2,6 +2,7 @@
 #include "Rig.h"
 #include "download/FileNumber.h"
 #include "download/window/DownloadWindow.h"
+#include "plot/window/PlotWindow.h"
 #include "seriallink/SerialSession.h"
 
 #include "download/Recording.h"
@@ -103,6 +104,7 @@ private slots:
     void captureWakesAFewTimesASecond();
     void keyboardOnly();
     void cancelledDialogSendsNothing();
+    void cancelledDialogKeepsTheLastRecording();
     void secondDownloadClearsTheBox();
     void failures_data();
     void failures();
@@ -444,6 +446,34 @@ void TestDownload::cancelledDialogSendsNothing() {
     QCOMPARE(rig.box(), QStringLiteral("Waiting..."));
     QVERIFY(rig.prompts.messages.isEmpty());
     QCOMPARE(rig.beeper.beeps, 0);
+}
+
+// Download pressed again and the save dialog cancelled: the last recording stays in the box, the plot and the
+// end state, as if the button had not been pressed.
+void TestDownload::cancelledDialogKeepsTheLastRecording() {
+    Connected rig("06/12/26 10:00 12.5\n06/12/26 10:10 12.7\n>");
+    rig.download(QStringLiteral("1"));
+    clickButton(*rig.window, "cmdPlot");
+    auto* plot = rig.window->findChild<PlotWindow*>();
+    if (!plot)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmPlot"))
+                plot = static_cast<PlotWindow*>(w);
+    QVERIFY(plot);
+    QCOMPARE(plot->parser().points(), qint64(2));
+    auto* endState = rig.window->findChild<QLabel*>(QStringLiteral("lblEndState"));
+    const QString ended = endState->accessibleName();
+    QVERIFY(!ended.isEmpty());
+    const QString box = rig.box();
+
+    rig.txtFile()->setText(QStringLiteral("2"));
+    rig.prompts.savePaths << std::nullopt;
+    clickButton(*rig.window, "Command1");
+    QCOMPARE(rig.box(), box);
+    QCOMPARE(endState->accessibleName(), ended);
+    plot->redraw();
+    QCOMPARE(plot->parser().points(), qint64(2));
+    QVERIFY(rig.window->findChild<QPushButton*>(QStringLiteral("cmdOpenFolder"))->isEnabled());
 }
 
 void TestDownload::secondDownloadClearsTheBox() {

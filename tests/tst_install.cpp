@@ -133,13 +133,13 @@ void TestInstall::desktopIntegration() {
     const QString plotEntryPath = share.filePath(QStringLiteral("applications/gaugefetch-plot.desktop"));
     const QString entry = QString::fromUtf8(readFile(entryPath));
     for (const char* key : {"Name[it]=", "Name[de]=", "Comment[it]=", "Comment[de]=", "Actions=plot;\n",
-                            "[Desktop Action plot]", "Exec=gaugefetch --plot %f\n"})
+                            "[Desktop Action plot]", "Exec=gaugefetch --open\n"})
         QVERIFY2(entry.contains(QLatin1String(key)), key);
     // Files are offered to the drawing only: the program's own entry takes no file, which would be a stray
-    // argument.
+    // argument; its action asks for one.
     const QString plotEntry = QString::fromUtf8(readFile(plotEntryPath));
     QVERIFY(plotEntry.contains(QLatin1String("\nExec=gaugefetch --plot %f\n")));
-    QVERIFY(plotEntry.contains(QLatin1String("\nMimeType=text/plain;\n")));
+    QVERIFY(plotEntry.contains(QLatin1String("\nMimeType=text/plain;text/csv;\n")));
     QVERIFY(!entry.contains(QLatin1String("MimeType")));
 
     const QString metainfo = share.filePath(QStringLiteral("metainfo/example.gaugefetch.gaugefetch.metainfo.xml"));

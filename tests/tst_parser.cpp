@@ -69,12 +69,16 @@ private slots:
     void lineByLine();
     void ownRecordingsAsBefore();
     void check();
+    void checkWritesTheUsersNumbers_data();
+    void checkWritesTheUsersNumbers();
     void checkFindsFaults_data();
     void checkFindsFaults();
     void csv_data();
     void csv();
     void timeAxis_data();
     void timeAxis();
+    void lineAxis_data();
+    void lineAxis();
 };
 
 // One small file per shape people bring from the field: the names and units of its columns, the readings
@@ -146,6 +150,47 @@ void TestParser::shapes_data() {
     QTest::newRow("a long report before the readings")
         << longPreamble() << QList<int>{3, 4} << QStringList{"Spostamento", "Temperatura"} << QStringList{"", ""} << 20
         << 1501 << at("2026-03-01T10:10:00") << 12.5 << at("2026-03-01T10:29:00") << 33.0;
+    QTest::newRow("blanks with decimal commas")
+        << QByteArray("01/01/26 00:00 12,50 7,20\n01/01/26 00:10 12,51 7,21\n01/01/26 00:20 12,52 7,22\n")
+        << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 3 << 0 << at("2026-01-01T00:00:00") << 12.5
+        << at("2026-01-01T00:20:00") << 7.22;
+    QTest::newRow("blanks with decimal commas, a header, dd/mm/yyyy hh:mm:ss")
+        << QByteArray("Data Ora Spostamento Temperatura\n01/01/2026 00:00:00 12,50 7,20\n"
+                      "01/01/2026 00:00:30 12,51 7,21\n01/01/2026 00:01:00 12,52 -7,22\n")
+        << QList<int>{3, 4} << QStringList{"Spostamento", "Temperatura"} << QStringList{"", ""} << 3 << 1
+        << at("2026-01-01T00:00:00") << 12.5 << at("2026-01-01T00:01:00") << -7.22;
+    QTest::newRow("one column of decimal commas")
+        << QByteArray("12,51\n12,52\n12,5\n") << QList<int>{1} << QStringList{""} << QStringList{""} << 3 << 0 << 1.0
+        << 12.51 << 3.0 << 12.5;
+    // "1.000" is a thousand where the file's decimal mark is the comma, and 1,000 where it is the point.
+    QTest::newRow("thousands separators, decimal commas")
+        << QByteArray("Data;Ora;Livello [m];Portata [l/h]\n01.03.2026;00:00;12,345;1.500,3\n"
+                      "01.03.2026;00:10;12,4;1.480,25\n01.03.2026;00:20;12,401;998,7\n01.03.2026;00:30;12,5;1.000\n")
+        << QList<int>{3, 4} << QStringList{"Livello", "Portata"} << QStringList{"m", "l/h"} << 4 << 1
+        << at("2026-03-01T00:00:00") << 12.345 << at("2026-03-01T00:30:00") << 1000.0;
+    QTest::newRow("thousands separators, decimal points")
+        << QByteArray("Level\tFlow\n12.345\t1,500.3\n12.4\t1,480.25\n12.401\t998.7\n12.5\t\"1,000\"\n")
+        << QList<int>{1, 2} << QStringList{"Level", "Flow"} << QStringList{"", ""} << 4 << 1 << 2.0 << 12.345 << 5.0
+        << 1000.0;
+    QTest::newRow("two title lines above the data")
+        << QByteArray("KL460 export\nSite: Frana di Test\n01/01/26 00:00 12.50 7.2\n01/01/26 00:10 12.51 7.3\n")
+        << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 2 << 2 << at("2026-01-01T00:00:00") << 12.5
+        << at("2026-01-01T00:10:00") << 7.3;
+    QTest::newRow("two title lines above a header of short names")
+        << QByteArray("KL460 export\nSite: Frana di Test\nData Ora E1 T1\n01/01/26 00:00 12.50 7.2\n"
+                      "01/01/26 00:10 12.51 7.3\n")
+        << QList<int>{3, 4} << QStringList{"E1", "T1"} << QStringList{"", ""} << 2 << 3 << at("2026-01-01T00:00:00")
+        << 12.5 << at("2026-01-01T00:10:00") << 7.3;
+    // Times that do not exist are skipped, not moved to midnight, even where most of the times are such.
+    QTest::newRow("times that do not exist")
+        << QByteArray("01/01/26 24:00:00 1.0\n02/01/26 25:00 2.0\n03/01/26 00:60 3.0\n04/01/26 10:00 4.0\n"
+                      "05/01/26 24:00 5.0\n")
+        << QList<int>{3} << QStringList{""} << QStringList{""} << 1 << 4 << at("2026-01-04T10:00:00") << 4.0
+        << at("2026-01-04T10:00:00") << 4.0;
+    QTest::newRow("a quoted header holding quotes and its unit")
+        << QByteArray("\"Data e ora\";\"He said \"\"hi\"\" [C]\"\n01/03/2026 00:00;1,5\n01/03/2026 00:10;1,6\n")
+        << QList<int>{2} << QStringList{"He said \"hi\""} << QStringList{"C"} << 2 << 1 << at("2026-03-01T00:00:00")
+        << 1.5 << at("2026-03-01T00:10:00") << 1.6;
     QTest::newRow("after the first lines, another layout never moves it")
         << ownThenForeign() << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 60 << 50
         << at("2026-01-01T00:00:00") << 16.0029 << at("2026-01-01T09:50:00") << 17.2;
@@ -286,6 +331,20 @@ void TestParser::checkFindsFaults_data() {
                                      << true;
     QTest::newRow("lines that do not fit") << even + "ERR 12\n01/03/26 01:00\n"
                                            << "Lines skipped: 2 of 8, the first at line 7" << true;
+    QTest::newRow("values that are not numbers")
+        << QByteArray("01/03/26 00:00 1.0 2.0\n01/03/26 00:10 ERR 2.1\n01/03/26 00:20 1.2 2.2\n"
+                      "01/03/26 00:30 ERR 2.3\n")
+        << "Values that are not numbers in Column 3: 2, the first at line 2 (\"ERR\")" << true;
+    QTest::newRow("a column of nothing but words")
+        << QByteArray("Data Ora Livello Stato\n01/03/26 00:00 1.0 ERR\n01/03/26 00:10 1.1 ERR\n")
+        << "Values that are not numbers in Stato: 2, the first at line 2 (\"ERR\")" << true;
+    QTest::newRow("times that do not exist")
+        << QByteArray("01/03/26 24:00 1.0\n01/03/26 00:10 1.1\n")
+        << "Lines with a date or time that does not exist: 1, the first at line 1" << true;
+    QTest::newRow("blanks with decimal commas") << QByteArray("01/03/26 00:00 12,50\n01/03/26 00:10 12,51\n")
+                                                << "Column 3: 2 readings from 2026-03-01 00:00 to 2026-03-01 00:10, "
+                                                   "usually every 10 min; values 12.5 to 12.51"
+                                                << true;
     QTest::newRow("a column with nothing to draw")
         << QByteArray("1 nan\n2 nan\n3 nan\n") << "Column 2: no reading that can be drawn" << true;
     QTest::newRow("nothing at all to draw")
@@ -307,67 +366,144 @@ void TestParser::checkFindsFaults() {
 // no reading of that column, names quoted where they hold a comma.
 void TestParser::csv_data() {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("csv");
     QTest::newRow("European spreadsheet, a reading missing")
         << QByteArray("Data;Ora;Estensimetro 1 [mm];Temperatura [\xc2\xb0"
                       "C]\n01.03.2026;00:00;12,30;6,5\n01.03.2026;00:10;nan;6,7\n01.03.2026;00:20:30.5;12,41;24\n")
+        << "C"
         << QByteArray("time,Estensimetro 1 [mm],Temperatura [\xc2\xb0"
                       "C]\r\n2026-03-01T00:00:00,12.3,6.5\r\n2026-03-01T00:10:00,,6.7\r\n"
                       "2026-03-01T00:20:30.500,12.41,24\r\n");
     QTest::newRow("line numbers, a comma in the name")
-        << QByteArray("\"Livello, pozzo\"\n1.5\n-2e-7\n")
+        << QByteArray("\"Livello, pozzo\"\n1.5\n-2e-7\n") << "en_US"
         << QByteArray("line,\"Livello, pozzo\"\r\n2,1.5\r\n3,-2e-07\r\n");
+    // As an Italian or German spreadsheet opens a CSV file: ';' between fields, decimal commas, the date in
+    // the locale's order; a name holding ';' quoted.
+    QTest::newRow("Italian") << QByteArray("Data;Ora;Livello [m]\n01.03.2026;00:00;12,30\n01.03.2026;00:10;-0,5\n")
+                             << "it_IT"
+                             << QByteArray("time;Livello [m]\r\n01/03/2026 00:00:00;12,3\r\n"
+                                           "01/03/2026 00:10:00;-0,5\r\n");
+    QTest::newRow("German, a name with ';'") << QByteArray("\"Pegel; Brunnen\"\n1.5\n2.25\n") << "de_DE"
+                                             << QByteArray("line;\"Pegel; Brunnen\"\r\n2;1,5\r\n3;2,25\r\n");
+    QTest::newRow("German times") << QByteArray("2026-03-01 10:00 7.5\n2026-03-01 10:10 8\n") << "de_DE"
+                                  << QByteArray(
+                                         "time;Column 3\r\n01.03.2026 10:00:00;7,5\r\n01.03.2026 10:10:00;8\r\n");
 }
 
 void TestParser::csv() {
     QFETCH(QByteArray, text);
+    QFETCH(QString, locale);
     QFETCH(QByteArray, csv);
     RecordingParser parser;
     parser.addText(text);
-    QCOMPARE(recordingCsv(parser), csv);
+    QCOMPARE(recordingCsv(parser, QLocale(locale)), csv);
 }
 
-// The time axis widened to round times: its ticks, and labels that carry the year only when it changes.
+// Time ticks inside the range shown, at round calendar steps, labelled as the user's system writes dates; the
+// axis's title carries what the labels leave out.
 void TestParser::timeAxis_data() {
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("to");
     QTest::addColumn<int>("most");
-    QTest::addColumn<double>("roundFrom");
-    QTest::addColumn<double>("roundTo");
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QString>("context");
-    QTest::newRow("within an hour") << at("2026-03-01T10:03:00") << at("2026-03-01T10:47:00") << 6
-                                    << at("2026-03-01T10:00:00") << at("2026-03-01T10:50:00") << 6 << "HH:mm"
-                                    << "01/03/2026";
-    QTest::newRow("three days") << at("2026-03-01T00:00:00") << at("2026-03-03T23:50:00") << 7
-                                << at("2026-03-01T00:00:00") << at("2026-03-04T00:00:00") << 7 << "dd/MM HH:mm"
-                                << "2026";
-    QTest::newRow("seven months") << at("2026-01-01T00:00:00") << at("2026-08-13T07:50:00") << 10
-                                  << at("2026-01-01T00:00:00") << at("2026-09-10T00:00:00") << 10 << "dd/MM"
-                                  << "2026";
-    QTest::newRow("across new year") << at("2025-12-20T06:00:00") << at("2026-01-09T18:00:00") << 7
-                                     << at("2025-12-20T00:00:00") << at("2026-01-10T00:00:00") << 4 << "dd/MM/yyyy"
-                                     << "";
+    QTest::newRow("within an hour") << at("2026-03-01T10:03:00") << at("2026-03-01T10:47:00") << 6 << "C"
+                                    << QStringList{"10:10", "10:20", "10:30", "10:40"} << "01/03/2026";
+    QTest::newRow("a few hours, Italian") << at("2026-01-01T05:40:00") << at("2026-01-01T09:10:00") << 5 << "it_IT"
+                                          << QStringList{"06:00", "07:00", "08:00", "09:00"} << "01/01/2026";
+    QTest::newRow("a few hours, German") << at("2026-01-01T05:40:00") << at("2026-01-01T09:10:00") << 5 << "de_DE"
+                                         << QStringList{"06:00", "07:00", "08:00", "09:00"} << "01.01.2026";
+    QTest::newRow("a few hours, American") << at("2026-01-01T05:40:00") << at("2026-01-01T09:10:00") << 5 << "en_US"
+                                           << QStringList{"06:00", "07:00", "08:00", "09:00"} << "01/01/2026";
+    // Across midnight each label carries its day, so an event's time can be read.
+    QTest::newRow("a day, with its hours")
+        << at("2026-01-01T07:00:00") << at("2026-01-02T07:00:00") << 5 << "it_IT"
+        << QStringList{"01/01\n12:00", "01/01\n18:00", "02/01\n00:00", "02/01\n06:00"} << "2026";
+    QTest::newRow("a day, German") << at("2026-01-01T07:00:00") << at("2026-01-02T07:00:00") << 5 << "de_DE"
+                                   << QStringList{"01.01.\n12:00", "01.01.\n18:00", "02.01.\n00:00", "02.01.\n06:00"}
+                                   << "2026";
+    QTest::newRow("three days") << at("2026-03-01T00:00:00") << at("2026-03-03T23:50:00") << 4 << "C"
+                                << QStringList{"01/03", "02/03", "03/03"} << "2026";
+    QTest::newRow("seven months") << at("2026-01-01T00:00:00") << at("2026-08-13T07:50:00") << 10 << "C"
+                                  << QStringList{"Jan 2026", "Feb 2026", "Mar 2026", "Apr 2026",
+                                                 "May 2026", "Jun 2026", "Jul 2026", "Aug 2026"}
+                                  << "";
+    QTest::newRow("across new year") << at("2025-12-20T06:00:00") << at("2026-01-09T18:00:00") << 4 << "C"
+                                     << QStringList{"22/12/2025", "29/12/2025", "05/01/2026"} << "";
+    QTest::newRow("years") << at("2001-05-01T00:00:00") << at("2026-03-01T00:00:00") << 6 << "C"
+                           << QStringList{"2005", "2010", "2015", "2020", "2025"} << "";
+    QTest::newRow("seconds") << at("2026-03-01T10:00:01") << at("2026-03-01T10:00:09") << 5 << "C"
+                             << QStringList{"10:00:02", "10:00:04", "10:00:06", "10:00:08"} << "01/03/2026";
+    QTest::newRow("an empty range") << at("2026-03-01T10:00:00") << at("2026-03-01T09:00:00") << 5 << "C"
+                                    << QStringList() << "";
 }
 
 void TestParser::timeAxis() {
     QFETCH(double, from);
     QFETCH(double, to);
     QFETCH(int, most);
-    const TimeSpan span = roundTimeSpan(from, to, most);
-    QFETCH(double, roundFrom);
-    QFETCH(double, roundTo);
-    QFETCH(int, ticks);
-    QFETCH(QString, format);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, labels);
     QFETCH(QString, context);
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(span.from), Qt::UTC),
-             QDateTime::fromMSecsSinceEpoch(qint64(roundFrom), Qt::UTC));
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(span.to), Qt::UTC),
-             QDateTime::fromMSecsSinceEpoch(qint64(roundTo), Qt::UTC));
-    QCOMPARE(span.ticks, ticks);
-    QCOMPARE(span.format, format);
-    QCOMPARE(span.context, context);
+    const TimeTicks ticks = timeTicks(from, to, most, QLocale(locale));
+    QCOMPARE(ticks.labels, labels);
+    QCOMPARE(ticks.context, context);
+    QCOMPARE(ticks.at.size(), size_t(labels.size()));
+    for (const double t : ticks.at)
+        QVERIFY(t >= from && t <= to);
+}
+
+// Line numbers are whole, at steps of 1, 2 or 5 times a power of ten, inside the range.
+void TestParser::lineAxis_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("a few lines zoomed") << 2.4 << 5.6 << 8 << QList<double>{3, 4, 5};
+    QTest::newRow("hundreds") << 0.0 << 520.0 << 6 << QList<double>{0, 100, 200, 300, 400, 500};
+    QTest::newRow("thirty thousand") << 1.0 << 30000.0 << 4 << QList<double>{10000, 20000, 30000};
+}
+
+void TestParser::lineAxis() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, most);
+    QFETCH(QList<double>, ticks);
+    const std::vector<double> made = lineTicks(from, to, most);
+    QCOMPARE(QList<double>(made.cbegin(), made.cend()), ticks);
+}
+
+// The check's readings and counts as the user's system writes numbers: decimal commas and grouped thousands
+// in Italian and German, plain under the C locale that scripts set.
+void TestParser::checkWritesTheUsersNumbers_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("C")
+        << "C"
+        << "Column 1: 1200 readings from line 1 to line 1200, usually every 1 lines; values 12.5 to 1012.25";
+    QTest::newRow("Italian")
+        << "it_IT"
+        << "Column 1: 1.200 readings from line 1 to line 1200, usually every 1 lines; values 12,5 to 1012,25";
+    QTest::newRow("German")
+        << "de_DE"
+        << "Column 1: 1.200 readings from line 1 to line 1200, usually every 1 lines; values 12,5 to 1012,25";
+}
+
+void TestParser::checkWritesTheUsersNumbers() {
+    QFETCH(QString, locale);
+    QFETCH(QString, says);
+    QByteArray text;
+    for (int i = 0; i < 1200; ++i)
+        text += QByteArray::number(12.5 + i * (999.75 / 1199)) + '\n';
+    RecordingParser parser;
+    parser.addText(text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QStringList lines = RecordingCheck::of(parser).lines();
+    QLocale::setDefault(before);
+    QCOMPARE(lines.value(0), says);
 }
 
 QTEST_GUILESS_MAIN(TestParser)

@@ -72,6 +72,7 @@ private:
     Recording m_recording;
     // The folder of the file the last download left, for the Open folder button.
     QString m_lastFolder;
+    QString m_dataFile; // of the recording shown
 
     QLabel* m_numberLabel = nullptr;
     QLineEdit* m_number = nullptr;

@@ -4,27 +4,20 @@
 #include "plot/RecordingCsv.h"
 #include "plot/Ticks.h"
 #include "plot/window/PlotFile.h"
+#include "seams/Prompts.h"
 
 #include <QAction>
-#include <QAreaSeries>
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDir>
-#include <QFileDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,56 +25,57 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
+#include <qcustomplot.h>
 #ifdef GAUGEFETCH_SVG
 #include <QSvgGenerator>
 #endif
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace gf {
 
 namespace {
 
-// Readings this large are drawn divided by a power of ten: their labels stay short, and the axis of
-// readings near the largest double (whose span would be infinite) can still be drawn.
+// Readings this far from 1 are drawn divided by a power of ten: their labels stay short, and the plot,
+// which refuses ranges beyond about 1e250 or below 1e-280, can still draw them.
 constexpr double kScaleFrom = 1e15;
-constexpr qreal kLonePointSize = 7; // pixels across
-// A recording that outgrows the x axis gets this much more room than it needs, so the lines are worked
-// out again after it has grown by a quarter, not at every new line.
-constexpr double kGrowth = 1.25;
-// A narrow or not yet laid out chart still gets enough columns to show a shape.
-constexpr int kMinColumns = 64;
-// Points the tail of a line holds before its closed runs go to the body.
-constexpr size_t kTailPoints = 64;
-// The readings' range is padded by this share of it, or by this more once readings go beyond the axis.
+constexpr double kScaleBelow = 1e-15;
+constexpr double kLonePointSize = 7; // pixels across
+// The readings' range is padded by this share of it; the time range by this share, so a lone point at an
+// end is drawn whole.
 constexpr double kPadY = 0.05;
-constexpr double kGrowthPadY = 0.15;
-// Ticks of the time axis: one per this many pixels of width, and of a vertical axis, about.
+constexpr double kPadX = 0.01;
+// Ticks of the time axis: one per this many pixels of width at most; of a vertical axis, about this many.
 constexpr int kTimeTickWidth = 110;
 constexpr int kValueTicks = 4;
+constexpr int kValueTickHeight = 30;
 // A panel is never squeezed below this height; more panels than fit scroll.
-constexpr int kPanelHeight = 110;
-// The margins of a panel; the right one also holds half of the last label of the time axis.
-constexpr int kMargin = 6;
+constexpr int kPanelHeight = 80;
 // The check is worked out again when the readings have grown by this share since it last was.
 constexpr double kCheckGrowth = 0.25;
 // Lines of the check shown under the plot before it scrolls.
 constexpr int kCheckLines = 5;
 // The window's share of the screen, at most.
 constexpr double kScreenShare = 0.9;
+// The picture's size when the window has none of its own yet.
+constexpr QSize kPictureSize(900, 600);
 // Where gaps are: a light grey over the line that would bridge them.
 const QColor kGapShade(228, 228, 228);
 // One colour per column, whatever its panel.
 const QColor kColours[] = {QColor(0x20, 0x9f, 0xdf), QColor(0xd9, 0x53, 0x19), QColor(0x4d, 0xa0, 0x2d),
                            QColor(0x7e, 0x2f, 0x8e), QColor(0xed, 0xb1, 0x20), QColor(0xa2, 0x14, 0x2f),
                            QColor(0x30, 0x30, 0x30), QColor(0x00, 0x8b, 0x8b)};
+const QString kGapLayer = QStringLiteral("gaps");
 
 int yExponentFor(double minY, double maxY) {
     const double largest = std::max(std::abs(minY), std::abs(maxY));
-    return largest < kScaleFrom ? 0 : static_cast<int>(std::floor(std::log10(largest)));
+    if (largest >= kScaleFrom || (largest > 0 && largest < kScaleBelow))
+        return static_cast<int>(std::floor(std::log10(largest)));
+    return 0;
 }
 
 QString titleOf(const Series& s) {
@@ -92,132 +86,295 @@ QString titleOf(const Series& s) {
     return c.title();
 }
 
-// A right click returns to the whole recording, rather than zooming out by half.
-class ChartView final : public QChartView {
+// The ticks the plot's width has room for.
+int ticksAcross(const QCPAxis* axis) {
+    return std::clamp(axis->parentPlot()->viewport().width() / kTimeTickWidth, 2, 12);
+}
+
+// A panel's height as the plot lays it out at its present size: the panels share it. Known before the
+// layout, so that the first picture at a new size is already right.
+int panelHeight(const QCPAxisRect* rect) {
+    const QCustomPlot* plot = rect->parentPlot();
+    return plot->viewport().height() / std::max(1, plot->axisRectCount());
+}
+
+// Fewer value ticks on a low panel, so that their labels never run into each other.
+class ValueTicker final : public QCPAxisTicker {
 public:
-    ChartView(QChart* chart, QWidget* parent, std::function<void()> onRightClick)
-        : QChartView(chart, parent), m_onRightClick(std::move(onRightClick)) {}
+    explicit ValueTicker(QCPAxis* axis) : m_axis(axis) {}
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision, QVector<double>& ticks,
+                  QVector<double>* subTicks, QVector<QString>* tickLabels) override {
+        setTickCount(std::clamp(panelHeight(m_axis->axisRect()) / kValueTickHeight, 2, kValueTicks));
+        QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+    }
+
+private:
+    QCPAxis* m_axis;
+};
+
+// Time ticks at round calendar steps, labelled the user's way; the panel that shows the labels says in its
+// title what they leave out (the date, the year).
+class TimeTicker final : public QCPAxisTicker {
+public:
+    explicit TimeTicker(QCPAxis* axis) : m_axis(axis) {}
+    void setTitled(bool titled) { m_titled = titled; }
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar, int, QVector<double>& ticks,
+                  QVector<double>* subTicks, QVector<QString>* tickLabels) override {
+        const TimeTicks made = timeTicks(range.lower, range.upper, ticksAcross(m_axis), locale);
+        ticks = QVector<double>(made.at.cbegin(), made.at.cend());
+        if (subTicks)
+            subTicks->clear();
+        if (tickLabels)
+            *tickLabels = QVector<QString>(made.labels.cbegin(), made.labels.cend());
+        if (m_titled) {
+            const QString title =
+                made.context.isEmpty() ? PlotWindow::tr("Time") : PlotWindow::tr("Time (%1)").arg(made.context);
+            if (m_axis->label() != title)
+                m_axis->setLabel(title);
+        }
+    }
+
+private:
+    QCPAxis* m_axis;
+    bool m_titled = false;
+};
+
+// Whole line numbers, as the user's system writes numbers.
+class LineTicker final : public QCPAxisTicker {
+public:
+    explicit LineTicker(QCPAxis* axis) : m_axis(axis) {}
+    void generate(const QCPRange& range, const QLocale& locale, QChar, int, QVector<double>& ticks,
+                  QVector<double>* subTicks, QVector<QString>* tickLabels) override {
+        const std::vector<double> made = lineTicks(range.lower, range.upper, ticksAcross(m_axis));
+        ticks = QVector<double>(made.cbegin(), made.cend());
+        if (subTicks)
+            subTicks->clear();
+        if (tickLabels) {
+            tickLabels->clear();
+            for (const double t : made)
+                tickLabels->append(locale.toString(static_cast<qint64>(t)));
+        }
+    }
+
+private:
+    QCPAxis* m_axis;
+};
+
+// A panel whose name, along its vertical axis, is shortened to the panel's height; the whole name is its
+// tooltip.
+class PanelRect final : public QCPAxisRect {
+public:
+    explicit PanelRect(QCustomPlot* plot) : QCPAxisRect(plot) {}
+    void setTitle(const QString& title) { m_title = title; }
+    const QString& title() const { return m_title; }
+    void update(UpdatePhase phase) override {
+        if (phase == upPreparation) {
+            QCPAxis* y = axis(QCPAxis::atLeft);
+            const QString shown = fitted(QFontMetrics(y->labelFont()), std::max(0, panelHeight(this) - 8));
+            if (y->label() != shown)
+                y->setLabel(shown);
+            shareHeight();
+        }
+        QCPAxisRect::update(phase);
+    }
+
+private:
+    // The name on one line where it fits, else on two (the unit, or the last words, on the second), each
+    // shortened if it must be.
+    QString fitted(const QFontMetrics& metrics, int room) const {
+        if (metrics.horizontalAdvance(m_title) <= room)
+            return m_title;
+        qsizetype cut = m_title.lastIndexOf(QLatin1String(" ["));
+        if (cut <= 0)
+            cut = m_title.lastIndexOf(QLatin1Char(' '));
+        if (cut <= 0)
+            return metrics.elidedText(m_title, Qt::ElideRight, room);
+        return metrics.elidedText(m_title.left(cut), Qt::ElideRight, room) + QLatin1Char('\n') +
+               metrics.elidedText(m_title.mid(cut + 1), Qt::ElideRight, room);
+    }
+
+    // The bottom panel also holds the time axis's labels and name: it gets that much more height, so that
+    // every panel draws its readings equally high.
+    void shareHeight() {
+        auto* grid = qobject_cast<QCPLayoutGrid*>(layout());
+        if (!grid)
+            return;
+        int row = -1, panels = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (qobject_cast<QCPAxisRect*>(grid->element(r, 0))) {
+                ++panels;
+                row = grid->element(r, 0) == this ? r : row;
+            }
+        }
+        const QCPAxis* x = axis(QCPAxis::atBottom);
+        double stretch = 1;
+        if (x->tickLabels() && row >= 0) {
+            int lines = 1;
+            for (const QString& label : x->tickVectorLabels())
+                lines = std::max(lines, static_cast<int>(label.count(QLatin1Char('\n'))) + 1);
+            const double extra = QFontMetrics(x->tickLabelFont()).height() * lines +
+                                 (x->label().isEmpty() ? 0 : QFontMetrics(x->labelFont()).height()) +
+                                 x->tickLengthOut() + x->labelPadding() + x->tickLabelPadding();
+            const double height = parentPlot()->viewport().height();
+            if (height > 2 * extra)
+                stretch = 1 + extra * panels / (height - extra);
+        }
+        if (row >= 0 && grid->rowStretchFactors().value(row) != stretch)
+            grid->setRowStretchFactor(row, stretch);
+    }
+
+    QString m_title;
+};
+
+// A right click returns to the whole recording, rather than starting a zoom.
+class PlotArea final : public QCustomPlot {
+public:
+    PlotArea(QWidget* parent, std::function<void()> onRightClick)
+        : QCustomPlot(parent), m_onRightClick(std::move(onRightClick)) {}
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        // A press on the legend is a click on its entry, not the start of a zoom.
+        m_onLegend = legend && legend->visible() && legend->outerRect().contains(event->pos());
+        if (m_onLegend)
+            setSelectionRectMode(QCP::srmNone);
+        QCustomPlot::mousePressEvent(event);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            // The whole name of a panel whose name is shortened, over the name.
+            for (QCPAxisRect* rect : axisRects()) {
+                const QRect name(rect->outerRect().left(), rect->top(), rect->left() - rect->outerRect().left(),
+                                 rect->height());
+                const auto* panel = dynamic_cast<const PanelRect*>(rect);
+                if (panel && name.contains(help->pos())) {
+                    QToolTip::showText(help->globalPos(), panel->title(), this);
+                    return true;
+                }
+            }
+            QToolTip::hideText();
+            return true;
+        }
+        return QCustomPlot::event(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::RightButton) {
             event->accept();
             m_onRightClick();
             return;
         }
-        QChartView::mouseReleaseEvent(event);
+        QCustomPlot::mouseReleaseEvent(event);
+        if (m_onLegend)
+            setSelectionRectMode(QCP::srmZoom);
+        m_onLegend = false;
     }
 
 private:
     std::function<void()> m_onRightClick;
+    bool m_onLegend = false;
 };
 
 } // namespace
 
-int PlotWindow::Grid::columnOf(double x) const {
-    if (x < from)
-        return -1;
-    if (x > to)
-        return columns;
-    return std::min(columns - 1, static_cast<int>((x - from) / (to - from) * columns));
-}
+// The pauses of a recording, shaded over a panel's lines so that none bridges a gap: one layer for all of
+// them, however many there are.
+class GapShading final : public QCPLayerable {
+public:
+    GapShading(QCPAxisRect* rect, std::shared_ptr<std::vector<RecordingCheck::Gap>> gaps)
+        : QCPLayerable(rect->parentPlot(), kGapLayer), m_rect(rect), m_gaps(std::move(gaps)) {}
 
-void PlotWindow::Trace::restart() {
-    taken = 0;
-    drawn.clear();
-    dirtyFrom = 0;
-    bodyEnd = 0;
-    bodyStale = true;
-    inRun = false;
-}
-
-void PlotWindow::Trace::take(const QPointF& p, const Grid& grid) {
-    const int column = grid.columnOf(p.x());
-    if (inRun && column == runColumn) {
-        last = p;
-        if (p.y() < low.y()) {
-            low = p;
-            lowFirst = false;
-        } else if (p.y() > high.y()) {
-            high = p;
-            lowFirst = true;
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
+    QRect clipRect() const override { return m_rect->rect(); }
+    void draw(QCPPainter* painter) override {
+        const QCPAxis* x = m_rect->axis(QCPAxis::atBottom);
+        const QCPRange shown = x->range();
+        const QRect area = m_rect->rect();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kGapShade);
+        for (const RecordingCheck::Gap& gap : *m_gaps) {
+            if (gap.to < shown.lower || gap.from > shown.upper)
+                continue;
+            // The readings either side stay in sight.
+            const double inset = (gap.to - gap.from) * 0.01;
+            const double left = x->coordToPixel(gap.from + inset);
+            const double right = x->coordToPixel(gap.to - inset);
+            if (right > left)
+                painter->drawRect(QRectF(left, area.top(), right - left, area.height()));
         }
-    } else {
-        inRun = true;
-        runColumn = column;
-        runStart = drawn.size();
-        first = last = low = high = p;
-        lowFirst = true;
     }
-    // Inside the range shown, the extremes of the column; outside it, where the line leaves and comes back.
-    const bool shown = column >= 0 && column < grid.columns;
-    const QPointF& a = shown ? (lowFirst ? low : high) : first;
-    const QPointF& b = shown ? (lowFirst ? high : low) : last;
-    drawn.resize(runStart);
-    drawn.push_back(a);
-    if (b != a)
-        drawn.push_back(b);
-    dirtyFrom = std::min(dirtyFrom, runStart);
-}
 
-void PlotWindow::Trace::sync() {
-    if (!bodyStale && dirtyFrom == drawn.size())
-        return;
-    // Each series takes its points in one go: the chart works out the whole series again after any change,
-    // even of a single point (its outline for the mouse is most of the cost).
-    if (bodyStale || drawn.size() - bodyEnd > kTailPoints) {
-        bodyEnd = inRun ? runStart : drawn.size();
-        line->replace(QList<QPointF>(drawn.cbegin(), drawn.cbegin() + static_cast<std::ptrdiff_t>(bodyEnd)));
-        bodyStale = false;
-    }
-    const size_t tailFrom = bodyEnd > 0 ? bodyEnd - 1 : 0;
-    tail->replace(QList<QPointF>(drawn.cbegin() + static_cast<std::ptrdiff_t>(tailFrom), drawn.cend()));
-    dirtyFrom = drawn.size();
-    // One reading makes no line: it is shown as a point, large enough to be seen.
-    const bool lone = drawn.size() == 1;
-    for (QLineSeries* series : {line, tail}) {
-        if (series->pointsVisible() != lone)
-            series->setPointsVisible(lone);
-    }
-}
+private:
+    QCPAxisRect* m_rect;
+    std::shared_ptr<std::vector<RecordingCheck::Gap>> m_gaps;
+};
 
-qint64 PlotWindow::Trace::count() const {
-    const int shared = line->count() > 0 && tail->count() > 0 ? 1 : 0;
-    return line->count() + tail->count() - shared;
-}
-
-PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window), m_title(title) {
+PlotWindow::PlotWindow(const QString& title, Prompts* prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_title(title), m_prompts(prompts),
+      m_gaps(std::make_shared<std::vector<RecordingCheck::Gap>>()) {
     setObjectName(QStringLiteral("frmPlot"));
     setWindowTitle(title);
     setAccessibleName(title);
     // Escape closes the plot, as it would a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    resize(820, 600);
+    resize(1000, 720); // pressed into the screen when it is shown
+    // A data file dropped on the window opens in a window of its own.
+    setAcceptDrops(m_prompts != nullptr);
 
-    m_panelBox = new QWidget;
-    m_panelBox->setObjectName(QStringLiteral("panels"));
-    m_panelBox->setAutoFillBackground(true);
-    m_panelLayout = new QVBoxLayout(m_panelBox);
-    m_panelLayout->setContentsMargins(0, 0, 0, 0);
-    m_panelLayout->setSpacing(0);
+    m_plot = new PlotArea(nullptr, [this] { resetZoom(); });
+    m_plot->setObjectName(QStringLiteral("chart"));
+    m_plot->setAccessibleName(title);
+    m_plot->plotLayout()->clear(); // panels are added as columns of readings come
+    m_plot->plotLayout()->setRowSpacing(0);
+    m_plot->addLayer(kGapLayer, m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    m_plot->setSelectionRectMode(QCP::srmZoom);
+    // Crisp lines, one pixel wide, as fast to draw at a hundred thousand readings as at ten.
+    m_plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeGrid | QCP::aeSubGrid | QCP::aeScatters);
+    m_margins = new QCPMarginGroup(m_plot);
+    connect(m_plot, &QCustomPlot::legendClick, this, [this](QCPLegend*, QCPAbstractLegendItem* item, QMouseEvent*) {
+        if (auto* entry = qobject_cast<QCPPlottableLegendItem*>(item))
+            if (auto* graph = qobject_cast<QCPGraph*>(entry->plottable()))
+                toggle(graph);
+    });
     // More panels than the window holds scroll, each still tall enough to read.
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(m_panelBox);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_plot);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_overlayBox = new QCheckBox(tr("One axis for all"), this);
     m_overlayBox->setObjectName(QStringLiteral("chkOverlay"));
     connect(m_overlayBox, &QCheckBox::toggled, this, &PlotWindow::setOverlay);
+    m_suspectsBox = new QCheckBox(tr("Suspect readings"), this);
+    m_suspectsBox->setObjectName(QStringLiteral("chkSuspects"));
+    m_suspectsBox->setToolTip(tr("Mark the readings the check finds suspect (left out of the lines as gaps)"));
+    connect(m_suspectsBox, &QCheckBox::toggled, this, &PlotWindow::setSuspectsShown);
+    m_relativeBox = new QCheckBox(tr("Change since the first reading"), this);
+    m_relativeBox->setObjectName(QStringLiteral("chkRelative"));
+    connect(m_relativeBox, &QCheckBox::toggled, this, &PlotWindow::setRelative);
     auto* save = new QPushButton(tr("Save picture..."), this);
     save->setObjectName(QStringLiteral("cmdSavePicture"));
-    save->setToolTip(tr("PNG, SVG or PDF (Ctrl+S)"));
+    QStringList kinds;
+    for (const PictureFormats::Format& f : pictureFormats().all())
+        kinds << f.suffix.toUpper();
+    save->setToolTip(tr("%1 (Ctrl+S)").arg(kinds.join(QStringLiteral(", "))));
     connect(save, &QPushButton::clicked, this, &PlotWindow::saveClicked);
     auto* exportCsv = new QPushButton(tr("Export CSV..."), this);
     exportCsv->setObjectName(QStringLiteral("cmdExportCsv"));
     connect(exportCsv, &QPushButton::clicked, this, &PlotWindow::exportClicked);
+    auto* open = new QPushButton(tr("Open..."), this);
+    open->setObjectName(QStringLiteral("cmdOpen"));
+    open->setToolTip(tr("Plot a saved data file in a window of its own (or drop it here)"));
+    open->setVisible(m_prompts != nullptr);
+    connect(open, &QPushButton::clicked, this, &PlotWindow::openClicked);
     m_resetZoom = new QPushButton(tr("Reset zoom"), this);
     m_resetZoom->setObjectName(QStringLiteral("cmdResetZoom"));
     connect(m_resetZoom, &QPushButton::clicked, this, &PlotWindow::resetZoom);
@@ -238,25 +395,28 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, 
 
     // The summary wraps on a line of its own, so that the window fits a small screen at a large scale.
     m_summary->setWordWrap(true);
+    // The switches and the buttons on two rows, so that the window fits a small screen at a large scale.
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(m_overlayBox);
+    switches->addWidget(m_suspectsBox);
+    switches->addWidget(m_relativeBox);
+    switches->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_overlayBox);
+    buttons->addWidget(open);
     buttons->addStretch(1);
     buttons->addWidget(save);
     buttons->addWidget(exportCsv);
     buttons->addWidget(m_resetZoom);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(m_scroll, 1);
     layout->addWidget(m_summary);
+    layout->addLayout(switches);
     layout->addLayout(buttons);
     layout->addWidget(m_checkText);
 
     m_redraw.setSingleShot(true);
     m_redraw.setInterval(kRedrawEvery);
     connect(&m_redraw, &QTimer::timeout, this, &PlotWindow::redraw);
-    // A zoom or a resize is worked out once the charts have settled, not in the middle of their own change.
-    m_refine.setSingleShot(true);
-    m_refine.setInterval(0);
-    connect(&m_refine, &QTimer::timeout, this, &PlotWindow::refine);
 }
 
 PlotWindow::~PlotWindow() = default;
@@ -289,7 +449,14 @@ void PlotWindow::follow(const Recording& recording) {
     clear();
     connect(&recording, &Recording::started, this, &PlotWindow::clear);
     connect(&recording, &Recording::linesAppended, this, &PlotWindow::takeLines);
+    // The end of a download is drawn at once, and checked whole: the gaps and counts of the last lines too.
+    connect(&recording, &Recording::ended, this, [this] {
+        m_checkedPoints = -1;
+        m_checkWhole = true;
+        redraw();
+    });
     takeLines(0, recording.size());
+    m_checkWhole = recording.finished();
     redraw();
 }
 
@@ -305,33 +472,38 @@ void PlotWindow::takeLines(qsizetype first, qsizetype count) {
 
 void PlotWindow::clear() {
     m_redraw.stop();
+    m_checkWhole = false;
     m_parser = RecordingParser();
     m_taken = 0;
     startOver();
     updateCheck(true);
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
+    replot();
 }
 
 void PlotWindow::startOver() {
-    m_refine.stop();
     {
         QScopedValueRollback<bool> ours(m_changing, true);
-        for (Panel& panel : m_panels)
-            delete panel.view; // and its chart, axes and series
+        m_plot->clearGraphs();
+        for (Panel& panel : m_panels) {
+            delete panel.gaps;
+            m_plot->plotLayout()->remove(panel.rect); // and its axes
+        }
+        m_plot->plotLayout()->simplify();
     }
     m_panels.clear();
     m_traces.clear();
     m_revision = m_parser.revision();
-    m_grid = Grid();
     m_haveRange = false;
-    m_fitNext = true;
     m_zoomed = false;
     m_checkedPoints = -1;
-    m_gaps.clear();
+    m_gaps->clear();
+    fitHeight();
 }
 
 void PlotWindow::addText(const QByteArray& text) {
+    m_checkWhole = true; // a whole file: nothing more will come
     m_parser.addText(text);
     redraw();
 }
@@ -339,8 +511,12 @@ void PlotWindow::addText(const QByteArray& text) {
 qint64 PlotWindow::pointsDrawn() const {
     qint64 n = 0;
     for (const auto& [column, trace] : m_traces)
-        n += trace.count();
+        n += trace.graph->dataCount();
     return n;
+}
+
+int PlotWindow::columnsLeftOut() const {
+    return m_overlay ? 0 : std::max(0, static_cast<int>(m_parser.series().size()) - m_panelLimit);
 }
 
 QStringList PlotWindow::checkLines() const {
@@ -349,54 +525,34 @@ QStringList PlotWindow::checkLines() const {
 
 PlotWindow::Panel& PlotWindow::addPanel() {
     QScopedValueRollback<bool> ours(m_changing, true);
-    ++m_panelGeneration;
     Panel panel;
-    panel.chart = new QChart;
-    panel.chart->legend()->setAlignment(Qt::AlignTop);
-    panel.chart->legend()->setVisible(m_overlay);
-    panel.chart->setAnimationOptions(QChart::NoAnimation);
-    panel.chart->setBackgroundRoundness(0);
-    panel.chart->setMargins(QMargins(kMargin, kMargin, m_rightMargin, kMargin));
-    panel.view = new ChartView(panel.chart, m_panelBox, [this] { resetZoom(); });
-    panel.view->setObjectName(m_panels.empty() ? QStringLiteral("chart")
-                                               : QStringLiteral("chart%1").arg(m_panels.size() + 1));
-    panel.view->setRenderHint(QPainter::Antialiasing, false);
-    panel.view->setRubberBand(QChartView::RectangleRubberBand);
-    panel.view->setAccessibleName(m_title);
-    panel.view->setMinimumHeight(kPanelHeight);
-    if (m_parser.timeAxis()) {
-        auto* time = new QDateTimeAxis;
-        time->setTitleText(tr("Time"));
-        connect(time, &QDateTimeAxis::rangeChanged, this, [this, time] {
-            if (!m_changing)
-                userZoomed(time);
-        });
-        panel.x = time;
-    } else {
-        auto* line = new QValueAxis;
-        line->setLabelFormat(QStringLiteral("%d"));
-        line->setTitleText(tr("Line"));
-        connect(line, &QValueAxis::rangeChanged, this, [this, line] {
-            if (!m_changing)
-                userZoomed(line);
-        });
-        panel.x = line;
-    }
-    panel.y = new QValueAxis;
-    panel.y->setTickCount(kValueTicks);
-    connect(panel.y, &QValueAxis::rangeChanged, this, [this] {
+    panel.rect = new PanelRect(m_plot);
+    m_plot->plotLayout()->addElement(static_cast<int>(m_panels.size()), 0, panel.rect);
+    panel.rect->setMarginGroup(QCP::msLeft | QCP::msRight, m_margins);
+    panel.rect->setMinimumSize(0, 0);
+    QCPAxis* x = panel.rect->axis(QCPAxis::atBottom);
+    QCPAxis* y = panel.rect->axis(QCPAxis::atLeft);
+    if (m_parser.timeAxis())
+        x->setTicker(QSharedPointer<QCPAxisTicker>(new TimeTicker(x)));
+    else
+        x->setTicker(QSharedPointer<QCPAxisTicker>(new LineTicker(x)));
+    y->setTicker(QSharedPointer<QCPAxisTicker>(new ValueTicker(y)));
+    y->setNumberFormat(QStringLiteral("g"));
+    connect(x, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this, x] {
         if (!m_changing)
-            userZoomed(nullptr);
+            xRangeChanged(x);
     });
-    panel.chart->addAxis(panel.x, Qt::AlignBottom);
-    panel.chart->addAxis(panel.y, Qt::AlignLeft);
-    connect(panel.chart, &QChart::geometryChanged, &m_refine, qOverload<>(&QTimer::start));
-    m_panelLayout->addWidget(panel.view, 1);
-    panel.view->show();
+    connect(y, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
+        if (!m_changing)
+            m_zoomed = true;
+    });
+    panel.gaps = new GapShading(panel.rect, m_gaps);
     m_panels.push_back(panel);
     // A new panel shares the range the others show.
-    if (m_panels.size() > 1 && m_grid.columns != 0)
-        setXRange(m_grid.from, m_grid.to);
+    if (m_panels.size() > 1) {
+        x->setRange(m_panels.front().rect->axis(QCPAxis::atBottom)->range());
+    }
+    fitHeight();
     return m_panels.back();
 }
 
@@ -404,8 +560,14 @@ void PlotWindow::arrangePanels() {
     for (size_t i = 0; i < m_panels.size(); ++i) {
         Panel& panel = m_panels[i];
         const bool bottom = i + 1 == m_panels.size();
-        panel.x->setLabelsVisible(bottom);
-        panel.x->setTitleVisible(bottom);
+        QCPAxis* x = panel.rect->axis(QCPAxis::atBottom);
+        x->setTickLabels(bottom);
+        if (auto* time = dynamic_cast<TimeTicker*>(x->ticker().data()))
+            time->setTitled(bottom);
+        if (!bottom)
+            x->setLabel(QString());
+        else if (!m_parser.timeAxis())
+            x->setLabel(tr("Line"));
         QString title;
         QColor colour = Qt::black;
         int traces = 0;
@@ -421,65 +583,68 @@ void PlotWindow::arrangePanels() {
             title = tr("Reading");
             colour = Qt::black;
         }
+        if (m_relative)
+            title = tr("Change in %1").arg(title);
         if (panel.yExponent != 0)
             title += tr(" (×1e%1)").arg(panel.yExponent);
-        panel.y->setTitleText(title);
-        panel.y->setTitleBrush(colour);
+        QCPAxis* y = panel.rect->axis(QCPAxis::atLeft);
+        static_cast<PanelRect*>(panel.rect)->setTitle(title);
+        y->setLabel(title);
+        y->setLabelColor(colour);
     }
 }
 
 PlotWindow::Trace& PlotWindow::traceFor(const Series& s) {
     Trace& trace = m_traces[s.column];
-    if (trace.line)
+    if (trace.graph)
         return trace;
     if (!m_overlay || m_panels.empty())
         addPanel();
-    QScopedValueRollback<bool> ours(m_changing, true);
     trace.panel = m_overlay ? 0 : m_panels.size() - 1;
     trace.colour = kColours[(m_traces.size() - 1) % std::size(kColours)];
     Panel& panel = m_panels[trace.panel];
-    for (QLineSeries** series : {&trace.line, &trace.tail}) {
-        *series = new QLineSeries;
-        (*series)->setName(titleOf(s));
-        (*series)->setMarkerSize(kLonePointSize);
-        (*series)->setColor(trace.colour);
-        panel.chart->addSeries(*series);
-        (*series)->attachAxis(panel.x);
-        (*series)->attachAxis(panel.y);
+    trace.graph = m_plot->addGraph(panel.rect->axis(QCPAxis::atBottom), panel.rect->axis(QCPAxis::atLeft));
+    trace.graph->setName(titleOf(s));
+    trace.graph->setPen(QPen(trace.colour));
+    trace.graph->setAdaptiveSampling(true);
+    trace.marks = m_plot->addGraph(panel.rect->axis(QCPAxis::atBottom), panel.rect->axis(QCPAxis::atLeft));
+    trace.marks->setName(tr("Suspect readings in %1").arg(titleOf(s)));
+    trace.marks->setLineStyle(QCPGraph::lsNone);
+    trace.marks->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssCross, QPen(trace.colour.darker(150), 1.5), QBrush(), kLonePointSize));
+    trace.marks->setVisible(m_suspectsShown);
+    trace.marks->removeFromLegend();
+    if (m_overlay) {
+        if (!m_plot->legend) {
+            m_plot->legend = new QCPLegend;
+            panel.rect->insetLayout()->addElement(m_plot->legend, Qt::AlignTop | Qt::AlignRight);
+            m_plot->legend->setLayer(QStringLiteral("legend"));
+            m_plot->legend->setObjectName(QStringLiteral("legend"));
+        }
+        trace.graph->addToLegend(m_plot->legend);
     }
-    trace.tail->setPen(trace.line->pen());
-    for (QLegendMarker* marker : panel.chart->legend()->markers(trace.tail))
-        marker->setVisible(false);
-    const int column = s.column;
-    for (QLegendMarker* marker : panel.chart->legend()->markers(trace.line))
-        connect(marker, &QLegendMarker::clicked, this, [this, column] { toggle(column); });
     arrangePanels();
     return trace;
 }
 
-void PlotWindow::toggle(int column) {
-    Trace& trace = m_traces.at(column);
-    // Made transparent rather than hidden: a hidden series takes its legend entry along, and the user could
-    // not bring it back.
-    trace.hidden = !trace.hidden;
-    trace.line->setOpacity(trace.hidden ? 0.0 : 1.0);
-    trace.tail->setOpacity(trace.hidden ? 0.0 : 1.0);
-    Panel& panel = m_panels[trace.panel];
-    for (QLegendMarker* marker : panel.chart->legend()->markers(trace.line)) {
-        QColor label = marker->labelBrush().color();
-        label.setAlphaF(trace.hidden ? 0.4 : 1.0);
-        marker->setLabelBrush(label);
+void PlotWindow::toggle(QCPGraph* graph) {
+    for (auto& [column, trace] : m_traces) {
+        if (trace.graph != graph)
+            continue;
+        // Kept in the legend, greyed, so that the user can bring it back.
+        trace.hidden = !trace.hidden;
+        graph->setVisible(!trace.hidden);
+        trace.marks->setVisible(!trace.hidden && m_suspectsShown);
+        if (QCPAbstractLegendItem* entry = m_plot->legend ? m_plot->legend->itemWithPlottable(graph) : nullptr)
+            entry->setTextColor(trace.hidden ? Qt::gray : Qt::black);
+        // The axis fits the columns still shown.
+        if (!m_zoomed) {
+            QScopedValueRollback<bool> ours(m_changing, true);
+            setYRange(m_panels[trace.panel]);
+        }
+        replot();
+        return;
     }
-    // The axis fits the columns still shown.
-    if (!m_zoomed) {
-        QScopedValueRollback<bool> ours(m_changing, true);
-        setYRange(panel, true);
-        shadeGaps(panel);
-    }
-}
-
-double PlotWindow::divisorOf(const Trace& trace) const {
-    return std::pow(10.0, m_panels[trace.panel].yExponent);
 }
 
 void PlotWindow::redraw() {
@@ -492,12 +657,15 @@ void PlotWindow::redraw() {
         updateCheck(true);
         m_summary->setText(summary());
         setAccessibleDescription(seriesDescription());
+        replot();
         return;
     }
-    for (const Series& s : all) {
+    const auto drawn = [this, &all](qsizetype index) { return m_overlay || index < m_panelLimit; };
+    for (qsizetype index = 0; index < all.size() && drawn(index); ++index) {
+        const Series& s = all[index];
         Trace& trace = traceFor(s);
-        for (; trace.bounded < s.points.size(); ++trace.bounded) {
-            const QPointF& p = s.points[trace.bounded];
+        for (size_t i = trace.taken; i < s.points.size(); ++i) {
+            const QPointF& p = s.points[i];
             if (!m_haveRange) {
                 m_minX = m_maxX = p.x();
                 m_haveRange = true;
@@ -512,144 +680,117 @@ void PlotWindow::redraw() {
             trace.maxY = std::max(trace.maxY, p.y());
         }
     }
-    bool rescaled = false;
+    // Which readings are suspect is the check's to say: when that changes, the lines are handed over again.
+    if (updateCheck(false)) {
+        for (auto& [column, trace] : m_traces) {
+            trace.graph->data()->clear();
+            trace.marks->data()->clear();
+            trace.taken = 0;
+        }
+    }
+    const auto checkOf = [this](int column) -> const RecordingCheck::Column* {
+        for (const RecordingCheck::Column& c : m_check.columns) {
+            if (c.column == column)
+                return &c;
+        }
+        return nullptr;
+    };
+    // Changes are measured from each column's first reading that is no suspect.
+    for (qsizetype index = 0; index < all.size() && drawn(index); ++index) {
+        const Series& s = all[index];
+        Trace& trace = m_traces[s.column];
+        if (trace.taken > 0)
+            continue;
+        trace.base = 0;
+        const RecordingCheck::Column* checked = checkOf(s.column);
+        for (size_t i = 0; m_relative && i < s.points.size(); ++i) {
+            if (!checked || !checked->isSuspect(s.points[i].y())) {
+                trace.base = s.points[i].y();
+                break;
+            }
+        }
+    }
+    // A panel whose readings need another power of ten takes all of them again, divided by it.
     for (size_t i = 0; i < m_panels.size(); ++i) {
         double low = 0, high = 0;
         bool any = false;
         for (const auto& [column, trace] : m_traces) {
             if (trace.panel != i || !trace.haveY)
                 continue;
-            low = any ? std::min(low, trace.minY) : trace.minY;
-            high = any ? std::max(high, trace.maxY) : trace.maxY;
+            low = any ? std::min(low, trace.minY - trace.base) : trace.minY - trace.base;
+            high = any ? std::max(high, trace.maxY - trace.base) : trace.maxY - trace.base;
             any = true;
         }
-        if (const int exponent = any ? yExponentFor(low, high) : 0; exponent != m_panels[i].yExponent) {
-            m_panels[i].yExponent = exponent;
-            rescaled = true;
+        const int exponent = any ? yExponentFor(low, high) : 0;
+        if (exponent == m_panels[i].yExponent)
+            continue;
+        m_panels[i].yExponent = exponent;
+        for (auto& [column, trace] : m_traces) {
+            if (trace.panel == i) {
+                trace.graph->data()->clear();
+                trace.marks->data()->clear();
+                trace.taken = 0;
+            }
         }
-    }
-    if (rescaled) {
         arrangePanels();
-        m_grid = Grid(); // every line again, at the new scale
-        // A zoom chosen at the old scale shows nothing sensible at the new one.
-        m_zoomed = false;
-        m_fitNext = true;
+        m_zoomed = false; // a zoom chosen at the old scale shows nothing sensible at the new one
     }
-    updateCheck(false);
-    setRanges(m_fitNext);
-    m_fitNext = false;
-    refine();
-    for (const Series& s : all) {
+    for (qsizetype index = 0; index < all.size() && drawn(index); ++index) {
+        const Series& s = all[index];
         Trace& trace = m_traces[s.column];
-        const double divisor = divisorOf(trace);
-        for (; trace.taken < s.points.size(); ++trace.taken) {
-            const QPointF& p = s.points[trace.taken];
-            trace.take(QPointF(p.x(), p.y() / divisor), m_grid);
+        if (trace.taken >= s.points.size())
+            continue;
+        const double divisor = std::pow(10.0, m_panels[trace.panel].yExponent);
+        const RecordingCheck::Column* checked = checkOf(s.column);
+        QCPGraphDataContainer& held = *trace.graph->data();
+        // Handed over sorted when they are, so that the plot appends them rather than sorting it all again.
+        bool sorted = true;
+        double last = held.isEmpty() ? -std::numeric_limits<double>::infinity() : (held.constEnd() - 1)->key;
+        QVector<QCPGraphData> added, marked;
+        added.reserve(static_cast<qsizetype>(s.points.size() - trace.taken));
+        for (size_t i = trace.taken; i < s.points.size(); ++i) {
+            const QPointF& p = s.points[i];
+            sorted = sorted && p.x() >= last;
+            last = p.x();
+            const double y = (p.y() - trace.base) / divisor;
+            if (checked && checked->isSuspect(p.y())) {
+                // A gap in the line where it is, a mark when asked for.
+                added.append(QCPGraphData(p.x(), std::numeric_limits<double>::quiet_NaN()));
+                marked.append(QCPGraphData(p.x(), y));
+            } else {
+                added.append(QCPGraphData(p.x(), y));
+            }
         }
-        trace.sync();
+        held.add(added, sorted);
+        trace.marks->data()->add(marked, sorted);
+        trace.taken = s.points.size();
+        // One reading makes no line: it is shown as a point, large enough to be seen.
+        trace.graph->setScatterStyle(held.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
+                                                      : QCPScatterStyle());
     }
+    setRanges();
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
+    replot();
 }
 
-PlotWindow::Grid PlotWindow::currentGrid() const {
-    Grid grid;
-    const Panel& panel = m_panels.front();
-    if (m_parser.timeAxis()) {
-        const auto* time = static_cast<const QDateTimeAxis*>(panel.x);
-        grid.from = static_cast<double>(time->min().toMSecsSinceEpoch());
-        grid.to = static_cast<double>(time->max().toMSecsSinceEpoch());
-    } else {
-        const auto* line = static_cast<const QValueAxis*>(panel.x);
-        grid.from = line->min();
-        grid.to = line->max();
-    }
-    // The chart's whole width, not its plot area's: that one moves with the width of the labels.
-    grid.columns = std::max(kMinColumns, static_cast<int>(std::ceil(panel.chart->size().width())));
-    return grid;
-}
-
-void PlotWindow::setRanges(bool fit) {
+void PlotWindow::setRanges() {
     if (m_zoomed || !m_haveRange || m_panels.empty())
         return;
     QScopedValueRollback<bool> ours(m_changing, true);
-    double from = m_grid.from;
-    double to = m_grid.to;
-    if (fit || m_grid.columns == 0 || m_maxX == m_minX) {
-        const double pad = m_maxX > m_minX ? 0 : (m_parser.timeAxis() ? 60000 : 1);
-        from = m_minX - pad;
-        to = m_maxX + pad;
-    } else {
-        if (m_maxX > to)
-            to = from + (m_maxX - from) * kGrowth;
-        if (m_minX < from)
-            from = to - (to - m_minX) * kGrowth;
-    }
-    setXRange(from, to);
+    const double pad = m_maxX > m_minX ? (m_maxX - m_minX) * kPadX : (m_parser.timeAxis() ? 60000 : 1);
+    setXRange(m_minX - pad, m_maxX + pad);
     for (Panel& panel : m_panels)
-        setYRange(panel, fit);
-    shadeGaps();
-}
-
-PlotWindow::XGiven PlotWindow::xGiven(double from, double to) const {
-    XGiven given;
-    given.from = from;
-    given.to = to;
-    for (const Panel& panel : m_panels) {
-        if (m_parser.timeAxis()) {
-            const auto* time = static_cast<const QDateTimeAxis*>(panel.x);
-            given.shown.emplace_back(static_cast<double>(time->min().toMSecsSinceEpoch()),
-                                     static_cast<double>(time->max().toMSecsSinceEpoch()));
-        } else {
-            const auto* line = static_cast<const QValueAxis*>(panel.x);
-            given.shown.emplace_back(line->min(), line->max());
-        }
-    }
-    given.width = m_panels.front().chart->size().width();
-    given.generation = m_panelGeneration;
-    return given;
+        setYRange(panel);
 }
 
 void PlotWindow::setXRange(double from, double to) {
-    // The same range again, on the same axes at the same width, and nobody moved them meanwhile.
-    if (xGiven(from, to) == m_xGiven)
-        return;
     QScopedValueRollback<bool> ours(m_changing, true);
-    if (m_parser.timeAxis()) {
-        // Whole minutes, hours or days at the ticks; the year where the labels need it.
-        const qreal width = m_panels.front().chart->size().width();
-        const TimeSpan span = roundTimeSpan(from, to, std::clamp(static_cast<int>(width) / kTimeTickWidth, 3, 12));
-        for (Panel& panel : m_panels) {
-            auto* time = static_cast<QDateTimeAxis*>(panel.x);
-            time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.from), Qt::UTC),
-                           QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.to), Qt::UTC));
-            time->setTickCount(span.ticks);
-            time->setFormat(span.format);
-            time->setTitleText(span.context.isEmpty() ? tr("Time") : tr("Time (%1)").arg(span.context));
-        }
-        // The last label is centred on the plot's right edge: half of it must fit beside.
-        const QString last =
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.to), Qt::UTC).toString(span.format);
-        setRightMargin(QFontMetrics(m_panels.front().x->labelsFont()).horizontalAdvance(last) / 2 + kMargin);
-    } else {
-        for (Panel& panel : m_panels)
-            static_cast<QValueAxis*>(panel.x)->setRange(from, to);
-        const QString last = QString::number(static_cast<qint64>(to));
-        setRightMargin(QFontMetrics(m_panels.front().x->labelsFont()).horizontalAdvance(last) / 2 + kMargin);
-    }
-    m_xGiven = xGiven(from, to);
-}
-
-void PlotWindow::setRightMargin(int margin) {
-    if (margin == m_rightMargin)
-        return;
-    m_rightMargin = margin;
     for (Panel& panel : m_panels)
-        panel.chart->setMargins(
-            QMargins(kMargin + qRound(panel.extraLeft), kMargin, m_rightMargin + qRound(panel.extraRight), kMargin));
+        panel.rect->axis(QCPAxis::atBottom)->setRange(from, to);
 }
 
-void PlotWindow::setYRange(Panel& panel, bool fit) {
+void PlotWindow::setYRange(Panel& panel) {
     const auto index = static_cast<size_t>(&panel - m_panels.data());
     double low = 0, high = 0;
     bool any = false;
@@ -662,13 +803,13 @@ void PlotWindow::setYRange(Panel& panel, bool fit) {
                 continue;
             double lo = trace.minY, hi = trace.maxY;
             for (const RecordingCheck::Column& c : m_check.columns) {
-                if (c.column == column && c.suspects > 0 && c.readings > 0) {
+                if (!m_suspectsShown && c.column == column && c.suspects > 0 && c.readings > 0) {
                     lo = c.usualLow;
                     hi = c.usualHigh;
                 }
             }
-            low = any ? std::min(low, lo) : lo;
-            high = any ? std::max(high, hi) : hi;
+            low = any ? std::min(low, lo - trace.base) : lo - trace.base;
+            high = any ? std::max(high, hi - trace.base) : hi - trace.base;
             any = true;
         }
         if (any)
@@ -676,105 +817,33 @@ void PlotWindow::setYRange(Panel& panel, bool fit) {
     }
     if (!any)
         return;
-    // Scaled, the readings lie within a few powers of ten of 1: the span and its padding stay finite. Like
-    // the x axis, the y axis moves only when readings go beyond it, each move redrawing every line.
+    // Scaled, the readings lie within a few powers of ten of 1: the span and its padding stay finite.
     const double divisor = std::pow(10.0, panel.yExponent);
     const double minY = low / divisor;
     const double maxY = high / divisor;
-    if (!fit && m_grid.columns != 0 && minY >= panel.y->min() && maxY <= panel.y->max())
-        return;
-    const double padY = maxY > minY ? (maxY - minY) * (fit ? kPadY : kGrowthPadY) : 1;
-    panel.y->setRange(minY - padY, maxY + padY);
-    // Round values at the ticks, with the decimals their step needs.
-    panel.y->setTickCount(kValueTicks);
-    panel.y->applyNiceNumbers();
-    const double step = (panel.y->max() - panel.y->min()) / std::max(1, panel.y->tickCount() - 1);
-    const int decimals = step > 0 ? std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 12) : 0;
-    panel.y->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    const double padY = maxY > minY ? (maxY - minY) * kPadY : std::max(1.0, std::abs(maxY) * kPadY);
+    QScopedValueRollback<bool> ours(m_changing, true);
+    panel.rect->axis(QCPAxis::atLeft)->setRange(minY - padY, maxY + padY);
 }
 
-void PlotWindow::refine() {
-    if (m_panels.empty() || m_parser.revision() != m_revision)
-        return; // the next redraw starts over
-    alignPanels();
-    Grid grid = currentGrid();
-    // A new width takes another number of time ticks, on other round times.
-    if (!m_zoomed && m_grid.columns != 0 && grid.columns != m_grid.columns) {
-        setRanges(true);
-        grid = currentGrid();
-    }
-    shadeGaps();
-    if (grid == m_grid)
-        return;
-    m_grid = grid;
-    rebuild();
-}
-
-void PlotWindow::rebuild() {
-    for (const Series& s : m_parser.series()) {
-        Trace& trace = traceFor(s);
-        const double divisor = divisorOf(trace);
-        trace.restart();
-        for (; trace.taken < std::min(s.points.size(), trace.bounded); ++trace.taken) {
-            const QPointF& p = s.points[trace.taken];
-            trace.take(QPointF(p.x(), p.y() / divisor), m_grid);
-        }
-        trace.sync();
-    }
-}
-
-void PlotWindow::alignPanels() {
-    if (m_panels.size() < 2)
-        return;
-    layOut(); // plot areas of now, not of before the last margins were set
-    // What each panel's labels take on either side, without what was added to line them up.
-    const auto left = [](const Panel& p) { return p.chart->plotArea().left() - p.extraLeft; };
-    const auto right = [](const Panel& p) {
-        return p.chart->size().width() - p.chart->plotArea().right() - p.extraRight;
-    };
-    qreal widestLeft = 0, widestRight = 0;
-    for (const Panel& panel : m_panels) {
-        widestLeft = std::max(widestLeft, left(panel));
-        widestRight = std::max(widestRight, right(panel));
-    }
-    for (Panel& panel : m_panels) {
-        const qreal extraLeft = widestLeft - left(panel);
-        const qreal extraRight = widestRight - right(panel);
-        if (std::abs(extraLeft - panel.extraLeft) < 0.5 && std::abs(extraRight - panel.extraRight) < 0.5)
-            continue;
-        panel.extraLeft = extraLeft;
-        panel.extraRight = extraRight;
-        panel.chart->setMargins(
-            QMargins(kMargin + qRound(extraLeft), kMargin, m_rightMargin + qRound(extraRight), kMargin));
-    }
-}
-
-void PlotWindow::userZoomed(QAbstractAxis* moved) {
+void PlotWindow::xRangeChanged(QCPAxis* moved) {
     m_zoomed = true;
     // The time range of one panel is every panel's.
-    if (moved) {
+    {
         QScopedValueRollback<bool> ours(m_changing, true);
         for (Panel& panel : m_panels) {
-            if (panel.x == moved)
-                continue;
-            if (auto* time = qobject_cast<QDateTimeAxis*>(moved))
-                static_cast<QDateTimeAxis*>(panel.x)->setRange(time->min(), time->max());
-            else if (auto* line = qobject_cast<QValueAxis*>(moved))
-                static_cast<QValueAxis*>(panel.x)->setRange(line->min(), line->max());
+            QCPAxis* x = panel.rect->axis(QCPAxis::atBottom);
+            if (x != moved)
+                x->setRange(moved->range());
         }
     }
-    m_refine.start();
+    replot();
 }
 
 void PlotWindow::resetZoom() {
-    {
-        QScopedValueRollback<bool> ours(m_changing, true);
-        for (Panel& panel : m_panels)
-            panel.chart->zoomReset();
-    }
     m_zoomed = false;
-    m_fitNext = true;
-    redraw();
+    setRanges();
+    replot();
 }
 
 void PlotWindow::setOverlay(bool overlay) {
@@ -787,26 +856,30 @@ void PlotWindow::setOverlay(bool overlay) {
     }
     // The same time range, in the new arrangement.
     const bool zoomed = m_zoomed;
-    const Grid shown = m_grid;
+    const QCPRange shown = m_panels.empty() ? QCPRange() : m_panels.front().rect->axis(QCPAxis::atBottom)->range();
+    if (m_plot->legend) {
+        m_plot->legend = nullptr; // it goes with the panel that holds it
+    }
     startOver();
     redraw();
     if (zoomed && !m_panels.empty()) {
         m_zoomed = true;
-        setXRange(shown.from, shown.to);
-        refine();
+        setXRange(shown.lower, shown.upper);
+        replot();
     }
 }
 
-void PlotWindow::updateCheck(bool now) {
+bool PlotWindow::updateCheck(bool now) {
     // Cheap on small recordings; on large ones worked out again as they grow by a share, so that it costs a
     // few times the reading of the recording in all.
     constexpr qint64 kCheapCheck = 20000;
     const qint64 points = m_parser.points();
     if (!now && points == m_checkedPoints)
-        return;
-    if (!now && m_checkedPoints > kCheapCheck &&
+        return false;
+    if (!now && !m_checkWhole && m_checkedPoints > kCheapCheck &&
         static_cast<double>(points) < static_cast<double>(m_checkedPoints) * (1 + kCheckGrowth))
-        return;
+        return false;
+    const QList<RecordingCheck::Column> before = m_check.columns;
     m_check = RecordingCheck::of(m_parser);
     m_checkedPoints = points;
     m_checkText->setPlainText(m_check.lines().join(QLatin1Char('\n')));
@@ -816,62 +889,50 @@ void PlotWindow::updateCheck(bool now) {
         if (!clock || c.readings > clock->readings)
             clock = &c;
     }
-    std::vector<RecordingCheck::Gap> gaps = clock ? clock->gapList : std::vector<RecordingCheck::Gap>();
-    if (gaps != m_gaps) {
-        m_gaps = std::move(gaps);
-        ++m_gapsVersion;
-    }
+    *m_gaps = clock ? clock->gapList : std::vector<RecordingCheck::Gap>();
+    return m_check.columns != before;
 }
 
-void PlotWindow::shadeGaps() {
-    for (Panel& panel : m_panels)
-        shadeGaps(panel);
+void PlotWindow::setRelative(bool relative) {
+    if (relative == m_relative)
+        return;
+    m_relative = relative;
+    {
+        const QSignalBlocker quiet(m_relativeBox);
+        m_relativeBox->setChecked(relative);
+    }
+    // Every reading again, from its column's new base.
+    for (auto& [column, trace] : m_traces) {
+        trace.graph->data()->clear();
+        trace.marks->data()->clear();
+        trace.taken = 0;
+    }
+    arrangePanels();
+    redraw();
 }
 
-void PlotWindow::shadeGaps(Panel& panel) {
-    if (m_gaps.empty() && !panel.gaps)
-        return;
-    QScopedValueRollback<bool> ours(m_changing, true);
-    if (!panel.gaps) {
-        // Over the lines, so that none bridges a gap.
-        panel.gaps = new QAreaSeries(new QLineSeries, new QLineSeries);
-        panel.gaps->setName(tr("No readings"));
-        panel.gaps->setBrush(kGapShade);
-        panel.gaps->setPen(Qt::NoPen);
-        panel.chart->addSeries(panel.gaps);
-        panel.gaps->attachAxis(panel.x);
-        panel.gaps->attachAxis(panel.y);
-        for (QLegendMarker* marker : panel.chart->legend()->markers(panel.gaps))
-            marker->setVisible(false);
+void PlotWindow::setSuspectsShown(bool shown) {
+    m_suspectsShown = shown;
+    {
+        const QSignalBlocker quiet(m_suspectsBox);
+        m_suspectsBox->setChecked(shown);
     }
-    const double low = panel.y->min(), high = panel.y->max();
-    // Handed to the chart only when they change: it draws the whole panel again for any change of them.
-    if (panel.gaps && panel.shadedGaps == m_gapsVersion && panel.shadedLow == low && panel.shadedHigh == high)
-        return;
-    panel.shadedGaps = m_gapsVersion;
-    panel.shadedLow = low;
-    panel.shadedHigh = high;
-    QList<QPointF> upper, lower;
-    upper.reserve(static_cast<qsizetype>(m_gaps.size()) * 4);
-    for (const RecordingCheck::Gap& gap : m_gaps) {
-        // The readings either side stay in sight.
-        const double inset = (gap.to - gap.from) * 0.01;
-        upper << QPointF(gap.from + inset, low) << QPointF(gap.from + inset, high) << QPointF(gap.to - inset, high)
-              << QPointF(gap.to - inset, low);
+    for (auto& [column, trace] : m_traces)
+        trace.marks->setVisible(shown && !trace.hidden);
+    if (!m_zoomed) {
+        for (Panel& panel : m_panels)
+            setYRange(panel);
     }
-    if (!upper.isEmpty())
-        lower << QPointF(upper.first().x(), low) << QPointF(upper.last().x(), low);
-    panel.gaps->upperSeries()->replace(upper);
-    panel.gaps->lowerSeries()->replace(lower);
+    replot();
 }
 
 QString PlotWindow::summary() const {
     QString text = m_parser.series().isEmpty() ? tr("No readings to plot yet (%1 lines)").arg(m_parser.lines())
                                                : tr("%1 readings in %2 columns; %3 of %4 lines skipped")
-                                                     .arg(m_parser.points())
+                                                     .arg(locale().toString(m_parser.points()))
                                                      .arg(m_parser.series().size())
-                                                     .arg(m_parser.skipped())
-                                                     .arg(m_parser.lines());
+                                                     .arg(locale().toString(m_parser.skipped()))
+                                                     .arg(locale().toString(m_parser.lines()));
     if (m_parser.nonFinite() > 0)
         text +=
             tr("; %1 readings not drawn (infinite, not a number or beyond a double's range)").arg(m_parser.nonFinite());
@@ -879,7 +940,7 @@ QString PlotWindow::summary() const {
 }
 
 QString PlotWindow::seriesDescription() const {
-    // What a screen reader says of the chart: its columns and how many readings each holds.
+    // What a screen reader says of the plot: its columns and how many readings each holds.
     QStringList columns;
     for (const Series& series : m_parser.series()) {
         const QString name = series.name.isEmpty() ? tr("Column %1").arg(series.column) : series.name;
@@ -888,123 +949,199 @@ QString PlotWindow::seriesDescription() const {
     return columns.isEmpty() ? summary() : summary() + QStringLiteral(". ") + columns.join(QStringLiteral("; "));
 }
 
-void PlotWindow::layOut() {
-    for (const Panel& panel : m_panels)
-        panel.chart->layout()->activate();
+void PlotWindow::fitHeight() {
+    const int panels = std::max<int>(1, static_cast<int>(m_panels.size()));
+    m_plot->setMinimumHeight(panels * kPanelHeight + m_plot->fontMetrics().height() * 4);
+}
+
+void PlotWindow::replot() {
+    // Drawn once the event loop turns, however many changes come before.
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 QImage PlotWindow::picture(const QString& title, const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    if (m_panels.empty())
-        return image;
-    m_panels.front().chart->setTitle(title);
-    // The panels share the height, one above the other.
-    const auto n = static_cast<int>(m_panels.size());
-    const auto top = [&](int i) { return size.height() * i / n; };
-    for (int i = 0; i < n; ++i) {
-        const QSize panelSize(size.width(), top(i + 1) - top(i));
-        const Panel& panel = m_panels[static_cast<size_t>(i)];
-        panel.view->resize(panelSize);
-        panel.chart->resize(panelSize);
-        // What a shown view does as it is resized: the chart fills it, not centred in an older scene.
-        panel.view->setSceneRect(QRectF(QPointF(0, 0), panelSize));
-    }
-    // Laid out before they are lined up, and lined up before they are drawn.
-    layOut();
-    alignPanels();
-    layOut();
-    refine(); // the lines and the time ticks, worked out for this width
-    layOut();
-    QPainter painter(&image);
-    for (int i = 0; i < n; ++i) {
-        const Panel& panel = m_panels[static_cast<size_t>(i)];
-        panel.view->render(&painter, QRectF(0, top(i), size.width(), top(i + 1) - top(i)), panel.view->rect());
-    }
+    QImage image;
+    image.loadFromData(pictureBytes(PictureFormats::Kind::Png, size, title), "PNG");
     return image;
 }
 
-QImage PlotWindow::shownPicture() {
-    return isVisible() ? m_panelBox->grab().toImage() : picture(m_title, m_panelBox->size().expandedTo({640, 400}));
+const PictureFormats& PlotWindow::pictureFormats() {
+#ifdef GAUGEFETCH_SVG
+    static const PictureFormats formats(true);
+#else
+    static const PictureFormats formats(false);
+#endif
+    return formats;
 }
 
-bool PlotWindow::savePicture(const QString& path, QString* error) {
+QByteArray PlotWindow::pictureBytes(PictureFormats::Kind kind, const QSize& size, const QString& title) {
+    QCPTextElement* heading = nullptr;
+    if (!title.isEmpty()) {
+        heading = new QCPTextElement(m_plot, title, QFont(font().family(), font().pointSize() + 2, QFont::Bold));
+        m_plot->plotLayout()->insertRow(0);
+        m_plot->plotLayout()->addElement(0, 0, heading);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        // Drawn as lines and text, not pixels: it prints sharp at any size.
-        const QSize size = m_panelBox->size();
+    const auto drawInto = [&](QPaintDevice* device) {
+        // Lines and text, not pixels: it prints sharp at any size.
+        QCPPainter painter(device);
+        painter.setMode(QCPPainter::pmVectorized);
+        painter.setMode(QCPPainter::pmNoCaching);
+        m_plot->toPainter(&painter, size.width(), size.height());
+    };
+    bool drawn = true;
+    switch (kind) {
+    case PictureFormats::Kind::Pdf: {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(m_title);
+        pdf.setTitle(title.isEmpty() ? m_title : title);
         pdf.setCreator(QStringLiteral("GaugeFetch"));
         pdf.setResolution(96);
         pdf.setPageMargins(QMarginsF());
         pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
-        QPainter painter(&pdf);
-        if (isVisible()) {
-            m_panelBox->render(&painter);
-        } else {
-            painter.drawImage(0, 0, picture(m_title, size));
-        }
+        drawInto(&pdf);
+        break;
+    }
+    case PictureFormats::Kind::Svg: {
 #ifdef GAUGEFETCH_SVG
-    } else if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        const QSize size = m_panelBox->size();
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setTitle(m_title);
+        svg.setTitle(title.isEmpty() ? m_title : title);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        QPainter painter(&svg);
-        if (isVisible())
-            m_panelBox->render(&painter);
-        else
-            painter.drawImage(0, 0, picture(m_title, size));
+        drawInto(&svg);
+#else
+        drawn = false;
 #endif
-    } else if (!shownPicture().save(&buffer, "PNG")) {
-        *error = tr("cannot draw the picture %1").arg(path);
+        break;
+    }
+    case PictureFormats::Kind::Png:
+    case PictureFormats::Kind::Jpeg:
+        drawn = m_plot->toPixmap(size.width(), size.height())
+                    .save(&buffer, kind == PictureFormats::Kind::Png ? "PNG" : "JPG");
+        break;
+    }
+    if (heading) {
+        m_plot->plotLayout()->remove(heading);
+        m_plot->plotLayout()->simplify();
+        replot();
+    }
+    return drawn ? bytes : QByteArray();
+}
+
+void PlotWindow::setDataFile(const QString& path) {
+    m_dataFile = path;
+}
+
+bool PlotWindow::isDataFile(const QString& path, QString* error) const {
+    if (m_dataFile.isEmpty() || !isSameFile(m_dataFile, path))
+        return false;
+    *error = tr("%1 is the data file shown: saving there would replace the recording. Choose another name.")
+                 .arg(QDir::toNativeSeparators(path));
+    return true;
+}
+
+bool PlotWindow::savePicture(const QString& path, QString* error) {
+    if (isDataFile(path, error))
+        return false;
+    const std::optional<PictureFormats::Kind> kind = pictureFormats().of(path);
+    if (!kind) {
+        *error = pictureFormats().refusal(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const QSize size = m_plot->isVisible() ? m_plot->size() : kPictureSize;
+    const QByteArray bytes = pictureBytes(*kind, size);
+    if (bytes.isEmpty()) {
+        *error = tr("cannot draw the picture %1").arg(QDir::toNativeSeparators(path));
         return false;
     }
     return replaceFile(path, bytes, error);
 }
 
 bool PlotWindow::exportCsv(const QString& path, QString* error) {
-    return replaceFile(path, recordingCsv(m_parser), error);
+    if (isDataFile(path, error))
+        return false;
+    return replaceFile(path, recordingCsv(m_parser, locale()), error);
 }
 
-QString PlotWindow::askPath(const QString& title, const QString& filters, const QString& suffix) {
-    const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
-    QFileDialog dialog(
-        this, title, QDir(folder).filePath(QFileInfo(m_title).completeBaseName() + QLatin1Char('.') + suffix), filters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    // Cancel in sight on a small screen too.
-    if (const QScreen* s = screen())
-        dialog.resize(dialog.sizeHint().boundedTo((QSizeF(s->availableGeometry().size()) * kScreenShare).toSize()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+QString PlotWindow::askPath(const QString& title, const QString& filter, const QString& suffix) {
+    if (!m_prompts)
         return QString();
-    const QString path = dialog.selectedFiles().first();
-    m_lastFolder = QFileInfo(path).absolutePath();
-    return path;
+    // The recording's own name, beside its data file when there is one.
+    const QString base = m_dataFile.isEmpty() ? m_title : m_dataFile;
+    QString proposed = QFileInfo(base).completeBaseName() + QLatin1Char('.') + suffix;
+    if (!m_dataFile.isEmpty()) {
+        proposed = QFileInfo(m_dataFile).absoluteDir().filePath(proposed);
+        // A CSV data file's export is not proposed under the data file's own name.
+        if (QFileInfo(proposed) == QFileInfo(m_dataFile))
+            proposed = QFileInfo(m_dataFile)
+                           .absoluteDir()
+                           .filePath(QFileInfo(base).completeBaseName() + QStringLiteral("_export.") + suffix);
+    }
+    const std::optional<QString> path = m_prompts->saveFile({proposed, filter, title});
+    if (!path || path->isEmpty())
+        return QString();
+    return QFileInfo(*path).suffix().isEmpty() ? *path + QLatin1Char('.') + suffix : *path;
+}
+
+void PlotWindow::warn(const QString& title, const QString& text) {
+    if (m_prompts)
+        m_prompts->message({text, title, MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok});
 }
 
 void PlotWindow::saveClicked() {
-#ifdef GAUGEFETCH_SVG
-    const QString filters = tr("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
-#else
-    const QString filters = tr("PNG picture (*.png);;PDF document (*.pdf)");
-#endif
-    const QString path = askPath(tr("Save the picture"), filters, QStringLiteral("png"));
+    const QString path = askPath(tr("Save the picture"), pictureFormats().filter(), QStringLiteral("png"));
     QString error;
     if (!path.isEmpty() && !savePicture(path, &error))
-        QMessageBox::warning(this, tr("Save the picture"), error);
+        warn(tr("Save the picture"), error);
 }
 
 void PlotWindow::exportClicked() {
-    const QString path = askPath(tr("Export the readings"), tr("CSV table (*.csv)"), QStringLiteral("csv"));
+    const QString path =
+        askPath(tr("Export the readings"), tr("CSV table") + QStringLiteral("|*.csv"), QStringLiteral("csv"));
     QString error;
     if (!path.isEmpty() && !exportCsv(path, &error))
-        QMessageBox::warning(this, tr("Export the readings"), error);
+        warn(tr("Export the readings"), error);
+}
+
+void PlotWindow::openClicked() {
+    if (!m_prompts)
+        return;
+    const QString folder = m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath();
+    const std::optional<QString> path =
+        m_prompts->openFile({tr("Open a data file"), folder,
+                             tr("Data files") + QStringLiteral("|*.txt *.csv *.dat *.TXT *.CSV|") + tr("All files") +
+                                 QStringLiteral("|*")});
+    if (path)
+        openFile(*path);
+}
+
+void PlotWindow::openFile(const QString& path) {
+    QString error;
+    PlotWindow* window = openPlotWindow(path, m_prompts, &error);
+    if (!window) {
+        warn(tr("Open a data file"), error);
+        return;
+    }
+    window->show();
+}
+
+void PlotWindow::dragEnterEvent(QDragEnterEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void PlotWindow::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            openFile(url.toLocalFile());
+    }
+    event->acceptProposedAction();
 }
 
 } // namespace gf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plot/PictureFormats.h"
 #include "plot/RecordingCheck.h"
 #include "plot/RecordingParser.h"
 
@@ -8,26 +9,28 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
+class QCheckBox;
 class QImage;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QCheckBox;
-class QVBoxLayout;
-
-class QChart;
-class QChartView;
-class QLineSeries;
-class QAreaSeries;
-class QAbstractAxis;
-class QValueAxis;
+class QScrollArea;
+class QCustomPlot;
+class QCPAxis;
+class QCPAxisRect;
+class QCPGraph;
+class QCPMarginGroup;
 
 namespace gf {
 
+class Prompts;
 class Recording;
+class GapShading;
 
 // The readings of a recording drawn as lines: each column in its own panel, stacked, on a vertical axis
 // fitted to its readings and sharing the time axis, or all of them on one axis ("One axis for all"). Drag
@@ -37,19 +40,17 @@ class Recording;
 // the readings exported (CSV). It grows while a recording arrives, redrawn a few times a second at most,
 // and keeps the user's zoom.
 //
-// What is drawn is bounded by the plot's width, not by the recording: each line holds, per pixel column of
-// the x range shown, the lowest and the highest reading of that column (a lone spike stays visible). New
-// readings are added to the last column; the lines are worked out again from the readings only when the
-// range or the width changes: on zoom, on resize, or when the recording outgrows the axis, which then grows
-// by a quarter at least, so that this stays rare.
+// The panels are axis rectangles of one plot that share their left and right margins, so one time is one x
+// in every panel. The plot keeps every reading and draws, per pixel column, what that column spans.
 class PlotWindow final : public QWidget {
     Q_OBJECT
 public:
     // A growing recording is drawn again this often: enough to watch it come, and each redraw repaints the
-    // whole chart (axes, labels, grid), so a download at line speed keeps the plot's share small.
+    // whole plot (axes, labels, grid), so a download at line speed keeps the plot's share small.
     static constexpr std::chrono::milliseconds kRedrawEvery{1000};
 
-    explicit PlotWindow(const QString& title, QWidget* parent = nullptr);
+    // Without prompts (a picture drawn for the command line) the window asks nothing.
+    explicit PlotWindow(const QString& title, Prompts* prompts = nullptr, QWidget* parent = nullptr);
     ~PlotWindow() override;
 
     // Shows what `recording` holds now, then follows it until it is destroyed: new lines are parsed as they
@@ -57,12 +58,23 @@ public:
     void follow(const Recording& recording);
     // A whole file's text at once, drawn now.
     void addText(const QByteArray& text);
+    // The data file shown (a saved file, or the one a download writes): never replaced by a picture or an
+    // export, whose names are proposed beside it.
+    void setDataFile(const QString& path);
+    // The picture and CSV formats, as the dialogs and --png offer them.
+    static const PictureFormats& pictureFormats();
     // Draws what has come since the last redraw.
     void redraw();
 
     const RecordingParser& parser() const { return m_parser; }
+    // The readings handed to the plot, every column together.
     qint64 pointsDrawn() const;
-    // What the summary line under the chart says.
+    // At most this many panels, for the first columns; the others are not drawn (a picture too small for
+    // them all). Set before any reading comes.
+    void setPanelLimit(int panels) { m_panelLimit = panels; }
+    // Columns with readings that the panel limit leaves out.
+    int columnsLeftOut() const;
+    // What the summary line under the plot says.
     QString summary() const;
     // The summary and each column's count of readings, for screen readers.
     QString seriesDescription() const;
@@ -72,76 +84,49 @@ public:
     // All columns on one vertical axis, or each in its own panel.
     void setOverlay(bool overlay);
     bool overlay() const { return m_overlay; }
+    // Suspect readings (values loggers write for no reading, readings far outside their column's range) are
+    // left out of the lines, as gaps; shown, they are marked where they are, and the axes take them in.
+    void setSuspectsShown(bool shown);
+    bool suspectsShown() const { return m_suspectsShown; }
+    // Each column drawn as its change since its first reading (suspect readings aside), in its own unit:
+    // what an extensometer's movement is read as.
+    void setRelative(bool relative);
+    bool relative() const { return m_relative; }
 
     // The panels alone, titled, drawn off-screen into a picture of `size`.
     QImage picture(const QString& title, const QSize& size);
-    // The panels as shown, into `path`: a PDF when its name ends in ".pdf", an SVG drawing for ".svg" (where
-    // Qt's SVG module was there to build with), a PNG otherwise. The file is replaced only by a whole
-    // picture; false, with the reason, when it cannot be.
+    // The panels drawn as `kind`, `size` large; titled when `title` is not empty. Empty when it cannot be.
+    QByteArray pictureBytes(PictureFormats::Kind kind, const QSize& size, const QString& title = QString());
+    // The panels as shown, into `path`, in the format its suffix names. The data file shown is never
+    // replaced, and a file only by a whole picture; false, with the reason, when it cannot be.
     bool savePicture(const QString& path, QString* error);
     // The readings as CSV into `path`, the same careful way.
     bool exportCsv(const QString& path, QString* error);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    // The pixel columns a line is reduced to: `columns` of them across x from `from` to `to`.
-    struct Grid {
-        double from = 0;
-        double to = 0;
-        int columns = 0;
-        bool operator==(const Grid& o) const { return from == o.from && to == o.to && columns == o.columns; }
-        bool operator!=(const Grid& o) const { return !(*this == o); }
-        // -1 left of the range, `columns` right of it.
-        int columnOf(double x) const;
-    };
-
-    // One chart: its own vertical axis, the shared time range, the shading of the gaps.
+    // One panel: an axis rectangle with its own vertical axis and the shared time range.
     struct Panel {
-        QChart* chart = nullptr;
-        QChartView* view = nullptr;
-        QAbstractAxis* x = nullptr;
-        QValueAxis* y = nullptr;
-        QAreaSeries* gaps = nullptr;
-        int shadedGaps = -1; // the version of the gaps the shading was worked out for
-        double shadedLow = 0, shadedHigh = 0;
-        // Readings are drawn divided by this power of ten, so that the axis spans a finite range.
+        QCPAxisRect* rect = nullptr;
+        GapShading* gaps = nullptr;
+        // Readings are drawn divided by this power of ten, so that the axis spans a range the plot can draw.
         int yExponent = 0;
-        qreal extraLeft = 0; // margins added so that the plot areas of the panels line up
-        qreal extraRight = 0;
     };
-
-    // One column's line as drawn: consecutive readings that fall in the same pixel column are one run,
-    // drawn as its lowest and highest reading (the first and last, outside the range shown). It is held by
-    // two series: the body, whose runs are closed, and a short tail from the body's last point on, where
-    // new readings go. The chart works out a whole series again (and repaints all it covers) at any change
-    // of it: most redraws change only the tail.
+    // One column's line.
     struct Trace {
-        QLineSeries* line = nullptr; // the body, in the legend
-        QLineSeries* tail = nullptr;
+        QCPGraph* graph = nullptr;
+        QCPGraph* marks = nullptr; // the suspect readings, left out of the line
         size_t panel = 0;
         QColor colour;
-        size_t taken = 0; // readings of the series in `drawn`
-        std::vector<QPointF> drawn;
-        size_t dirtyFrom = 0; // drawn[0, dirtyFrom) is already in the series
-        size_t bodyEnd = 0;   // drawn[0, bodyEnd) is the body
-        bool bodyStale = true;
-        size_t bounded = 0; // readings of the series counted in the ranges
+        size_t taken = 0; // readings of the series handed to the graph
         double minY = 0, maxY = 0;
         bool haveY = false;
+        double base = 0; // subtracted from every reading: its first, when changes are drawn
         bool hidden = false;
-        int runColumn = 0;
-        size_t runStart = 0; // where the run's points begin in `drawn`
-        QPointF first, last, low, high;
-        bool lowFirst = true; // the lowest reading came before the highest
-        bool inRun = false;
-
-        void restart();
-        void take(const QPointF& p, const Grid& grid);
-        // Hands the series what changed: the tail, and the body when the tail has grown long.
-        void sync();
-        qint64 count() const;
     };
 
     void clear();
@@ -152,76 +137,61 @@ private:
     // Shows the time labels on the bottom panel only, and the column's name on each vertical axis.
     void arrangePanels();
     Trace& traceFor(const Series& series);
-    void toggle(int column);
-    double divisorOf(const Trace& trace) const;
-    // The x range shown now, and the columns across it.
-    Grid currentGrid() const;
-    // Sets the axes to the readings' range, or one that grew from the last; does nothing while zoomed.
-    void setRanges(bool fit);
-    void setYRange(Panel& panel, bool fit);
+    void toggle(QCPGraph* graph);
+    // Sets the axes to the readings' range; does nothing while zoomed.
+    void setRanges();
+    void setYRange(Panel& panel);
     void setXRange(double from, double to);
-    void setRightMargin(int margin);
-    // Works every line out again when the range shown or the width has changed since it was last.
-    void refine();
-    void rebuild();
-    // The plot areas of the panels, one above the other, start at the same x.
-    void alignPanels();
-    // Lays the charts out now, not at the next turn of the event loop.
-    void layOut();
     void resetZoom();
-    void userZoomed(QAbstractAxis* moved);
-    void updateCheck(bool now);
-    void shadeGaps();
-    void shadeGaps(Panel& panel);
+    void xRangeChanged(QCPAxis* moved);
+    // Whether what decides the suspects and the gaps changed.
+    bool updateCheck(bool now);
     void saveClicked();
     void exportClicked();
-    QString askPath(const QString& title, const QString& filters, const QString& suffix);
-    // The panels rendered as they are now.
-    QImage shownPicture();
+    void openClicked();
+    // A new window for the data file at `path`; what went wrong is said in a message.
+    void openFile(const QString& path);
+    // The path the user chose, with `suffix` added when the name has none; empty when cancelled.
+    QString askPath(const QString& title, const QString& filter, const QString& suffix);
+    // Whether `path` is the data file shown, said to the user when it is.
+    bool isDataFile(const QString& path, QString* error) const;
+    void warn(const QString& title, const QString& text);
+    // Panels tall enough to read: the plot scrolls when they do not fit.
+    void fitHeight();
+    void replot();
 
     QString m_title;
+    Prompts* m_prompts = nullptr;
+    QString m_dataFile;
     RecordingParser m_parser;
     QPointer<const Recording> m_recording;
     qsizetype m_taken = 0; // lines of the recording parsed
     int m_revision = 0;    // of the parser's series, as drawn
     bool m_overlay = false;
-    bool m_placed = false;  // fitted to the screen at its first showing
-    int m_rightMargin = 40; // of every panel, before lining them up
-    QWidget* m_panelBox = nullptr;
-    QVBoxLayout* m_panelLayout = nullptr;
+    int m_panelLimit = std::numeric_limits<int>::max();
+    bool m_placed = false; // fitted to the screen at its first showing
+    QCustomPlot* m_plot = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QCPMarginGroup* m_margins = nullptr;
     std::vector<Panel> m_panels;
     QPushButton* m_resetZoom = nullptr;
     QCheckBox* m_overlayBox = nullptr;
+    QCheckBox* m_suspectsBox = nullptr;
+    QCheckBox* m_relativeBox = nullptr;
+    bool m_relative = false;
+    bool m_suspectsShown = false;
     QLabel* m_summary = nullptr;
     QPlainTextEdit* m_checkText = nullptr;
     std::map<int, Trace> m_traces;
-    Grid m_grid; // what the traces were worked out for
     double m_minX = 0, m_maxX = 0;
     bool m_haveRange = false;
-    bool m_fitNext = true;   // the next ranges set fit the readings, without room to grow
     bool m_zoomed = false;   // the user chose the range shown: it is left alone
     bool m_changing = false; // the axes move because this window moves them, not the user
     RecordingCheck m_check;
     qint64 m_checkedPoints = -1; // readings the check was worked out from
-    std::vector<RecordingCheck::Gap> m_gaps;
-    int m_gapsVersion = 0;
-    QString m_lastFolder;
-    // The x range last given to the axes, with what they showed then: a redraw that would give the same
-    // again skips the work, measuring the labels' text being much of a live redraw's cost.
-    struct XGiven {
-        double from = 0, to = 0;
-        std::vector<std::pair<double, double>> shown; // by every panel
-        qreal width = -1;
-        quint64 generation = 0;
-        bool operator==(const XGiven& o) const {
-            return from == o.from && to == o.to && shown == o.shown && width == o.width && generation == o.generation;
-        }
-    };
-    XGiven xGiven(double from, double to) const;
-    XGiven m_xGiven;
-    quint64 m_panelGeneration = 0; // new axes are given their range whatever the last one was
+    bool m_checkWhole = false;   // nothing more will come: the check is worked out for every new reading
+    std::shared_ptr<std::vector<RecordingCheck::Gap>> m_gaps;
     QTimer m_redraw;
-    QTimer m_refine;
 };
 
 } // namespace gf

@@ -192,11 +192,17 @@ public:
         saves.append(request);
         return savePaths.empty() ? std::nullopt : savePaths.takeFirst();
     }
+    std::optional<QString> openFile(const OpenRequest& request) override {
+        opens.append(request);
+        return openPaths.empty() ? std::nullopt : openPaths.takeFirst();
+    }
 
     QList<MessageRequest> messages;
     QList<MsgAnswer> answers;
     QList<SaveRequest> saves;
     QList<std::optional<QString>> savePaths;
+    QList<OpenRequest> opens;
+    QList<std::optional<QString>> openPaths;
     std::function<void(const MessageRequest&)> onMessage;
 };
 
