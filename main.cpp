@@ -1,4 +1,5 @@
 #include "connection/SettingsFile.h"
+#include "download/NativeName.h"
 #include "i18n/Language.h"
 #include "seams/StopSignals.h"
 #include "seriallink/PortMap.h"
@@ -80,9 +81,10 @@ int plotFile(int& argc, char** argv, const QString& file, bool choose, const QSt
 } // namespace
 
 int main(int argc, char** argv) {
+    // File names are used as given, byte for byte, even those that are not valid in the user's encoding.
     QStringList args;
     for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << gf::fromNativeName(argv[i]);
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"V", "version"});
@@ -128,6 +130,17 @@ int main(int argc, char** argv) {
         return plotFile(argc, argv, parser.value(plot), parser.isSet(open), parser.value(png), parser.value(size),
                         parser.isSet(check), parser.isSet(relative));
 
+    // A list with an empty name (a stray comma) would give a port number no device.
+    const bool portsGiven = !parser.value(ports).isEmpty();
+    const QString portList = portsGiven ? parser.value(ports) : qEnvironmentVariable("GAUGEFETCH_PORTS");
+    if (gf::PortMap::hasEmptyEntry(portList))
+        return endWith(
+            argc, argv, stderr,
+            [&] {
+                return gf::CommandLine::emptyPortName(
+                    portsGiven ? QStringLiteral("--ports") : QStringLiteral("GAUGEFETCH_PORTS"), portList);
+            },
+            usage);
     const gf::PortMap map = gf::PortMap::resolve(parser.value(ports));
     if (parser.isSet(listPorts))
         return endWith(
@@ -156,6 +169,8 @@ int main(int argc, char** argv) {
         job.outputDir = parser.value(outputDir);
         job.overwrite = parser.isSet(overwrite);
         job.settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
+        job.olderSettingsFolder =
+            gf::olderSettingsFolderFor(QCoreApplication::applicationDirPath(), job.settingsFolder);
         gf::SteadyClock clock;
         gf::QtEventPump pump;
         // Ctrl+C, SIGTERM, a hang-up or a closed output ends the download the way a lost line does: what
@@ -184,12 +199,14 @@ int main(int argc, char** argv) {
     gf::QtEventPump pump;
     gf::WidgetPrompts prompts;
     gf::SystemBeeper beeper;
+    const QString settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
     const gf::Services services{clock,
                                 pump,
                                 prompts,
                                 beeper,
                                 [] { return QDate::currentDate(); },
-                                gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
+                                settingsFolder,
+                                gf::olderSettingsFolderFor(QCoreApplication::applicationDirPath(), settingsFolder)};
 
     gf::CaretRest caretRest;
     gf::Splash splash;

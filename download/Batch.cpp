@@ -25,7 +25,7 @@ qsizetype rangeDash(const QString& trimmedPart) {
 
 bool isRecordingList(const QString& text) {
     const QString trimmed = text.trimmed();
-    return trimmed.contains(QLatin1Char(',')) || rangeDash(trimmed) > 0;
+    return trimmed.contains(QLatin1Char(',')) || (rangeDash(trimmed) > 0 && !checkFileNumber(trimmed).accepted());
 }
 
 std::optional<QList<qint16>> parseRecordingList(const QString& text, QString* error) {
@@ -47,13 +47,22 @@ std::optional<QList<qint16>> parseRecordingList(const QString& text, QString* er
     };
     for (const QString& untrimmed : text.split(QLatin1Char(','))) {
         const QString part = untrimmed.trimmed();
-        const qsizetype dash = rangeDash(part);
-        if (dash < 0) {
+        // A number alone is read as a single download reads it ("7e-0" is 7), before any dash makes a range.
+        const qsizetype firstDash = rangeDash(part);
+        if (firstDash < 0 || checkFileNumber(part).accepted()) {
             const auto number = checked(part);
             if (!number)
                 return std::nullopt;
             add(*number);
             continue;
+        }
+        // The range's dash is the one with a number on each side ("1e1-2e1").
+        qsizetype dash = firstDash;
+        for (qsizetype d = firstDash; d > 0; d = part.indexOf(QLatin1Char('-'), d + 1)) {
+            if (checkFileNumber(part.left(d)).accepted() && checkFileNumber(part.mid(d + 1)).accepted()) {
+                dash = d;
+                break;
+            }
         }
         const auto first = checked(part.left(dash));
         const auto last = first ? checked(part.mid(dash + 1)) : std::nullopt;

@@ -58,7 +58,7 @@ public:
 
     QString path() const { return m_path; }
     // Where the lines are: the final name, or the name beside it until finish().
-    QString writingPath() const { return m_file.fileName(); }
+    QString writingPath() const { return m_writing; }
     bool aside() const { return m_placement != Placement::Direct; }
     // Something was at the final name when the file was opened: it is replaced only by finish().
     bool replacing() const { return m_replacing; }
@@ -69,12 +69,18 @@ public:
     qint64 size() const { return m_size; }
 
 private:
+    // Creates `path` exclusively and makes it the file the lines go to.
+    bool create(const QString& path);
     bool openAside();
+    // Gives the file being written the permissions, owner and group of the one at `path`, as far as allowed.
+    void takeIdentityOf(const QString& path);
 
     QString m_path;
     Placement m_placement;
     Fragment m_fragment;
     QFile m_file;
+    // Where the lines go: the final name, or the name beside it.
+    QString m_writing;
     QString m_error;
     qint64 m_size = 0;
     qint64 m_lines = 0;

@@ -258,6 +258,10 @@ erhalten, der das sagt (KL210_dd_mm_yy_file_NN.incomplete.txt), sodass ein erneu
 Aufzeichnung wieder herunterlädt, und die Tabelle nennt die nicht heruntergeladenen Aufzeichnungen.
 </translation>
     </message>
+    <message>
+        <source>gaugefetch: %1 &quot;%2&quot; holds an empty device name: give the devices separated by single commas (see --help)</source>
+        <translation>gaugefetch: %1 &quot;%2&quot; enthält einen leeren Gerätenamen: Geben Sie die Geräte durch einzelne Kommas getrennt an (siehe --help)</translation>
+    </message>
 </context>
 <context>
     <name>gf::Connector</name>

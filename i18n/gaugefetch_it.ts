@@ -257,6 +257,10 @@ ripetendo lo scarico multiplo quella registrazione venga scaricata di nuovo, e l
 registrazioni non scaricate.
 </translation>
     </message>
+    <message>
+        <source>gaugefetch: %1 &quot;%2&quot; holds an empty device name: give the devices separated by single commas (see --help)</source>
+        <translation>gaugefetch: %1 &quot;%2&quot; contiene un nome di dispositivo vuoto: indicare i dispositivi separati da una sola virgola (vedere --help)</translation>
+    </message>
 </context>
 <context>
     <name>gf::Connector</name>

@@ -110,6 +110,12 @@ QString CommandLine::overwriteUsage() {
     return tr("gaugefetch: --overwrite goes with --output-dir DIR (see --help)");
 }
 
+QString CommandLine::emptyPortName(const QString& where, const QString& list) {
+    return tr("gaugefetch: %1 \"%2\" holds an empty device name: give the devices separated by single commas "
+              "(see --help)")
+        .arg(where, list);
+}
+
 QString CommandLine::noDisplay() {
     return tr("gaugefetch: no display to open the windows on. To download without windows:\n"
               "  gaugefetch --download N --output FILE [--ports DEV]   (see --help)");

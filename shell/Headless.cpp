@@ -4,6 +4,7 @@
 #include "download/Batch.h"
 #include "download/Downloader.h"
 #include "download/FileNumber.h"
+#include "download/NativeName.h"
 #include "download/Recording.h"
 #include "seams/Prompts.h"
 #include "seriallink/CommControl.h"
@@ -58,7 +59,8 @@ public:
 
     void line(const QString& text) {
         endProgress();
-        std::fprintf(m_out, "%s\n", text.toLocal8Bit().constData());
+        // File names in it are written as the system has them.
+        std::fprintf(m_out, "%s\n", nativeName(text).constData());
         std::fflush(m_out);
     }
 
@@ -67,7 +69,7 @@ public:
             line(text);
             return;
         }
-        const QByteArray shown = text.toLocal8Bit();
+        const QByteArray shown = nativeName(text);
         // Blanks over the end of a longer line shown before.
         const int blanks = std::max(0, m_progressWidth - static_cast<int>(shown.size()));
         std::fprintf(m_out, "\r%s%*s", shown.constData(), blanks, "");
@@ -160,7 +162,7 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
     ConsoleView view(console);
     Recording recording;
     ConsolePrompts prompts(console);
-    Connector connector(session, SettingsFile(job.settingsFolder), view, prompts);
+    Connector connector(session, SettingsFile(job.settingsFolder, job.olderSettingsFolder), view, prompts);
     if (!connector.connect())
         return ExitCode::NoLogger;
     if (batch) {

@@ -93,6 +93,9 @@ private slots:
     void exitCodesOnAScriptedLine_data();
     void exitCodesOnAScriptedLine();
     void settingsFolderFallsBack();
+    void olderSettingsFileGivesTheFirstPort();
+    void stoppedMidLineSaysWhatWasNotWritten();
+    void batchTableSaysAnUnendedLastLine();
     void recordingLists_data();
     void recordingLists();
     void batchSkipsWhatIsNotThere();
@@ -229,6 +232,55 @@ void TestHeadless::settingsFolderFallsBack() {
     QVERIFY(QDir(writable.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
 }
 
+// The port saved beside the program, which cannot be written there, is tried first from the user's folder.
+void TestHeadless::olderSettingsFileGivesTheFirstPort() {
+    ScriptedLine line("12.3\r\n>");
+    line.comm.addDevice(3, line.comm.device(1));
+    line.comm.addDevice(1, {});
+    QTemporaryDir program;
+    QVERIFY(writeFile(program.filePath(QStringLiteral("kl230.ini")), " 3 \r\n"));
+    QTemporaryFile err;
+    QVERIFY(err.open());
+    FILE* f = std::fopen(err.fileName().toLocal8Bit().constData(), "w");
+    HeadlessJob job;
+    job.fileNumbers = QStringLiteral("3");
+    job.output = line.folder.filePath(QStringLiteral("rec.txt"));
+    job.settingsFolder = line.folder.path();
+    job.olderSettingsFolder = program.path();
+    const ExitCode code = runHeadless(job, {line.clock, line.pump, line.comm, [] { return kToday; }}, f);
+    std::fclose(f);
+    QCOMPARE(static_cast<int>(code), 0);
+    QCOMPARE(line.comm.selected.value(0), qint16(3));
+    QCOMPARE(line.comm.opened, QList<qint16>{3});
+    QCOMPARE(readFile(line.folder.filePath(QStringLiteral("kl230.ini"))), QByteArray(" 3 \r\n"));
+}
+
+// Stopped (Ctrl+C) while a line without its end keeps coming: what it held is counted and said, not dropped
+// without a word; the file keeps the whole lines.
+void TestHeadless::stoppedMidLineSaysWhatWasNotWritten() {
+    ScriptedLine line("1.10\r\n" + QByteArray(5000, 'x'));
+    const QString output = line.folder.filePath(QStringLiteral("dend.txt"));
+    line.pump.onProcessEvents = [&] {
+        if (line.comm.sentText().endsWith(",") && line.comm.buffered().isEmpty())
+            line.pump.quit();
+    };
+    QByteArray log;
+    line.run(QStringLiteral("3"), output, &log);
+    QCOMPARE(readFile(output), QByteArray("1.10\r\n"));
+    QVERIFY2(log.contains("The 1 lines received so far are in " + QFile::encodeName(output) +
+                          ". The 5000 characters received after the last line end were not written"),
+             log.constData());
+}
+
+// A batch's table says what a single download says of a last line without its line end.
+void TestHeadless::batchTableSaysAnUnendedLastLine() {
+    ScriptedLine line("12.3\r\n4.5>");
+    QTemporaryDir out;
+    QByteArray log;
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("3"), {}, &log, out.path())), 0);
+    QVERIFY2(rowOf(log, 3).contains("complete; the last line had no line end"), log.constData());
+}
+
 void TestHeadless::recordingLists_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("numbers"); // empty: refused
@@ -242,6 +294,11 @@ void TestHeadless::recordingLists_data() {
     for (int n = 1; n <= 32767; ++n)
         every << n;
     QTest::newRow("every number, repeated") << "1-32767,1-32767" << every;
+    // Each number read as a single one is read, whatever its dashes.
+    QTest::newRow("a number with a negative exponent") << "7e-0" << QList<int>{7};
+    QTest::newRow("the same in a list") << "7e-0,8" << QList<int>{7, 8};
+    QTest::newRow("exponents in a range") << "1e1-12" << QList<int>{10, 11, 12};
+    QTest::newRow("a range from a negative exponent") << "7e-0-9" << QList<int>{7, 8, 9};
     QTest::newRow("backwards range") << "5-3" << QList<int>();
     QTest::newRow("empty part") << "1,,2" << QList<int>();
     QTest::newRow("zero") << "0-2" << QList<int>();

@@ -39,7 +39,8 @@ MainWindow::MainWindow(Services services, std::unique_ptr<CommControl> comm, QWi
                           Qt::WindowSystemMenuHint),
       m_services(std::move(services)), m_serial(std::move(comm)),
       m_session(*m_serial, m_services.clock, m_services.pump),
-      m_connector(m_session, SettingsFile(m_services.settingsFolder), *this, m_services.prompts) {
+      m_connector(m_session, SettingsFile(m_services.settingsFolder, m_services.olderSettingsFolder), *this,
+                  m_services.prompts) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr(kTitle));
     setFixedSize(twipsSize(this, 6525, 4035));
