@@ -1,8 +1,9 @@
 #include "connection/SettingsFile.h"
 #include "i18n/Language.h"
+#include "seams/ParentConsole.h"
 #include "seams/StopSignals.h"
 #include "seriallink/PortMap.h"
-#include "seriallink/QtCommControl.h"
+#include "seriallink/SystemComm.h"
 #include "shell/CommandLine.h"
 #include "shell/Headless.h"
 #include "shell/window/MainWindow.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -76,6 +78,7 @@ int plotFile(int& argc, char** argv, const QString& file, const QString& png, co
 } // namespace
 
 int main(int argc, char** argv) {
+    gf::useParentConsole();
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -106,7 +109,8 @@ int main(int argc, char** argv) {
             usage);
     }
     if (parser.isSet(help))
-        return endWith(argc, argv, stdout, gf::CommandLine::help, 0);
+        return endWith(
+            argc, argv, stdout, [] { return gf::CommandLine::help(gf::CommandLine::thisSystem()); }, 0);
     if (parser.isSet(version)) {
         std::printf("gaugefetch %s\n", GAUGEFETCH_VERSION);
         return 0;
@@ -152,9 +156,9 @@ int main(int argc, char** argv) {
         gf::QtEventPump pump;
         // Ctrl+C or SIGTERM ends the download the way a lost line does: what arrived is kept and reported.
         gf::StopSignals stop([&pump] { pump.quit(); });
-        gf::QtCommControl serial(map);
+        const std::unique_ptr<gf::CommControl> serial = gf::makeSystemCommControl(map);
         return static_cast<int>(gf::runHeadless(
-            job, {clock, pump, serial, [] { return QDate::currentDate(); }, [&stop] { return stop.caught(); }},
+            job, {clock, pump, *serial, [] { return QDate::currentDate(); }, [&stop] { return stop.caught(); }},
             stderr));
     }
 
@@ -184,7 +188,7 @@ int main(int argc, char** argv) {
 
     gf::CaretRest caretRest;
     gf::Splash splash;
-    gf::MainWindow mainWindow(services, std::make_unique<gf::QtCommControl>(map));
+    gf::MainWindow mainWindow(services, gf::makeSystemCommControl(map));
     const QScreen* screen = QGuiApplication::primaryScreen();
     splash.start(mainWindow, screen ? screen->geometry().size() : QSize(), clock, pump);
     if (pump.quitting())
