@@ -365,9 +365,6 @@ void plotRows(const QString& where) {
     getrusage(RUSAGE_SELF, &usage);
     row(label(QStringLiteral("live plot, %L1 lines held: peak memory, MB").arg(next)),
         static_cast<double>(usage.ru_maxrss) / 1024.0, "< 100");
-    row(label(QStringLiteral("live plot, %L1 lines held: points drawn per reading").arg(next)),
-        static_cast<double>(plot.pointsDrawn()) / static_cast<double>(plot.parser().points()),
-        "(bounded by the width)");
 }
 
 // Runs `self` again with `argument` in a child, on the display of `env`.

@@ -1,4 +1,4 @@
-# Fails when a source of the logic library includes a header of Qt's windows, charts or painting, or a
+# Fails when a source of the logic library includes a header of Qt's windows, the plot or painting, or a
 # header from a window/ folder of this project. Run as a script:
 #   cmake -DSOURCES_FILE=<file listing the sources, one a line> -DQT_HEADERS=<Qt's include folder>
 #         [-DALSO_ALLOWED=QtTest,...] [-DTARGET=<whose sources>] -P CheckLogicIncludes.cmake
@@ -68,6 +68,11 @@ foreach(source IN LISTS sources)
             if(header MATCHES "(^|/)window/")
                 string(APPEND refused "${source}:${number}: includes \"${header}\", window code\n")
             endif()
+            continue()
+        endif()
+        # The plot library is a widget too, though outside Qt's folders.
+        if(header MATCHES "(^|/)qcustomplot\\.h$")
+            string(APPEND refused "${source}:${number}: includes <${header}>, the plot's widgets\n")
             continue()
         endif()
         qt_module_of("${header}" module)

@@ -723,7 +723,7 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Ora</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Line</source>
@@ -771,7 +771,7 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     </message>
     <message>
         <source>Time (%1)</source>
-        <translation>Ora (%1)</translation>
+        <translation>Data e ora (%1)</translation>
     </message>
     <message>
         <source>No readings</source>

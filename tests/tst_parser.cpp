@@ -75,6 +75,8 @@ private slots:
     void csv();
     void timeAxis_data();
     void timeAxis();
+    void lineAxis_data();
+    void lineAxis();
 };
 
 // One small file per shape people bring from the field: the names and units of its columns, the readings
@@ -327,47 +329,79 @@ void TestParser::csv() {
     QCOMPARE(recordingCsv(parser), csv);
 }
 
-// The time axis widened to round times: its ticks, and labels that carry the year only when it changes.
+// Time ticks inside the range shown, at round calendar steps, labelled as the user's system writes dates; the
+// axis's title carries what the labels leave out.
 void TestParser::timeAxis_data() {
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("to");
     QTest::addColumn<int>("most");
-    QTest::addColumn<double>("roundFrom");
-    QTest::addColumn<double>("roundTo");
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QString>("context");
-    QTest::newRow("within an hour") << at("2026-03-01T10:03:00") << at("2026-03-01T10:47:00") << 6
-                                    << at("2026-03-01T10:00:00") << at("2026-03-01T10:50:00") << 6 << "HH:mm"
-                                    << "01/03/2026";
-    QTest::newRow("three days") << at("2026-03-01T00:00:00") << at("2026-03-03T23:50:00") << 7
-                                << at("2026-03-01T00:00:00") << at("2026-03-04T00:00:00") << 7 << "dd/MM HH:mm"
-                                << "2026";
-    QTest::newRow("seven months") << at("2026-01-01T00:00:00") << at("2026-08-13T07:50:00") << 10
-                                  << at("2026-01-01T00:00:00") << at("2026-09-10T00:00:00") << 10 << "dd/MM"
-                                  << "2026";
-    QTest::newRow("across new year") << at("2025-12-20T06:00:00") << at("2026-01-09T18:00:00") << 7
-                                     << at("2025-12-20T00:00:00") << at("2026-01-10T00:00:00") << 4 << "dd/MM/yyyy"
-                                     << "";
+    QTest::newRow("within an hour") << at("2026-03-01T10:03:00") << at("2026-03-01T10:47:00") << 6 << "C"
+                                    << QStringList{"10:10", "10:20", "10:30", "10:40"} << "01/03/2026";
+    QTest::newRow("a few hours, Italian") << at("2026-01-01T05:40:00") << at("2026-01-01T09:10:00") << 5 << "it_IT"
+                                          << QStringList{"06:00", "07:00", "08:00", "09:00"} << "01/01/2026";
+    QTest::newRow("a few hours, German") << at("2026-01-01T05:40:00") << at("2026-01-01T09:10:00") << 5 << "de_DE"
+                                         << QStringList{"06:00", "07:00", "08:00", "09:00"} << "01.01.2026";
+    QTest::newRow("a few hours, American") << at("2026-01-01T05:40:00") << at("2026-01-01T09:10:00") << 5 << "en_US"
+                                           << QStringList{"06:00", "07:00", "08:00", "09:00"} << "01/01/2026";
+    // Across midnight each label carries its day, so an event's time can be read.
+    QTest::newRow("a day, with its hours")
+        << at("2026-01-01T07:00:00") << at("2026-01-02T07:00:00") << 5 << "it_IT"
+        << QStringList{"01/01\n12:00", "01/01\n18:00", "02/01\n00:00", "02/01\n06:00"} << "2026";
+    QTest::newRow("a day, German") << at("2026-01-01T07:00:00") << at("2026-01-02T07:00:00") << 5 << "de_DE"
+                                   << QStringList{"01.01.\n12:00", "01.01.\n18:00", "02.01.\n00:00", "02.01.\n06:00"}
+                                   << "2026";
+    QTest::newRow("three days") << at("2026-03-01T00:00:00") << at("2026-03-03T23:50:00") << 4 << "C"
+                                << QStringList{"01/03", "02/03", "03/03"} << "2026";
+    QTest::newRow("seven months") << at("2026-01-01T00:00:00") << at("2026-08-13T07:50:00") << 10 << "C"
+                                  << QStringList{"Jan 2026", "Feb 2026", "Mar 2026", "Apr 2026",
+                                                 "May 2026", "Jun 2026", "Jul 2026", "Aug 2026"}
+                                  << "";
+    QTest::newRow("across new year") << at("2025-12-20T06:00:00") << at("2026-01-09T18:00:00") << 4 << "C"
+                                     << QStringList{"22/12/2025", "29/12/2025", "05/01/2026"} << "";
+    QTest::newRow("years") << at("2001-05-01T00:00:00") << at("2026-03-01T00:00:00") << 6 << "C"
+                           << QStringList{"2005", "2010", "2015", "2020", "2025"} << "";
+    QTest::newRow("seconds") << at("2026-03-01T10:00:01") << at("2026-03-01T10:00:09") << 5 << "C"
+                             << QStringList{"10:00:02", "10:00:04", "10:00:06", "10:00:08"} << "01/03/2026";
+    QTest::newRow("an empty range") << at("2026-03-01T10:00:00") << at("2026-03-01T09:00:00") << 5 << "C"
+                                    << QStringList() << "";
 }
 
 void TestParser::timeAxis() {
     QFETCH(double, from);
     QFETCH(double, to);
     QFETCH(int, most);
-    const TimeSpan span = roundTimeSpan(from, to, most);
-    QFETCH(double, roundFrom);
-    QFETCH(double, roundTo);
-    QFETCH(int, ticks);
-    QFETCH(QString, format);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, labels);
     QFETCH(QString, context);
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(span.from), Qt::UTC),
-             QDateTime::fromMSecsSinceEpoch(qint64(roundFrom), Qt::UTC));
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(span.to), Qt::UTC),
-             QDateTime::fromMSecsSinceEpoch(qint64(roundTo), Qt::UTC));
-    QCOMPARE(span.ticks, ticks);
-    QCOMPARE(span.format, format);
-    QCOMPARE(span.context, context);
+    const TimeTicks ticks = timeTicks(from, to, most, QLocale(locale));
+    QCOMPARE(ticks.labels, labels);
+    QCOMPARE(ticks.context, context);
+    QCOMPARE(ticks.at.size(), size_t(labels.size()));
+    for (const double t : ticks.at)
+        QVERIFY(t >= from && t <= to);
+}
+
+// Line numbers are whole, at steps of 1, 2 or 5 times a power of ten, inside the range.
+void TestParser::lineAxis_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("a few lines zoomed") << 2.4 << 5.6 << 8 << QList<double>{3, 4, 5};
+    QTest::newRow("hundreds") << 0.0 << 520.0 << 6 << QList<double>{0, 100, 200, 300, 400, 500};
+    QTest::newRow("thirty thousand") << 1.0 << 30000.0 << 4 << QList<double>{10000, 20000, 30000};
+}
+
+void TestParser::lineAxis() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, most);
+    QFETCH(QList<double>, ticks);
+    const std::vector<double> made = lineTicks(from, to, most);
+    QCOMPARE(QList<double>(made.cbegin(), made.cend()), ticks);
 }
 
 QTEST_GUILESS_MAIN(TestParser)

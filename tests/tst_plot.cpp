@@ -10,21 +10,16 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
-#include <QDateTimeAxis>
 #include <QImage>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QtTest>
 #include <cmath>
+#include <qcustomplot.h>
 
 using namespace gf;
 using namespace gf::test;
@@ -48,8 +43,8 @@ private slots:
     void followsTheCurrentRecordingOnly();
     void drawsAgainWhenTheLayoutChanges();
     void zoomIsKeptWhileItGrows();
-    void drawnPointsBoundedByTheWidth_data();
-    void drawnPointsBoundedByTheWidth();
+    void everyReadingKeptAsItArrives_data();
+    void everyReadingKeptAsItArrives();
     void pictureKeepsTheExtremes();
     void panelPerColumn();
     void overlayOnOneAxis();
@@ -85,57 +80,56 @@ QList<QByteArray> sawtooth(int from, int count, const std::map<int, int>& spikes
     return lines;
 }
 
-QChart* chartOf(PlotWindow& plot) {
-    return plot.findChild<QChartView*>()->chart();
+QCustomPlot* plotOf(PlotWindow& plot) {
+    return plot.findChild<QCustomPlot*>();
 }
 
-// The lines drawn in every panel, by name. Each is held by two series, one after the other, that share a
-// point.
+QList<QCPAxisRect*> panelsOf(PlotWindow& plot) {
+    return plotOf(plot)->axisRects();
+}
+
+QCPAxis* xOf(QCPAxisRect* panel) {
+    return panel->axis(QCPAxis::atBottom);
+}
+
+QCPAxis* yOf(QCPAxisRect* panel) {
+    return panel->axis(QCPAxis::atLeft);
+}
+
+// The readings handed to the plot, by column name, as drawn (divided by the panel's power of ten).
 std::map<QString, QList<QPointF>> drawnLines(PlotWindow& plot) {
     std::map<QString, QList<QPointF>> lines;
-    for (QChartView* view : plot.findChildren<QChartView*>()) {
-        for (QAbstractSeries* s : view->chart()->series()) {
-            auto* series = qobject_cast<QLineSeries*>(s);
-            if (!series)
-                continue; // the shading of the gaps
-            QList<QPointF>& line = lines[s->name()];
-            const QList<QPointF> points = series->points();
-            line += !line.isEmpty() && !points.isEmpty() && points.first() == line.last() ? points.mid(1) : points;
-        }
+    QCustomPlot* area = plotOf(plot);
+    for (int i = 0; i < area->graphCount(); ++i) {
+        QCPGraph* graph = area->graph(i);
+        QList<QPointF>& line = lines[graph->name()];
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+            line << QPointF(it->key, it->value);
     }
     return lines;
 }
 
 std::pair<double, double> xRange(PlotWindow& plot) {
-    QAbstractAxis* axis = chartOf(plot)->axes(Qt::Horizontal).value(0);
-    if (auto* time = qobject_cast<QDateTimeAxis*>(axis))
-        return {double(time->min().toMSecsSinceEpoch()), double(time->max().toMSecsSinceEpoch())};
-    auto* line = qobject_cast<QValueAxis*>(axis);
-    return line ? std::make_pair(line->min(), line->max()) : std::make_pair(0.0, 0.0);
+    const QCPRange range = xOf(panelsOf(plot).first())->range();
+    return {range.lower, range.upper};
 }
 
-// Drawn points of the first line with x from `from` to `to`.
-int drawnBetween(PlotWindow& plot, double from, double to) {
-    const auto lines = drawnLines(plot);
-    int n = 0;
-    for (const QPointF& p : lines.begin()->second)
-        n += p.x() >= from && p.x() <= to;
-    return n;
+// Drags the zoom rectangle across the first panel from x `from` to x `to`, over its whole height.
+void dragZoom(PlotWindow& plot, double from, double to, int panel = 0) {
+    QCustomPlot* area = plotOf(plot);
+    area->replot(); // laid out as shown
+    QCPAxisRect* rect = panelsOf(plot).at(panel);
+    const auto at = [&](double x, int y) { return QPoint(qRound(xOf(rect)->coordToPixel(x)), y); };
+    QTest::mousePress(area, Qt::LeftButton, {}, at(from, rect->top() + 2));
+    QTest::mouseMove(area, at(to, rect->bottom() - 2));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at(to, rect->bottom() - 2));
+    QCoreApplication::processEvents();
 }
 
-// Drags the rubber band across the plot from line `from` to line `to`, over its whole height.
-void dragZoom(PlotWindow& plot, double from, double to) {
-    QChartView* view = plot.findChild<QChartView*>();
-    const QRectF area = view->chart()->plotArea();
-    auto* series = view->chart()->series().first();
-    const auto at = [&](double x, double y) {
-        const QPointF inChart(view->chart()->mapToPosition(QPointF(x, 0), series).x(), y);
-        return view->mapFromScene(view->chart()->mapToScene(inChart));
-    };
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(from, area.top() + 2));
-    QTest::mouseMove(view->viewport(), at(to, area.bottom() - 2));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(to, area.bottom() - 2));
-    QCoreApplication::processEvents(); // the lines are worked out again once the zoom is done
+void rightClick(PlotWindow& plot, int panel) {
+    QCustomPlot* area = plotOf(plot);
+    area->replot();
+    QTest::mouseClick(area, Qt::RightButton, {}, panelsOf(plot).at(panel)->rect().center());
 }
 
 } // namespace
@@ -272,16 +266,15 @@ void TestPlot::drawsWhatCanBeDrawn() {
     const QImage image = window.picture(QStringLiteral("fixture"), QSize(640, 400));
     QCOMPARE(window.pointsDrawn(), qint64(points));
 
-    QChart* chart = window.findChild<QChartView*>()->chart();
-    auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    QVERIFY(y);
-    QVERIFY(std::isfinite(y->min()) && std::isfinite(y->max()) && std::isfinite(y->max() - y->min()));
-    QVERIFY(y->max() > y->min());
-    for (QAbstractSeries* s : chart->series()) {
-        auto* line = static_cast<QLineSeries*>(s);
-        for (const QPointF& p : line->points())
-            QVERIFY2(p.y() >= y->min() && p.y() <= y->max(), qPrintable(QString::number(p.y())));
-        QVERIFY2(pixelsOf(image, line->color()) > 4, qPrintable(line->name()));
+    QCustomPlot* area = plotOf(window);
+    for (int i = 0; i < area->graphCount(); ++i) {
+        QCPGraph* line = area->graph(i);
+        const QCPRange y = line->valueAxis()->range();
+        QVERIFY(std::isfinite(y.lower) && std::isfinite(y.upper) && std::isfinite(y.size()));
+        QVERIFY(y.upper > y.lower);
+        for (auto p = line->data()->constBegin(); p != line->data()->constEnd(); ++p)
+            QVERIFY2(y.contains(p->value), qPrintable(QString::number(p->value)));
+        QVERIFY2(pixelsOf(image, line->pen().color()) > 4, qPrintable(line->name()));
     }
 }
 
@@ -301,8 +294,8 @@ void TestPlot::pictureWithoutDisplay() {
     PlotWindow window(QStringLiteral("fixture"));
     window.addText(text);
     QCOMPARE(drawnLines(window).size(), size_t(2));
-    for (QAbstractSeries* s : chartOf(window)->series()) {
-        const QColor colour = static_cast<QLineSeries*>(s)->color();
+    for (int i = 0; i < plotOf(window)->graphCount(); ++i) {
+        const QColor colour = plotOf(window)->graph(i)->pen().color();
         QVERIFY2(pixelsOf(image, colour) > 100, qPrintable(colour.name()));
     }
     int white = 0;
@@ -328,17 +321,28 @@ void TestPlot::nothingToDraw() {
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
+// On one axis, a click on a column's entry in the legend hides its line and keeps the entry, greyed, to bring
+// it back with another click.
 void TestPlot::legendHidesAColumn() {
     PlotWindow window(QStringLiteral("toggle"));
+    window.resize(640, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.addText("1 2\n3 4\n");
-    QChart* chart = window.findChild<QChartView*>()->chart();
-    auto* first = static_cast<QLineSeries*>(chart->series().first());
-    QLegendMarker* marker = chart->legend()->markers(first).first();
-    emit marker->clicked();
-    QCOMPARE(first->opacity(), 0.0);
-    QCOMPARE(chart->legend()->markers(first).size(), 1); // still in the legend, to bring it back
-    emit marker->clicked();
-    QCOMPARE(first->opacity(), 1.0);
+    window.setOverlay(true);
+    QCustomPlot* area = plotOf(window);
+    area->replot();
+    QVERIFY(area->legend && area->legend->visible());
+    QCPGraph* first = area->graph(0);
+    QCPAbstractLegendItem* entry = area->legend->itemWithPlottable(first);
+    QVERIFY(entry);
+    QTest::mouseClick(area, Qt::LeftButton, {}, entry->rect().center());
+    QVERIFY(!first->visible());
+    QVERIFY(area->graph(1)->visible());
+    QCOMPARE(area->legend->itemWithPlottable(first), entry); // still in the legend, to bring it back
+    area->replot();
+    QTest::mouseClick(area, Qt::LeftButton, {}, entry->rect().center());
+    QVERIFY(first->visible());
     QCOMPARE(window.pointsDrawn(), qint64(4));
 }
 
@@ -402,15 +406,14 @@ void TestPlot::followsTheCurrentRecordingOnly() {
     plot.redraw();
     QCOMPARE(plot.parser().lines(), qint64(2));
     QCOMPARE(plot.pointsDrawn(), qint64(4));
-    QChart* chart = chartOf(plot);
     QCOMPARE(drawnLines(plot).size(), size_t(2));
-    QCOMPARE(chart->axes(Qt::Horizontal).size(), 1);
-    QVERIFY(qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first())); // line numbers now, not times
-    for (QAbstractSeries* s : chart->series())
-        for (const QPointF& p : static_cast<QLineSeries*>(s)->points())
+    QCOMPARE(panelsOf(plot).size(), 2);
+    QCOMPARE(xOf(panelsOf(plot).last())->label(), QStringLiteral("Line")); // line numbers now, not times
+    for (const auto& [name, line] : drawnLines(plot))
+        for (const QPointF& p : line)
             QVERIFY2(p.x() == 1 || p.x() == 2, qPrintable(QString::number(p.x())));
     const auto [from, to] = xRange(plot);
-    QVERIFY(from >= 1 - 1e-9 && to <= 2 + 1e-9);
+    QVERIFY(from >= 0.9 && from <= 1 && to >= 2 && to <= 2.1);
     QVERIFY2(plot.summary().contains(QLatin1String("of 2 lines")), qPrintable(plot.summary()));
 }
 
@@ -445,19 +448,16 @@ void TestPlot::zoomIsKeptWhileItGrows() {
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
     plot.follow(recording);
     QCoreApplication::processEvents();
-    QVERIFY(drawnBetween(plot, 5000, 5200) < 100); // the whole recording: far fewer points than lines
 
     dragZoom(plot, 5000, 5200);
     const auto zoomed = xRange(plot);
     QVERIFY2(zoomed.first > 4900 && zoomed.second < 5300,
              qPrintable(QStringLiteral("%1 to %2").arg(zoomed.first).arg(zoomed.second)));
-    const auto spanned = [&] { return int(std::floor(zoomed.second) - std::ceil(zoomed.first)) + 1; };
-    QCOMPARE(drawnBetween(plot, zoomed.first, zoomed.second), spanned());
 
     recording.append(sawtooth(20001, 5000));
     plot.redraw();
     QCOMPARE(xRange(plot), zoomed);
-    QCOMPARE(drawnBetween(plot, zoomed.first, zoomed.second), spanned());
+    QCOMPARE(plot.pointsDrawn(), qint64(25000)); // every reading, however many are in view
 
     plot.findChild<QPushButton*>(QStringLiteral("cmdResetZoom"))->click();
     QVERIFY(xRange(plot).first <= 1 && xRange(plot).second >= 25000);
@@ -467,30 +467,24 @@ void TestPlot::zoomIsKeptWhileItGrows() {
 
     dragZoom(plot, 100, 300);
     QVERIFY(xRange(plot).second < 400);
-    QChartView* view = plot.findChild<QChartView*>();
-    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->chart()->plotArea().center().toPoint());
+    rightClick(plot, 0);
     QVERIFY(xRange(plot).first <= 1 && xRange(plot).second >= 26000);
 }
 
-void TestPlot::drawnPointsBoundedByTheWidth_data() {
+void TestPlot::everyReadingKeptAsItArrives_data() {
     QTest::addColumn<QList<QByteArray>>("lines");
-    QTest::addColumn<int>("passes"); // times the readings go across the x axis
-    QTest::newRow("line numbers") << sawtooth(1, 100000) << 1;
+    QTest::newRow("line numbers") << sawtooth(1, 100000);
     // Ten-minute readings through a year that starts over: times run back twice.
-    QTest::newRow("times, wrapping") << linesOf(kl460::LoggerModel::sampleLines(100000, 9)) << 3;
+    QTest::newRow("times, wrapping") << linesOf(kl460::LoggerModel::sampleLines(100000, 9));
 }
 
-// 100,000 lines arriving in passes: every reading is kept, what is drawn stays within a few points per pixel
-// column, and the highest and lowest readings are among them.
-void TestPlot::drawnPointsBoundedByTheWidth() {
+// 100,000 lines arriving in passes: every reading reaches the plot, in the order of its time, and the
+// highest and lowest readings are among them.
+void TestPlot::everyReadingKeptAsItArrives() {
     QFETCH(QList<QByteArray>, lines);
-    QFETCH(int, passes);
     Recording recording;
     recording.start(9);
     PlotWindow plot(QStringLiteral("live"));
-    plot.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plot));
-    plot.resize(1000, 600); // wider than it opens on the test's small screen
     plot.follow(recording);
     for (qsizetype i = 0; i < lines.size(); i += 700) {
         recording.append(lines.mid(i, 700));
@@ -498,12 +492,12 @@ void TestPlot::drawnPointsBoundedByTheWidth() {
     }
     const qint64 columns = plot.parser().series().size();
     QCOMPARE(plot.parser().points(), qint64(lines.size()) * columns);
-    const int width = int(std::ceil(chartOf(plot)->size().width()));
-    QVERIFY2(width >= 900, qPrintable(QString::number(width)));
+    QCOMPARE(plot.pointsDrawn(), plot.parser().points());
     const auto drawnNow = drawnLines(plot);
     for (const Series& s : plot.parser().series()) {
         const QList<QPointF>& drawn = drawnNow.at(QStringLiteral("Column %1").arg(s.column));
-        QVERIFY2(drawn.size() <= passes * (2 * width + 2), qPrintable(QString::number(drawn.size())));
+        QVERIFY(std::is_sorted(drawn.cbegin(), drawn.cend(),
+                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
         const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
         const auto [low, high] = std::minmax_element(s.points.cbegin(), s.points.cend(), byY);
         const auto [lowDrawn, highDrawn] = std::minmax_element(drawn.cbegin(), drawn.cend(), byY);
@@ -522,16 +516,14 @@ void TestPlot::pictureKeepsTheExtremes() {
     PlotWindow plot(QStringLiteral("spikes"));
     plot.addText(text);
     const QImage image = plot.picture(QStringLiteral("spikes"), QSize(600, 400));
-    QChart* chart = chartOf(plot);
-    auto* series = static_cast<QLineSeries*>(chart->series().first());
-    QVERIFY(plot.pointsDrawn() < 2000);
+    QCPGraph* series = plotOf(plot)->graph(0);
     for (const auto& [line, reading] : spikes) {
-        const QPoint tip = plot.findChild<QChartView*>()->mapFromScene(
-            chart->mapToScene(chart->mapToPosition(QPointF(line, reading), series)));
+        const QPoint tip(qRound(series->keyAxis()->coordToPixel(line)),
+                         qRound(series->valueAxis()->coordToPixel(reading)));
         int found = 0;
         for (int y = tip.y() - 2; y <= tip.y() + 2; ++y)
             for (int x = tip.x() - 2; x <= tip.x() + 2; ++x)
-                found += image.valid(x, y) && image.pixelColor(x, y) == series->color();
+                found += image.valid(x, y) && image.pixelColor(x, y) == series->pen().color();
         QVERIFY2(found > 0, qPrintable(QStringLiteral("line %1 at %2,%3").arg(line).arg(tip.x()).arg(tip.y())));
     }
 }
@@ -555,14 +547,6 @@ QByteArray spreadsheetWithAGap() {
     return text;
 }
 
-QList<QChartView*> panelsOf(PlotWindow& plot) {
-    return plot.findChildren<QChartView*>();
-}
-
-QValueAxis* yOf(QChartView* view) {
-    return qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
-}
-
 } // namespace
 
 // Each column in its own panel, one above the other: its axis fitted to its own readings and named with
@@ -573,38 +557,35 @@ void TestPlot::panelPerColumn() {
     plot.addText(spreadsheetWithAGap());
     const QSize size(900, 600);
     const QImage image = plot.picture(QStringLiteral("spreadsheet"), size);
-    const QList<QChartView*> panels = panelsOf(plot);
+    const QList<QCPAxisRect*> panels = panelsOf(plot);
     QCOMPARE(panels.size(), 2);
-    QCOMPARE(yOf(panels[0])->titleText(), QStringLiteral("Estensimetro 1 [mm]"));
-    QCOMPARE(yOf(panels[1])->titleText(), QStringLiteral("Temperatura [°C]"));
-    QVERIFY2(yOf(panels[0])->min() >= 12.2 && yOf(panels[0])->max() <= 12.5,
-             qPrintable(QStringLiteral("%1 to %2").arg(yOf(panels[0])->min()).arg(yOf(panels[0])->max())));
-    QVERIFY(yOf(panels[1])->min() <= 6 && yOf(panels[1])->max() >= 24);
-    const auto* x0 = qobject_cast<QDateTimeAxis*>(panels[0]->chart()->axes(Qt::Horizontal).value(0));
-    const auto* x1 = qobject_cast<QDateTimeAxis*>(panels[1]->chart()->axes(Qt::Horizontal).value(0));
-    QVERIFY(x0 && x1);
-    QCOMPARE(x0->min(), x1->min());
-    QCOMPARE(x0->max(), x1->max());
-    QVERIFY(!x0->labelsVisible() && x1->labelsVisible()); // the times once, under the last panel
+    QCOMPARE(yOf(panels[0])->label(), QStringLiteral("Estensimetro 1 [mm]"));
+    QCOMPARE(yOf(panels[1])->label(), QStringLiteral("Temperatura [°C]"));
+    const QCPRange y0 = yOf(panels[0])->range();
+    QVERIFY2(y0.lower >= 12.2 && y0.upper <= 12.5, qPrintable(QStringLiteral("%1 to %2").arg(y0.lower).arg(y0.upper)));
+    QVERIFY(yOf(panels[1])->range().lower <= 6 && yOf(panels[1])->range().upper >= 24);
+    QCOMPARE(xOf(panels[0])->range(), xOf(panels[1])->range());
+    QVERIFY(!xOf(panels[0])->tickLabels() && xOf(panels[1])->tickLabels()); // the times once, under the last panel
+    // One time is one x in every panel: their plot areas share both edges.
+    QCOMPARE(panels[0]->left(), panels[1]->left());
+    QCOMPARE(panels[0]->right(), panels[1]->right());
 
     const QDateTime start(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
     const double beforeGap = double(start.addSecs(499 * 600).toMSecsSinceEpoch());
     const double afterGap = double(start.addSecs(500 * 600 + 3 * 86400).toMSecsSinceEpoch());
     QList<QColor> colours;
     for (int i = 0; i < 2; ++i) {
-        QChart* chart = panels[i]->chart();
-        auto* line = qobject_cast<QLineSeries*>(chart->series().first());
-        QVERIFY(line);
-        colours << line->color();
-        const int top = size.height() * i / 2;
-        const QRectF area = chart->plotArea();
+        QCPGraph* line = plotOf(plot)->graph(i);
+        QCOMPARE(line->keyAxis()->axisRect(), panels[i]);
+        const QColor colour = line->pen().color();
+        colours << colour;
+        const QRect area = panels[i]->rect();
         // Pixels of the column's colour in a pixel column of its panel.
         const auto inked = [&](double x) {
-            const QPointF inChart = chart->mapToPosition(QPointF(x, 0), line);
-            const int px = panels[i]->mapFromScene(chart->mapToScene(inChart)).x();
+            const int px = qRound(line->keyAxis()->coordToPixel(x));
             int n = 0;
-            for (int y = qCeil(area.top()); y < qFloor(area.bottom()); ++y)
-                n += image.pixelColor(px, top + y) == line->color();
+            for (int y = area.top(); y < area.bottom(); ++y)
+                n += image.pixelColor(px, y) == colour;
             return n;
         };
         QVERIFY2(inked((beforeGap + afterGap) / 2) == 0, qPrintable(line->name()));
@@ -625,17 +606,23 @@ void TestPlot::overlayOnOneAxis() {
     overlay->click();
     QVERIFY(plot.overlay());
     QCOMPARE(panelsOf(plot).size(), 1);
-    QChart* chart = panelsOf(plot).first()->chart();
+    QCustomPlot* area = plotOf(plot);
     QCOMPARE(drawnLines(plot).size(), size_t(2));
-    QVERIFY(chart->legend()->isVisible());
-    QVERIFY(yOf(panelsOf(plot).first())->min() <= 6 && yOf(panelsOf(plot).first())->max() >= 24);
-    QLineSeries* temperature = nullptr;
-    for (QAbstractSeries* s : chart->series())
-        if (s->name() == QStringLiteral("Temperatura [°C]") && !temperature)
-            temperature = static_cast<QLineSeries*>(s);
+    QVERIFY(area->legend && area->legend->visible());
+    const QCPRange both = yOf(panelsOf(plot).first())->range();
+    QVERIFY(both.lower <= 6 && both.upper >= 24);
+    QCPGraph* temperature = nullptr;
+    for (int i = 0; i < area->graphCount(); ++i)
+        if (area->graph(i)->name() == QStringLiteral("Temperatura [°C]"))
+            temperature = area->graph(i);
     QVERIFY(temperature);
-    emit chart->legend()->markers(temperature).first()->clicked();
-    QVERIFY2(yOf(panelsOf(plot).first())->max() < 13, qPrintable(QString::number(yOf(panelsOf(plot).first())->max())));
+    plot.resize(900, 600);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    area->replot();
+    QTest::mouseClick(area, Qt::LeftButton, {}, area->legend->itemWithPlottable(temperature)->rect().center());
+    QVERIFY2(yOf(panelsOf(plot).first())->range().upper < 13,
+             qPrintable(QString::number(yOf(panelsOf(plot).first())->range().upper)));
 
     overlay->click();
     QVERIFY(!plot.overlay());
@@ -653,11 +640,10 @@ void TestPlot::zoomMovesEveryPanel() {
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
     plot.addText(text);
     QCoreApplication::processEvents();
-    const QList<QChartView*> panels = panelsOf(plot);
+    const QList<QCPAxisRect*> panels = panelsOf(plot);
     QCOMPARE(panels.size(), 2);
-    const auto rangeOf = [](QChartView* view) {
-        auto* x = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
-        return std::make_pair(x->min(), x->max());
+    const auto rangeOf = [](QCPAxisRect* panel) {
+        return std::make_pair(xOf(panel)->range().lower, xOf(panel)->range().upper);
     };
     dragZoom(plot, 1000, 1500);
     const auto zoomed = rangeOf(panels[0]);
@@ -666,7 +652,7 @@ void TestPlot::zoomMovesEveryPanel() {
     QCOMPARE(rangeOf(panels[1]), zoomed);
     QCOMPARE(drawnLines(plot).at(QStringLiteral("Column 2")).size() > 0, true);
 
-    QTest::mouseClick(panels[1]->viewport(), Qt::RightButton, {}, panels[1]->chart()->plotArea().center().toPoint());
+    rightClick(plot, 1);
     QVERIFY(rangeOf(panels[0]).first <= 1 && rangeOf(panels[0]).second >= 5000);
     QCOMPARE(rangeOf(panels[1]), rangeOf(panels[0]));
 }

@@ -6,25 +6,16 @@
 #include "plot/window/PlotFile.h"
 
 #include <QAction>
-#include <QAreaSeries>
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,55 +24,54 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <QValueAxis>
+#include <qcustomplot.h>
 #ifdef GAUGEFETCH_SVG
 #include <QSvgGenerator>
 #endif
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace gf {
 
 namespace {
 
-// Readings this large are drawn divided by a power of ten: their labels stay short, and the axis of
-// readings near the largest double (whose span would be infinite) can still be drawn.
+// Readings this far from 1 are drawn divided by a power of ten: their labels stay short, and the plot,
+// which refuses ranges beyond about 1e250 or below 1e-280, can still draw them.
 constexpr double kScaleFrom = 1e15;
-constexpr qreal kLonePointSize = 7; // pixels across
-// A recording that outgrows the x axis gets this much more room than it needs, so the lines are worked
-// out again after it has grown by a quarter, not at every new line.
-constexpr double kGrowth = 1.25;
-// A narrow or not yet laid out chart still gets enough columns to show a shape.
-constexpr int kMinColumns = 64;
-// Points the tail of a line holds before its closed runs go to the body.
-constexpr size_t kTailPoints = 64;
-// The readings' range is padded by this share of it, or by this more once readings go beyond the axis.
+constexpr double kScaleBelow = 1e-15;
+constexpr double kLonePointSize = 7; // pixels across
+// The readings' range is padded by this share of it; the time range by this share, so a lone point at an
+// end is drawn whole.
 constexpr double kPadY = 0.05;
-constexpr double kGrowthPadY = 0.15;
-// Ticks of the time axis: one per this many pixels of width, and of a vertical axis, about.
+constexpr double kPadX = 0.01;
+// Ticks of the time axis: one per this many pixels of width at most; of a vertical axis, about this many.
 constexpr int kTimeTickWidth = 110;
 constexpr int kValueTicks = 4;
 // A panel is never squeezed below this height; more panels than fit scroll.
 constexpr int kPanelHeight = 110;
-// The margins of a panel; the right one also holds half of the last label of the time axis.
-constexpr int kMargin = 6;
 // The check is worked out again when the readings have grown by this share since it last was.
 constexpr double kCheckGrowth = 0.25;
 // Lines of the check shown under the plot before it scrolls.
 constexpr int kCheckLines = 5;
 // The window's share of the screen, at most.
 constexpr double kScreenShare = 0.9;
+// The picture's size when the window has none of its own yet.
+constexpr QSize kPictureSize(900, 600);
 // Where gaps are: a light grey over the line that would bridge them.
 const QColor kGapShade(228, 228, 228);
 // One colour per column, whatever its panel.
 const QColor kColours[] = {QColor(0x20, 0x9f, 0xdf), QColor(0xd9, 0x53, 0x19), QColor(0x4d, 0xa0, 0x2d),
                            QColor(0x7e, 0x2f, 0x8e), QColor(0xed, 0xb1, 0x20), QColor(0xa2, 0x14, 0x2f),
                            QColor(0x30, 0x30, 0x30), QColor(0x00, 0x8b, 0x8b)};
+const QString kGapLayer = QStringLiteral("gaps");
 
 int yExponentFor(double minY, double maxY) {
     const double largest = std::max(std::abs(minY), std::abs(maxY));
-    return largest < kScaleFrom ? 0 : static_cast<int>(std::floor(std::log10(largest)));
+    if (largest >= kScaleFrom || (largest > 0 && largest < kScaleBelow))
+        return static_cast<int>(std::floor(std::log10(largest)));
+    return 0;
 }
 
 QString titleOf(const Series& s) {
@@ -92,101 +82,132 @@ QString titleOf(const Series& s) {
     return c.title();
 }
 
-// A right click returns to the whole recording, rather than zooming out by half.
-class ChartView final : public QChartView {
+// The ticks the plot's width has room for.
+int ticksAcross(const QCPAxis* axis) {
+    return std::clamp(axis->parentPlot()->viewport().width() / kTimeTickWidth, 2, 12);
+}
+
+// Time ticks at round calendar steps, labelled the user's way; the panel that shows the labels says in its
+// title what they leave out (the date, the year).
+class TimeTicker final : public QCPAxisTicker {
 public:
-    ChartView(QChart* chart, QWidget* parent, std::function<void()> onRightClick)
-        : QChartView(chart, parent), m_onRightClick(std::move(onRightClick)) {}
+    explicit TimeTicker(QCPAxis* axis) : m_axis(axis) {}
+    void setTitled(bool titled) { m_titled = titled; }
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar, int, QVector<double>& ticks,
+                  QVector<double>* subTicks, QVector<QString>* tickLabels) override {
+        const TimeTicks made = timeTicks(range.lower, range.upper, ticksAcross(m_axis), locale);
+        ticks = QVector<double>(made.at.cbegin(), made.at.cend());
+        if (subTicks)
+            subTicks->clear();
+        if (tickLabels)
+            *tickLabels = QVector<QString>(made.labels.cbegin(), made.labels.cend());
+        if (m_titled) {
+            const QString title =
+                made.context.isEmpty() ? PlotWindow::tr("Time") : PlotWindow::tr("Time (%1)").arg(made.context);
+            if (m_axis->label() != title)
+                m_axis->setLabel(title);
+        }
+    }
+
+private:
+    QCPAxis* m_axis;
+    bool m_titled = false;
+};
+
+// Whole line numbers, as the user's system writes numbers.
+class LineTicker final : public QCPAxisTicker {
+public:
+    explicit LineTicker(QCPAxis* axis) : m_axis(axis) {}
+    void generate(const QCPRange& range, const QLocale& locale, QChar, int, QVector<double>& ticks,
+                  QVector<double>* subTicks, QVector<QString>* tickLabels) override {
+        const std::vector<double> made = lineTicks(range.lower, range.upper, ticksAcross(m_axis));
+        ticks = QVector<double>(made.cbegin(), made.cend());
+        if (subTicks)
+            subTicks->clear();
+        if (tickLabels) {
+            tickLabels->clear();
+            for (const double t : made)
+                tickLabels->append(locale.toString(static_cast<qint64>(t)));
+        }
+    }
+
+private:
+    QCPAxis* m_axis;
+};
+
+// A right click returns to the whole recording, rather than starting a zoom.
+class PlotArea final : public QCustomPlot {
+public:
+    PlotArea(QWidget* parent, std::function<void()> onRightClick)
+        : QCustomPlot(parent), m_onRightClick(std::move(onRightClick)) {}
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        // A press on the legend is a click on its entry, not the start of a zoom.
+        m_onLegend = legend && legend->visible() && legend->outerRect().contains(event->pos());
+        if (m_onLegend)
+            setSelectionRectMode(QCP::srmNone);
+        QCustomPlot::mousePressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::RightButton) {
             event->accept();
             m_onRightClick();
             return;
         }
-        QChartView::mouseReleaseEvent(event);
+        QCustomPlot::mouseReleaseEvent(event);
+        if (m_onLegend)
+            setSelectionRectMode(QCP::srmZoom);
+        m_onLegend = false;
     }
 
 private:
     std::function<void()> m_onRightClick;
+    bool m_onLegend = false;
 };
 
 } // namespace
 
-int PlotWindow::Grid::columnOf(double x) const {
-    if (x < from)
-        return -1;
-    if (x > to)
-        return columns;
-    return std::min(columns - 1, static_cast<int>((x - from) / (to - from) * columns));
-}
+// The pauses of a recording, shaded over a panel's lines so that none bridges a gap: one layer for all of
+// them, however many there are.
+class GapShading final : public QCPLayerable {
+public:
+    GapShading(QCPAxisRect* rect, std::shared_ptr<std::vector<RecordingCheck::Gap>> gaps)
+        : QCPLayerable(rect->parentPlot(), kGapLayer), m_rect(rect), m_gaps(std::move(gaps)) {}
 
-void PlotWindow::Trace::restart() {
-    taken = 0;
-    drawn.clear();
-    dirtyFrom = 0;
-    bodyEnd = 0;
-    bodyStale = true;
-    inRun = false;
-}
-
-void PlotWindow::Trace::take(const QPointF& p, const Grid& grid) {
-    const int column = grid.columnOf(p.x());
-    if (inRun && column == runColumn) {
-        last = p;
-        if (p.y() < low.y()) {
-            low = p;
-            lowFirst = false;
-        } else if (p.y() > high.y()) {
-            high = p;
-            lowFirst = true;
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
+    QRect clipRect() const override { return m_rect->rect(); }
+    void draw(QCPPainter* painter) override {
+        const QCPAxis* x = m_rect->axis(QCPAxis::atBottom);
+        const QCPRange shown = x->range();
+        const QRect area = m_rect->rect();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kGapShade);
+        for (const RecordingCheck::Gap& gap : *m_gaps) {
+            if (gap.to < shown.lower || gap.from > shown.upper)
+                continue;
+            // The readings either side stay in sight.
+            const double inset = (gap.to - gap.from) * 0.01;
+            const double left = x->coordToPixel(gap.from + inset);
+            const double right = x->coordToPixel(gap.to - inset);
+            if (right > left)
+                painter->drawRect(QRectF(left, area.top(), right - left, area.height()));
         }
-    } else {
-        inRun = true;
-        runColumn = column;
-        runStart = drawn.size();
-        first = last = low = high = p;
-        lowFirst = true;
     }
-    // Inside the range shown, the extremes of the column; outside it, where the line leaves and comes back.
-    const bool shown = column >= 0 && column < grid.columns;
-    const QPointF& a = shown ? (lowFirst ? low : high) : first;
-    const QPointF& b = shown ? (lowFirst ? high : low) : last;
-    drawn.resize(runStart);
-    drawn.push_back(a);
-    if (b != a)
-        drawn.push_back(b);
-    dirtyFrom = std::min(dirtyFrom, runStart);
-}
 
-void PlotWindow::Trace::sync() {
-    if (!bodyStale && dirtyFrom == drawn.size())
-        return;
-    // Each series takes its points in one go: the chart works out the whole series again after any change,
-    // even of a single point (its outline for the mouse is most of the cost).
-    if (bodyStale || drawn.size() - bodyEnd > kTailPoints) {
-        bodyEnd = inRun ? runStart : drawn.size();
-        line->replace(QList<QPointF>(drawn.cbegin(), drawn.cbegin() + static_cast<std::ptrdiff_t>(bodyEnd)));
-        bodyStale = false;
-    }
-    const size_t tailFrom = bodyEnd > 0 ? bodyEnd - 1 : 0;
-    tail->replace(QList<QPointF>(drawn.cbegin() + static_cast<std::ptrdiff_t>(tailFrom), drawn.cend()));
-    dirtyFrom = drawn.size();
-    // One reading makes no line: it is shown as a point, large enough to be seen.
-    const bool lone = drawn.size() == 1;
-    for (QLineSeries* series : {line, tail}) {
-        if (series->pointsVisible() != lone)
-            series->setPointsVisible(lone);
-    }
-}
+private:
+    QCPAxisRect* m_rect;
+    std::shared_ptr<std::vector<RecordingCheck::Gap>> m_gaps;
+};
 
-qint64 PlotWindow::Trace::count() const {
-    const int shared = line->count() > 0 && tail->count() > 0 ? 1 : 0;
-    return line->count() + tail->count() - shared;
-}
-
-PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window), m_title(title) {
+PlotWindow::PlotWindow(const QString& title, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_title(title), m_gaps(std::make_shared<std::vector<RecordingCheck::Gap>>()) {
     setObjectName(QStringLiteral("frmPlot"));
     setWindowTitle(title);
     setAccessibleName(title);
@@ -195,18 +216,27 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, 
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     resize(820, 600);
 
-    m_panelBox = new QWidget;
-    m_panelBox->setObjectName(QStringLiteral("panels"));
-    m_panelBox->setAutoFillBackground(true);
-    m_panelLayout = new QVBoxLayout(m_panelBox);
-    m_panelLayout->setContentsMargins(0, 0, 0, 0);
-    m_panelLayout->setSpacing(0);
+    m_plot = new PlotArea(nullptr, [this] { resetZoom(); });
+    m_plot->setObjectName(QStringLiteral("chart"));
+    m_plot->setAccessibleName(title);
+    m_plot->plotLayout()->clear(); // panels are added as columns of readings come
+    m_plot->plotLayout()->setRowSpacing(0);
+    m_plot->addLayer(kGapLayer, m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    m_plot->setSelectionRectMode(QCP::srmZoom);
+    // Crisp lines, one pixel wide, as fast to draw at a hundred thousand readings as at ten.
+    m_plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeGrid | QCP::aeSubGrid | QCP::aeScatters);
+    m_margins = new QCPMarginGroup(m_plot);
+    connect(m_plot, &QCustomPlot::legendClick, this, [this](QCPLegend*, QCPAbstractLegendItem* item, QMouseEvent*) {
+        if (auto* entry = qobject_cast<QCPPlottableLegendItem*>(item))
+            if (auto* graph = qobject_cast<QCPGraph*>(entry->plottable()))
+                toggle(graph);
+    });
     // More panels than the window holds scroll, each still tall enough to read.
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(m_panelBox);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_plot);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_overlayBox = new QCheckBox(tr("One axis for all"), this);
     m_overlayBox->setObjectName(QStringLiteral("chkOverlay"));
@@ -245,7 +275,7 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, 
     buttons->addWidget(exportCsv);
     buttons->addWidget(m_resetZoom);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(m_scroll, 1);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
     layout->addWidget(m_checkText);
@@ -253,10 +283,6 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent) : QWidget(parent, 
     m_redraw.setSingleShot(true);
     m_redraw.setInterval(kRedrawEvery);
     connect(&m_redraw, &QTimer::timeout, this, &PlotWindow::redraw);
-    // A zoom or a resize is worked out once the charts have settled, not in the middle of their own change.
-    m_refine.setSingleShot(true);
-    m_refine.setInterval(0);
-    connect(&m_refine, &QTimer::timeout, this, &PlotWindow::refine);
 }
 
 PlotWindow::~PlotWindow() = default;
@@ -311,24 +337,27 @@ void PlotWindow::clear() {
     updateCheck(true);
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
+    replot();
 }
 
 void PlotWindow::startOver() {
-    m_refine.stop();
     {
         QScopedValueRollback<bool> ours(m_changing, true);
-        for (Panel& panel : m_panels)
-            delete panel.view; // and its chart, axes and series
+        m_plot->clearGraphs();
+        for (Panel& panel : m_panels) {
+            delete panel.gaps;
+            m_plot->plotLayout()->remove(panel.rect); // and its axes
+        }
+        m_plot->plotLayout()->simplify();
     }
     m_panels.clear();
     m_traces.clear();
     m_revision = m_parser.revision();
-    m_grid = Grid();
     m_haveRange = false;
-    m_fitNext = true;
     m_zoomed = false;
     m_checkedPoints = -1;
-    m_gaps.clear();
+    m_gaps->clear();
+    fitHeight();
 }
 
 void PlotWindow::addText(const QByteArray& text) {
@@ -339,7 +368,7 @@ void PlotWindow::addText(const QByteArray& text) {
 qint64 PlotWindow::pointsDrawn() const {
     qint64 n = 0;
     for (const auto& [column, trace] : m_traces)
-        n += trace.count();
+        n += trace.graph->dataCount();
     return n;
 }
 
@@ -349,54 +378,34 @@ QStringList PlotWindow::checkLines() const {
 
 PlotWindow::Panel& PlotWindow::addPanel() {
     QScopedValueRollback<bool> ours(m_changing, true);
-    ++m_panelGeneration;
     Panel panel;
-    panel.chart = new QChart;
-    panel.chart->legend()->setAlignment(Qt::AlignTop);
-    panel.chart->legend()->setVisible(m_overlay);
-    panel.chart->setAnimationOptions(QChart::NoAnimation);
-    panel.chart->setBackgroundRoundness(0);
-    panel.chart->setMargins(QMargins(kMargin, kMargin, m_rightMargin, kMargin));
-    panel.view = new ChartView(panel.chart, m_panelBox, [this] { resetZoom(); });
-    panel.view->setObjectName(m_panels.empty() ? QStringLiteral("chart")
-                                               : QStringLiteral("chart%1").arg(m_panels.size() + 1));
-    panel.view->setRenderHint(QPainter::Antialiasing, false);
-    panel.view->setRubberBand(QChartView::RectangleRubberBand);
-    panel.view->setAccessibleName(m_title);
-    panel.view->setMinimumHeight(kPanelHeight);
-    if (m_parser.timeAxis()) {
-        auto* time = new QDateTimeAxis;
-        time->setTitleText(tr("Time"));
-        connect(time, &QDateTimeAxis::rangeChanged, this, [this, time] {
-            if (!m_changing)
-                userZoomed(time);
-        });
-        panel.x = time;
-    } else {
-        auto* line = new QValueAxis;
-        line->setLabelFormat(QStringLiteral("%d"));
-        line->setTitleText(tr("Line"));
-        connect(line, &QValueAxis::rangeChanged, this, [this, line] {
-            if (!m_changing)
-                userZoomed(line);
-        });
-        panel.x = line;
-    }
-    panel.y = new QValueAxis;
-    panel.y->setTickCount(kValueTicks);
-    connect(panel.y, &QValueAxis::rangeChanged, this, [this] {
+    panel.rect = new QCPAxisRect(m_plot);
+    m_plot->plotLayout()->addElement(static_cast<int>(m_panels.size()), 0, panel.rect);
+    panel.rect->setMarginGroup(QCP::msLeft | QCP::msRight, m_margins);
+    panel.rect->setMinimumSize(0, 0);
+    QCPAxis* x = panel.rect->axis(QCPAxis::atBottom);
+    QCPAxis* y = panel.rect->axis(QCPAxis::atLeft);
+    if (m_parser.timeAxis())
+        x->setTicker(QSharedPointer<QCPAxisTicker>(new TimeTicker(x)));
+    else
+        x->setTicker(QSharedPointer<QCPAxisTicker>(new LineTicker(x)));
+    y->ticker()->setTickCount(kValueTicks);
+    y->setNumberFormat(QStringLiteral("g"));
+    connect(x, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this, x] {
         if (!m_changing)
-            userZoomed(nullptr);
+            xRangeChanged(x);
     });
-    panel.chart->addAxis(panel.x, Qt::AlignBottom);
-    panel.chart->addAxis(panel.y, Qt::AlignLeft);
-    connect(panel.chart, &QChart::geometryChanged, &m_refine, qOverload<>(&QTimer::start));
-    m_panelLayout->addWidget(panel.view, 1);
-    panel.view->show();
+    connect(y, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
+        if (!m_changing)
+            m_zoomed = true;
+    });
+    panel.gaps = new GapShading(panel.rect, m_gaps);
     m_panels.push_back(panel);
     // A new panel shares the range the others show.
-    if (m_panels.size() > 1 && m_grid.columns != 0)
-        setXRange(m_grid.from, m_grid.to);
+    if (m_panels.size() > 1) {
+        x->setRange(m_panels.front().rect->axis(QCPAxis::atBottom)->range());
+    }
+    fitHeight();
     return m_panels.back();
 }
 
@@ -404,8 +413,14 @@ void PlotWindow::arrangePanels() {
     for (size_t i = 0; i < m_panels.size(); ++i) {
         Panel& panel = m_panels[i];
         const bool bottom = i + 1 == m_panels.size();
-        panel.x->setLabelsVisible(bottom);
-        panel.x->setTitleVisible(bottom);
+        QCPAxis* x = panel.rect->axis(QCPAxis::atBottom);
+        x->setTickLabels(bottom);
+        if (auto* time = dynamic_cast<TimeTicker*>(x->ticker().data()))
+            time->setTitled(bottom);
+        if (!bottom)
+            x->setLabel(QString());
+        else if (!m_parser.timeAxis())
+            x->setLabel(tr("Line"));
         QString title;
         QColor colour = Qt::black;
         int traces = 0;
@@ -423,63 +438,55 @@ void PlotWindow::arrangePanels() {
         }
         if (panel.yExponent != 0)
             title += tr(" (×1e%1)").arg(panel.yExponent);
-        panel.y->setTitleText(title);
-        panel.y->setTitleBrush(colour);
+        QCPAxis* y = panel.rect->axis(QCPAxis::atLeft);
+        y->setLabel(title);
+        y->setLabelColor(colour);
     }
 }
 
 PlotWindow::Trace& PlotWindow::traceFor(const Series& s) {
     Trace& trace = m_traces[s.column];
-    if (trace.line)
+    if (trace.graph)
         return trace;
     if (!m_overlay || m_panels.empty())
         addPanel();
-    QScopedValueRollback<bool> ours(m_changing, true);
     trace.panel = m_overlay ? 0 : m_panels.size() - 1;
     trace.colour = kColours[(m_traces.size() - 1) % std::size(kColours)];
     Panel& panel = m_panels[trace.panel];
-    for (QLineSeries** series : {&trace.line, &trace.tail}) {
-        *series = new QLineSeries;
-        (*series)->setName(titleOf(s));
-        (*series)->setMarkerSize(kLonePointSize);
-        (*series)->setColor(trace.colour);
-        panel.chart->addSeries(*series);
-        (*series)->attachAxis(panel.x);
-        (*series)->attachAxis(panel.y);
+    trace.graph = m_plot->addGraph(panel.rect->axis(QCPAxis::atBottom), panel.rect->axis(QCPAxis::atLeft));
+    trace.graph->setName(titleOf(s));
+    trace.graph->setPen(QPen(trace.colour));
+    trace.graph->setAdaptiveSampling(true);
+    if (m_overlay) {
+        if (!m_plot->legend) {
+            m_plot->legend = new QCPLegend;
+            panel.rect->insetLayout()->addElement(m_plot->legend, Qt::AlignTop | Qt::AlignRight);
+            m_plot->legend->setLayer(QStringLiteral("legend"));
+            m_plot->legend->setObjectName(QStringLiteral("legend"));
+        }
+        trace.graph->addToLegend(m_plot->legend);
     }
-    trace.tail->setPen(trace.line->pen());
-    for (QLegendMarker* marker : panel.chart->legend()->markers(trace.tail))
-        marker->setVisible(false);
-    const int column = s.column;
-    for (QLegendMarker* marker : panel.chart->legend()->markers(trace.line))
-        connect(marker, &QLegendMarker::clicked, this, [this, column] { toggle(column); });
     arrangePanels();
     return trace;
 }
 
-void PlotWindow::toggle(int column) {
-    Trace& trace = m_traces.at(column);
-    // Made transparent rather than hidden: a hidden series takes its legend entry along, and the user could
-    // not bring it back.
-    trace.hidden = !trace.hidden;
-    trace.line->setOpacity(trace.hidden ? 0.0 : 1.0);
-    trace.tail->setOpacity(trace.hidden ? 0.0 : 1.0);
-    Panel& panel = m_panels[trace.panel];
-    for (QLegendMarker* marker : panel.chart->legend()->markers(trace.line)) {
-        QColor label = marker->labelBrush().color();
-        label.setAlphaF(trace.hidden ? 0.4 : 1.0);
-        marker->setLabelBrush(label);
+void PlotWindow::toggle(QCPGraph* graph) {
+    for (auto& [column, trace] : m_traces) {
+        if (trace.graph != graph)
+            continue;
+        // Kept in the legend, greyed, so that the user can bring it back.
+        trace.hidden = !trace.hidden;
+        graph->setVisible(!trace.hidden);
+        if (QCPAbstractLegendItem* entry = m_plot->legend ? m_plot->legend->itemWithPlottable(graph) : nullptr)
+            entry->setTextColor(trace.hidden ? Qt::gray : Qt::black);
+        // The axis fits the columns still shown.
+        if (!m_zoomed) {
+            QScopedValueRollback<bool> ours(m_changing, true);
+            setYRange(m_panels[trace.panel]);
+        }
+        replot();
+        return;
     }
-    // The axis fits the columns still shown.
-    if (!m_zoomed) {
-        QScopedValueRollback<bool> ours(m_changing, true);
-        setYRange(panel, true);
-        shadeGaps(panel);
-    }
-}
-
-double PlotWindow::divisorOf(const Trace& trace) const {
-    return std::pow(10.0, m_panels[trace.panel].yExponent);
 }
 
 void PlotWindow::redraw() {
@@ -492,12 +499,13 @@ void PlotWindow::redraw() {
         updateCheck(true);
         m_summary->setText(summary());
         setAccessibleDescription(seriesDescription());
+        replot();
         return;
     }
     for (const Series& s : all) {
         Trace& trace = traceFor(s);
-        for (; trace.bounded < s.points.size(); ++trace.bounded) {
-            const QPointF& p = s.points[trace.bounded];
+        for (size_t i = trace.taken; i < s.points.size(); ++i) {
+            const QPointF& p = s.points[i];
             if (!m_haveRange) {
                 m_minX = m_maxX = p.x();
                 m_haveRange = true;
@@ -512,7 +520,7 @@ void PlotWindow::redraw() {
             trace.maxY = std::max(trace.maxY, p.y());
         }
     }
-    bool rescaled = false;
+    // A panel whose readings need another power of ten takes all of them again, divided by it.
     for (size_t i = 0; i < m_panels.size(); ++i) {
         double low = 0, high = 0;
         bool any = false;
@@ -523,133 +531,66 @@ void PlotWindow::redraw() {
             high = any ? std::max(high, trace.maxY) : trace.maxY;
             any = true;
         }
-        if (const int exponent = any ? yExponentFor(low, high) : 0; exponent != m_panels[i].yExponent) {
-            m_panels[i].yExponent = exponent;
-            rescaled = true;
+        const int exponent = any ? yExponentFor(low, high) : 0;
+        if (exponent == m_panels[i].yExponent)
+            continue;
+        m_panels[i].yExponent = exponent;
+        for (auto& [column, trace] : m_traces) {
+            if (trace.panel == i) {
+                trace.graph->data()->clear();
+                trace.taken = 0;
+            }
         }
-    }
-    if (rescaled) {
         arrangePanels();
-        m_grid = Grid(); // every line again, at the new scale
-        // A zoom chosen at the old scale shows nothing sensible at the new one.
-        m_zoomed = false;
-        m_fitNext = true;
+        m_zoomed = false; // a zoom chosen at the old scale shows nothing sensible at the new one
     }
-    updateCheck(false);
-    setRanges(m_fitNext);
-    m_fitNext = false;
-    refine();
     for (const Series& s : all) {
         Trace& trace = m_traces[s.column];
-        const double divisor = divisorOf(trace);
-        for (; trace.taken < s.points.size(); ++trace.taken) {
-            const QPointF& p = s.points[trace.taken];
-            trace.take(QPointF(p.x(), p.y() / divisor), m_grid);
+        if (trace.taken >= s.points.size())
+            continue;
+        const double divisor = std::pow(10.0, m_panels[trace.panel].yExponent);
+        QCPGraphDataContainer& held = *trace.graph->data();
+        // Handed over sorted when they are, so that the plot appends them rather than sorting it all again.
+        bool sorted = true;
+        double last = held.isEmpty() ? -std::numeric_limits<double>::infinity() : (held.constEnd() - 1)->key;
+        QVector<QCPGraphData> added;
+        added.reserve(static_cast<qsizetype>(s.points.size() - trace.taken));
+        for (size_t i = trace.taken; i < s.points.size(); ++i) {
+            const QPointF& p = s.points[i];
+            sorted = sorted && p.x() >= last;
+            last = p.x();
+            added.append(QCPGraphData(p.x(), p.y() / divisor));
         }
-        trace.sync();
+        held.add(added, sorted);
+        trace.taken = s.points.size();
+        // One reading makes no line: it is shown as a point, large enough to be seen.
+        trace.graph->setScatterStyle(held.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
+                                                      : QCPScatterStyle());
     }
+    updateCheck(false);
+    setRanges();
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
+    replot();
 }
 
-PlotWindow::Grid PlotWindow::currentGrid() const {
-    Grid grid;
-    const Panel& panel = m_panels.front();
-    if (m_parser.timeAxis()) {
-        const auto* time = static_cast<const QDateTimeAxis*>(panel.x);
-        grid.from = static_cast<double>(time->min().toMSecsSinceEpoch());
-        grid.to = static_cast<double>(time->max().toMSecsSinceEpoch());
-    } else {
-        const auto* line = static_cast<const QValueAxis*>(panel.x);
-        grid.from = line->min();
-        grid.to = line->max();
-    }
-    // The chart's whole width, not its plot area's: that one moves with the width of the labels.
-    grid.columns = std::max(kMinColumns, static_cast<int>(std::ceil(panel.chart->size().width())));
-    return grid;
-}
-
-void PlotWindow::setRanges(bool fit) {
+void PlotWindow::setRanges() {
     if (m_zoomed || !m_haveRange || m_panels.empty())
         return;
     QScopedValueRollback<bool> ours(m_changing, true);
-    double from = m_grid.from;
-    double to = m_grid.to;
-    if (fit || m_grid.columns == 0 || m_maxX == m_minX) {
-        const double pad = m_maxX > m_minX ? 0 : (m_parser.timeAxis() ? 60000 : 1);
-        from = m_minX - pad;
-        to = m_maxX + pad;
-    } else {
-        if (m_maxX > to)
-            to = from + (m_maxX - from) * kGrowth;
-        if (m_minX < from)
-            from = to - (to - m_minX) * kGrowth;
-    }
-    setXRange(from, to);
+    const double pad = m_maxX > m_minX ? (m_maxX - m_minX) * kPadX : (m_parser.timeAxis() ? 60000 : 1);
+    setXRange(m_minX - pad, m_maxX + pad);
     for (Panel& panel : m_panels)
-        setYRange(panel, fit);
-    shadeGaps();
-}
-
-PlotWindow::XGiven PlotWindow::xGiven(double from, double to) const {
-    XGiven given;
-    given.from = from;
-    given.to = to;
-    for (const Panel& panel : m_panels) {
-        if (m_parser.timeAxis()) {
-            const auto* time = static_cast<const QDateTimeAxis*>(panel.x);
-            given.shown.emplace_back(static_cast<double>(time->min().toMSecsSinceEpoch()),
-                                     static_cast<double>(time->max().toMSecsSinceEpoch()));
-        } else {
-            const auto* line = static_cast<const QValueAxis*>(panel.x);
-            given.shown.emplace_back(line->min(), line->max());
-        }
-    }
-    given.width = m_panels.front().chart->size().width();
-    given.generation = m_panelGeneration;
-    return given;
+        setYRange(panel);
 }
 
 void PlotWindow::setXRange(double from, double to) {
-    // The same range again, on the same axes at the same width, and nobody moved them meanwhile.
-    if (xGiven(from, to) == m_xGiven)
-        return;
     QScopedValueRollback<bool> ours(m_changing, true);
-    if (m_parser.timeAxis()) {
-        // Whole minutes, hours or days at the ticks; the year where the labels need it.
-        const qreal width = m_panels.front().chart->size().width();
-        const TimeSpan span = roundTimeSpan(from, to, std::clamp(static_cast<int>(width) / kTimeTickWidth, 3, 12));
-        for (Panel& panel : m_panels) {
-            auto* time = static_cast<QDateTimeAxis*>(panel.x);
-            time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.from), Qt::UTC),
-                           QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.to), Qt::UTC));
-            time->setTickCount(span.ticks);
-            time->setFormat(span.format);
-            time->setTitleText(span.context.isEmpty() ? tr("Time") : tr("Time (%1)").arg(span.context));
-        }
-        // The last label is centred on the plot's right edge: half of it must fit beside.
-        const QString last =
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.to), Qt::UTC).toString(span.format);
-        setRightMargin(QFontMetrics(m_panels.front().x->labelsFont()).horizontalAdvance(last) / 2 + kMargin);
-    } else {
-        for (Panel& panel : m_panels)
-            static_cast<QValueAxis*>(panel.x)->setRange(from, to);
-        const QString last = QString::number(static_cast<qint64>(to));
-        setRightMargin(QFontMetrics(m_panels.front().x->labelsFont()).horizontalAdvance(last) / 2 + kMargin);
-    }
-    m_xGiven = xGiven(from, to);
-}
-
-void PlotWindow::setRightMargin(int margin) {
-    if (margin == m_rightMargin)
-        return;
-    m_rightMargin = margin;
     for (Panel& panel : m_panels)
-        panel.chart->setMargins(
-            QMargins(kMargin + qRound(panel.extraLeft), kMargin, m_rightMargin + qRound(panel.extraRight), kMargin));
+        panel.rect->axis(QCPAxis::atBottom)->setRange(from, to);
 }
 
-void PlotWindow::setYRange(Panel& panel, bool fit) {
+void PlotWindow::setYRange(Panel& panel) {
     const auto index = static_cast<size_t>(&panel - m_panels.data());
     double low = 0, high = 0;
     bool any = false;
@@ -676,105 +617,33 @@ void PlotWindow::setYRange(Panel& panel, bool fit) {
     }
     if (!any)
         return;
-    // Scaled, the readings lie within a few powers of ten of 1: the span and its padding stay finite. Like
-    // the x axis, the y axis moves only when readings go beyond it, each move redrawing every line.
+    // Scaled, the readings lie within a few powers of ten of 1: the span and its padding stay finite.
     const double divisor = std::pow(10.0, panel.yExponent);
     const double minY = low / divisor;
     const double maxY = high / divisor;
-    if (!fit && m_grid.columns != 0 && minY >= panel.y->min() && maxY <= panel.y->max())
-        return;
-    const double padY = maxY > minY ? (maxY - minY) * (fit ? kPadY : kGrowthPadY) : 1;
-    panel.y->setRange(minY - padY, maxY + padY);
-    // Round values at the ticks, with the decimals their step needs.
-    panel.y->setTickCount(kValueTicks);
-    panel.y->applyNiceNumbers();
-    const double step = (panel.y->max() - panel.y->min()) / std::max(1, panel.y->tickCount() - 1);
-    const int decimals = step > 0 ? std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 12) : 0;
-    panel.y->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    const double padY = maxY > minY ? (maxY - minY) * kPadY : std::max(1.0, std::abs(maxY) * kPadY);
+    QScopedValueRollback<bool> ours(m_changing, true);
+    panel.rect->axis(QCPAxis::atLeft)->setRange(minY - padY, maxY + padY);
 }
 
-void PlotWindow::refine() {
-    if (m_panels.empty() || m_parser.revision() != m_revision)
-        return; // the next redraw starts over
-    alignPanels();
-    Grid grid = currentGrid();
-    // A new width takes another number of time ticks, on other round times.
-    if (!m_zoomed && m_grid.columns != 0 && grid.columns != m_grid.columns) {
-        setRanges(true);
-        grid = currentGrid();
-    }
-    shadeGaps();
-    if (grid == m_grid)
-        return;
-    m_grid = grid;
-    rebuild();
-}
-
-void PlotWindow::rebuild() {
-    for (const Series& s : m_parser.series()) {
-        Trace& trace = traceFor(s);
-        const double divisor = divisorOf(trace);
-        trace.restart();
-        for (; trace.taken < std::min(s.points.size(), trace.bounded); ++trace.taken) {
-            const QPointF& p = s.points[trace.taken];
-            trace.take(QPointF(p.x(), p.y() / divisor), m_grid);
-        }
-        trace.sync();
-    }
-}
-
-void PlotWindow::alignPanels() {
-    if (m_panels.size() < 2)
-        return;
-    layOut(); // plot areas of now, not of before the last margins were set
-    // What each panel's labels take on either side, without what was added to line them up.
-    const auto left = [](const Panel& p) { return p.chart->plotArea().left() - p.extraLeft; };
-    const auto right = [](const Panel& p) {
-        return p.chart->size().width() - p.chart->plotArea().right() - p.extraRight;
-    };
-    qreal widestLeft = 0, widestRight = 0;
-    for (const Panel& panel : m_panels) {
-        widestLeft = std::max(widestLeft, left(panel));
-        widestRight = std::max(widestRight, right(panel));
-    }
-    for (Panel& panel : m_panels) {
-        const qreal extraLeft = widestLeft - left(panel);
-        const qreal extraRight = widestRight - right(panel);
-        if (std::abs(extraLeft - panel.extraLeft) < 0.5 && std::abs(extraRight - panel.extraRight) < 0.5)
-            continue;
-        panel.extraLeft = extraLeft;
-        panel.extraRight = extraRight;
-        panel.chart->setMargins(
-            QMargins(kMargin + qRound(extraLeft), kMargin, m_rightMargin + qRound(extraRight), kMargin));
-    }
-}
-
-void PlotWindow::userZoomed(QAbstractAxis* moved) {
+void PlotWindow::xRangeChanged(QCPAxis* moved) {
     m_zoomed = true;
     // The time range of one panel is every panel's.
-    if (moved) {
+    {
         QScopedValueRollback<bool> ours(m_changing, true);
         for (Panel& panel : m_panels) {
-            if (panel.x == moved)
-                continue;
-            if (auto* time = qobject_cast<QDateTimeAxis*>(moved))
-                static_cast<QDateTimeAxis*>(panel.x)->setRange(time->min(), time->max());
-            else if (auto* line = qobject_cast<QValueAxis*>(moved))
-                static_cast<QValueAxis*>(panel.x)->setRange(line->min(), line->max());
+            QCPAxis* x = panel.rect->axis(QCPAxis::atBottom);
+            if (x != moved)
+                x->setRange(moved->range());
         }
     }
-    m_refine.start();
+    replot();
 }
 
 void PlotWindow::resetZoom() {
-    {
-        QScopedValueRollback<bool> ours(m_changing, true);
-        for (Panel& panel : m_panels)
-            panel.chart->zoomReset();
-    }
     m_zoomed = false;
-    m_fitNext = true;
-    redraw();
+    setRanges();
+    replot();
 }
 
 void PlotWindow::setOverlay(bool overlay) {
@@ -787,13 +656,16 @@ void PlotWindow::setOverlay(bool overlay) {
     }
     // The same time range, in the new arrangement.
     const bool zoomed = m_zoomed;
-    const Grid shown = m_grid;
+    const QCPRange shown = m_panels.empty() ? QCPRange() : m_panels.front().rect->axis(QCPAxis::atBottom)->range();
+    if (m_plot->legend) {
+        m_plot->legend = nullptr; // it goes with the panel that holds it
+    }
     startOver();
     redraw();
     if (zoomed && !m_panels.empty()) {
         m_zoomed = true;
-        setXRange(shown.from, shown.to);
-        refine();
+        setXRange(shown.lower, shown.upper);
+        replot();
     }
 }
 
@@ -816,53 +688,7 @@ void PlotWindow::updateCheck(bool now) {
         if (!clock || c.readings > clock->readings)
             clock = &c;
     }
-    std::vector<RecordingCheck::Gap> gaps = clock ? clock->gapList : std::vector<RecordingCheck::Gap>();
-    if (gaps != m_gaps) {
-        m_gaps = std::move(gaps);
-        ++m_gapsVersion;
-    }
-}
-
-void PlotWindow::shadeGaps() {
-    for (Panel& panel : m_panels)
-        shadeGaps(panel);
-}
-
-void PlotWindow::shadeGaps(Panel& panel) {
-    if (m_gaps.empty() && !panel.gaps)
-        return;
-    QScopedValueRollback<bool> ours(m_changing, true);
-    if (!panel.gaps) {
-        // Over the lines, so that none bridges a gap.
-        panel.gaps = new QAreaSeries(new QLineSeries, new QLineSeries);
-        panel.gaps->setName(tr("No readings"));
-        panel.gaps->setBrush(kGapShade);
-        panel.gaps->setPen(Qt::NoPen);
-        panel.chart->addSeries(panel.gaps);
-        panel.gaps->attachAxis(panel.x);
-        panel.gaps->attachAxis(panel.y);
-        for (QLegendMarker* marker : panel.chart->legend()->markers(panel.gaps))
-            marker->setVisible(false);
-    }
-    const double low = panel.y->min(), high = panel.y->max();
-    // Handed to the chart only when they change: it draws the whole panel again for any change of them.
-    if (panel.gaps && panel.shadedGaps == m_gapsVersion && panel.shadedLow == low && panel.shadedHigh == high)
-        return;
-    panel.shadedGaps = m_gapsVersion;
-    panel.shadedLow = low;
-    panel.shadedHigh = high;
-    QList<QPointF> upper, lower;
-    upper.reserve(static_cast<qsizetype>(m_gaps.size()) * 4);
-    for (const RecordingCheck::Gap& gap : m_gaps) {
-        // The readings either side stay in sight.
-        const double inset = (gap.to - gap.from) * 0.01;
-        upper << QPointF(gap.from + inset, low) << QPointF(gap.from + inset, high) << QPointF(gap.to - inset, high)
-              << QPointF(gap.to - inset, low);
-    }
-    if (!upper.isEmpty())
-        lower << QPointF(upper.first().x(), low) << QPointF(upper.last().x(), low);
-    panel.gaps->upperSeries()->replace(upper);
-    panel.gaps->lowerSeries()->replace(lower);
+    *m_gaps = clock ? clock->gapList : std::vector<RecordingCheck::Gap>();
 }
 
 QString PlotWindow::summary() const {
@@ -879,7 +705,7 @@ QString PlotWindow::summary() const {
 }
 
 QString PlotWindow::seriesDescription() const {
-    // What a screen reader says of the chart: its columns and how many readings each holds.
+    // What a screen reader says of the plot: its columns and how many readings each holds.
     QStringList columns;
     for (const Series& series : m_parser.series()) {
         const QString name = series.name.isEmpty() ? tr("Column %1").arg(series.column) : series.name;
@@ -888,80 +714,56 @@ QString PlotWindow::seriesDescription() const {
     return columns.isEmpty() ? summary() : summary() + QStringLiteral(". ") + columns.join(QStringLiteral("; "));
 }
 
-void PlotWindow::layOut() {
-    for (const Panel& panel : m_panels)
-        panel.chart->layout()->activate();
+void PlotWindow::fitHeight() {
+    const int panels = std::max<int>(1, static_cast<int>(m_panels.size()));
+    m_plot->setMinimumHeight(panels * kPanelHeight + m_plot->fontMetrics().height() * 4);
+}
+
+void PlotWindow::replot() {
+    // Drawn once the event loop turns, however many changes come before.
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 QImage PlotWindow::picture(const QString& title, const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    if (m_panels.empty())
-        return image;
-    m_panels.front().chart->setTitle(title);
-    // The panels share the height, one above the other.
-    const auto n = static_cast<int>(m_panels.size());
-    const auto top = [&](int i) { return size.height() * i / n; };
-    for (int i = 0; i < n; ++i) {
-        const QSize panelSize(size.width(), top(i + 1) - top(i));
-        const Panel& panel = m_panels[static_cast<size_t>(i)];
-        panel.view->resize(panelSize);
-        panel.chart->resize(panelSize);
-        // What a shown view does as it is resized: the chart fills it, not centred in an older scene.
-        panel.view->setSceneRect(QRectF(QPointF(0, 0), panelSize));
-    }
-    // Laid out before they are lined up, and lined up before they are drawn.
-    layOut();
-    alignPanels();
-    layOut();
-    refine(); // the lines and the time ticks, worked out for this width
-    layOut();
-    QPainter painter(&image);
-    for (int i = 0; i < n; ++i) {
-        const Panel& panel = m_panels[static_cast<size_t>(i)];
-        panel.view->render(&painter, QRectF(0, top(i), size.width(), top(i + 1) - top(i)), panel.view->rect());
-    }
+    auto* heading = new QCPTextElement(m_plot, title, QFont(font().family(), font().pointSize() + 2, QFont::Bold));
+    m_plot->plotLayout()->insertRow(0);
+    m_plot->plotLayout()->addElement(0, 0, heading);
+    const QImage image = m_plot->toPixmap(size.width(), size.height()).toImage();
+    m_plot->plotLayout()->remove(heading);
+    m_plot->plotLayout()->simplify();
     return image;
 }
 
-QImage PlotWindow::shownPicture() {
-    return isVisible() ? m_panelBox->grab().toImage() : picture(m_title, m_panelBox->size().expandedTo({640, 400}));
-}
-
 bool PlotWindow::savePicture(const QString& path, QString* error) {
+    const QSize size = m_plot->isVisible() ? m_plot->size() : kPictureSize;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    const auto drawInto = [&](QPaintDevice* device) {
+        // Lines and text, not pixels: it prints sharp at any size.
+        QCPPainter painter(device);
+        painter.setMode(QCPPainter::pmVectorized);
+        painter.setMode(QCPPainter::pmNoCaching);
+        m_plot->toPainter(&painter, size.width(), size.height());
+    };
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        // Drawn as lines and text, not pixels: it prints sharp at any size.
-        const QSize size = m_panelBox->size();
         QPdfWriter pdf(&buffer);
         pdf.setTitle(m_title);
         pdf.setCreator(QStringLiteral("GaugeFetch"));
         pdf.setResolution(96);
         pdf.setPageMargins(QMarginsF());
         pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
-        QPainter painter(&pdf);
-        if (isVisible()) {
-            m_panelBox->render(&painter);
-        } else {
-            painter.drawImage(0, 0, picture(m_title, size));
-        }
+        drawInto(&pdf);
 #ifdef GAUGEFETCH_SVG
     } else if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        const QSize size = m_panelBox->size();
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setTitle(m_title);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        QPainter painter(&svg);
-        if (isVisible())
-            m_panelBox->render(&painter);
-        else
-            painter.drawImage(0, 0, picture(m_title, size));
+        drawInto(&svg);
 #endif
-    } else if (!shownPicture().save(&buffer, "PNG")) {
+    } else if (!m_plot->toPixmap(size.width(), size.height()).save(&buffer, "PNG")) {
         *error = tr("cannot draw the picture %1").arg(path);
         return false;
     }

@@ -9,25 +9,25 @@
 #include <QWidget>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <vector>
 
+class QCheckBox;
 class QImage;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QCheckBox;
-class QVBoxLayout;
-
-class QChart;
-class QChartView;
-class QLineSeries;
-class QAreaSeries;
-class QAbstractAxis;
-class QValueAxis;
+class QScrollArea;
+class QCustomPlot;
+class QCPAxis;
+class QCPAxisRect;
+class QCPGraph;
+class QCPMarginGroup;
 
 namespace gf {
 
 class Recording;
+class GapShading;
 
 // The readings of a recording drawn as lines: each column in its own panel, stacked, on a vertical axis
 // fitted to its readings and sharing the time axis, or all of them on one axis ("One axis for all"). Drag
@@ -37,16 +37,13 @@ class Recording;
 // the readings exported (CSV). It grows while a recording arrives, redrawn a few times a second at most,
 // and keeps the user's zoom.
 //
-// What is drawn is bounded by the plot's width, not by the recording: each line holds, per pixel column of
-// the x range shown, the lowest and the highest reading of that column (a lone spike stays visible). New
-// readings are added to the last column; the lines are worked out again from the readings only when the
-// range or the width changes: on zoom, on resize, or when the recording outgrows the axis, which then grows
-// by a quarter at least, so that this stays rare.
+// The panels are axis rectangles of one plot that share their left and right margins, so one time is one x
+// in every panel. The plot keeps every reading and draws, per pixel column, what that column spans.
 class PlotWindow final : public QWidget {
     Q_OBJECT
 public:
     // A growing recording is drawn again this often: enough to watch it come, and each redraw repaints the
-    // whole chart (axes, labels, grid), so a download at line speed keeps the plot's share small.
+    // whole plot (axes, labels, grid), so a download at line speed keeps the plot's share small.
     static constexpr std::chrono::milliseconds kRedrawEvery{1000};
 
     explicit PlotWindow(const QString& title, QWidget* parent = nullptr);
@@ -61,8 +58,9 @@ public:
     void redraw();
 
     const RecordingParser& parser() const { return m_parser; }
+    // The readings handed to the plot, every column together.
     qint64 pointsDrawn() const;
-    // What the summary line under the chart says.
+    // What the summary line under the plot says.
     QString summary() const;
     // The summary and each column's count of readings, for screen readers.
     QString seriesDescription() const;
@@ -86,62 +84,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The pixel columns a line is reduced to: `columns` of them across x from `from` to `to`.
-    struct Grid {
-        double from = 0;
-        double to = 0;
-        int columns = 0;
-        bool operator==(const Grid& o) const { return from == o.from && to == o.to && columns == o.columns; }
-        bool operator!=(const Grid& o) const { return !(*this == o); }
-        // -1 left of the range, `columns` right of it.
-        int columnOf(double x) const;
-    };
-
-    // One chart: its own vertical axis, the shared time range, the shading of the gaps.
+    // One panel: an axis rectangle with its own vertical axis and the shared time range.
     struct Panel {
-        QChart* chart = nullptr;
-        QChartView* view = nullptr;
-        QAbstractAxis* x = nullptr;
-        QValueAxis* y = nullptr;
-        QAreaSeries* gaps = nullptr;
-        int shadedGaps = -1; // the version of the gaps the shading was worked out for
-        double shadedLow = 0, shadedHigh = 0;
-        // Readings are drawn divided by this power of ten, so that the axis spans a finite range.
+        QCPAxisRect* rect = nullptr;
+        GapShading* gaps = nullptr;
+        // Readings are drawn divided by this power of ten, so that the axis spans a range the plot can draw.
         int yExponent = 0;
-        qreal extraLeft = 0; // margins added so that the plot areas of the panels line up
-        qreal extraRight = 0;
     };
-
-    // One column's line as drawn: consecutive readings that fall in the same pixel column are one run,
-    // drawn as its lowest and highest reading (the first and last, outside the range shown). It is held by
-    // two series: the body, whose runs are closed, and a short tail from the body's last point on, where
-    // new readings go. The chart works out a whole series again (and repaints all it covers) at any change
-    // of it: most redraws change only the tail.
+    // One column's line.
     struct Trace {
-        QLineSeries* line = nullptr; // the body, in the legend
-        QLineSeries* tail = nullptr;
+        QCPGraph* graph = nullptr;
         size_t panel = 0;
         QColor colour;
-        size_t taken = 0; // readings of the series in `drawn`
-        std::vector<QPointF> drawn;
-        size_t dirtyFrom = 0; // drawn[0, dirtyFrom) is already in the series
-        size_t bodyEnd = 0;   // drawn[0, bodyEnd) is the body
-        bool bodyStale = true;
-        size_t bounded = 0; // readings of the series counted in the ranges
+        size_t taken = 0; // readings of the series handed to the graph
         double minY = 0, maxY = 0;
         bool haveY = false;
         bool hidden = false;
-        int runColumn = 0;
-        size_t runStart = 0; // where the run's points begin in `drawn`
-        QPointF first, last, low, high;
-        bool lowFirst = true; // the lowest reading came before the highest
-        bool inRun = false;
-
-        void restart();
-        void take(const QPointF& p, const Grid& grid);
-        // Hands the series what changed: the tail, and the body when the tail has grown long.
-        void sync();
-        qint64 count() const;
     };
 
     void clear();
@@ -152,32 +110,20 @@ private:
     // Shows the time labels on the bottom panel only, and the column's name on each vertical axis.
     void arrangePanels();
     Trace& traceFor(const Series& series);
-    void toggle(int column);
-    double divisorOf(const Trace& trace) const;
-    // The x range shown now, and the columns across it.
-    Grid currentGrid() const;
-    // Sets the axes to the readings' range, or one that grew from the last; does nothing while zoomed.
-    void setRanges(bool fit);
-    void setYRange(Panel& panel, bool fit);
+    void toggle(QCPGraph* graph);
+    // Sets the axes to the readings' range; does nothing while zoomed.
+    void setRanges();
+    void setYRange(Panel& panel);
     void setXRange(double from, double to);
-    void setRightMargin(int margin);
-    // Works every line out again when the range shown or the width has changed since it was last.
-    void refine();
-    void rebuild();
-    // The plot areas of the panels, one above the other, start at the same x.
-    void alignPanels();
-    // Lays the charts out now, not at the next turn of the event loop.
-    void layOut();
     void resetZoom();
-    void userZoomed(QAbstractAxis* moved);
+    void xRangeChanged(QCPAxis* moved);
     void updateCheck(bool now);
-    void shadeGaps();
-    void shadeGaps(Panel& panel);
     void saveClicked();
     void exportClicked();
     QString askPath(const QString& title, const QString& filters, const QString& suffix);
-    // The panels rendered as they are now.
-    QImage shownPicture();
+    // Panels tall enough to read: the plot scrolls when they do not fit.
+    void fitHeight();
+    void replot();
 
     QString m_title;
     RecordingParser m_parser;
@@ -185,43 +131,25 @@ private:
     qsizetype m_taken = 0; // lines of the recording parsed
     int m_revision = 0;    // of the parser's series, as drawn
     bool m_overlay = false;
-    bool m_placed = false;  // fitted to the screen at its first showing
-    int m_rightMargin = 40; // of every panel, before lining them up
-    QWidget* m_panelBox = nullptr;
-    QVBoxLayout* m_panelLayout = nullptr;
+    bool m_placed = false; // fitted to the screen at its first showing
+    QCustomPlot* m_plot = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QCPMarginGroup* m_margins = nullptr;
     std::vector<Panel> m_panels;
     QPushButton* m_resetZoom = nullptr;
     QCheckBox* m_overlayBox = nullptr;
     QLabel* m_summary = nullptr;
     QPlainTextEdit* m_checkText = nullptr;
     std::map<int, Trace> m_traces;
-    Grid m_grid; // what the traces were worked out for
     double m_minX = 0, m_maxX = 0;
     bool m_haveRange = false;
-    bool m_fitNext = true;   // the next ranges set fit the readings, without room to grow
     bool m_zoomed = false;   // the user chose the range shown: it is left alone
     bool m_changing = false; // the axes move because this window moves them, not the user
     RecordingCheck m_check;
     qint64 m_checkedPoints = -1; // readings the check was worked out from
-    std::vector<RecordingCheck::Gap> m_gaps;
-    int m_gapsVersion = 0;
+    std::shared_ptr<std::vector<RecordingCheck::Gap>> m_gaps;
     QString m_lastFolder;
-    // The x range last given to the axes, with what they showed then: a redraw that would give the same
-    // again skips the work, measuring the labels' text being much of a live redraw's cost.
-    struct XGiven {
-        double from = 0, to = 0;
-        std::vector<std::pair<double, double>> shown; // by every panel
-        qreal width = -1;
-        quint64 generation = 0;
-        bool operator==(const XGiven& o) const {
-            return from == o.from && to == o.to && shown == o.shown && width == o.width && generation == o.generation;
-        }
-    };
-    XGiven xGiven(double from, double to) const;
-    XGiven m_xGiven;
-    quint64 m_panelGeneration = 0; // new axes are given their range whatever the last one was
     QTimer m_redraw;
-    QTimer m_refine;
 };
 
 } // namespace gf
