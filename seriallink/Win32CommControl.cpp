@@ -214,19 +214,21 @@ bool Win32CommControl::readInto(qsizetype atMost, QString* why) {
 }
 
 void Win32CommControl::pullWaiting() {
-    // Read even when the driver reports nothing waiting: a line that has hung up says so only to a read.
     for (;;) {
         const qsizetype room = kReadBufferLimit - m_received.size();
         if (room <= 0)
-            return;
+            break;
         const qsizetype chunk = std::min<qsizetype>(room, kReadChunk);
         const qsizetype before = m_received.size();
         QString why;
         if (!readInto(chunk, &why))
             loseLine(why);
         if (m_received.size() - before < chunk)
-            return;
+            break;
     }
+    // A line that has gone away (an adapter pulled, a line hung up) may still give empty reads; asking for
+    // its state fails. Asked after the reads, so that what came before is kept.
+    waitingInSystem();
 }
 
 int Win32CommControl::inBufferCount() {
@@ -318,6 +320,11 @@ void Win32CommControl::waitForNewInput(Nanos limit) {
         }
         if (m_received.size() > before)
             return;
+        try {
+            waitingInSystem();
+        } catch (const CommError&) {
+            return; // the next read reports it
+        }
         // A driver that returned before the time without a character: look again shortly.
         QThread::msleep(static_cast<unsigned long>(std::min(left, kWaitSlice).count()));
     }
