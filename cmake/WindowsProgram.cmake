@@ -49,6 +49,18 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINA
 install(FILES packaging/windows/qt.conf ${GAUGEFETCH_ICO} DESTINATION . COMPONENT program)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT program)
 
+# Pictures drawn without a window (--png) use Qt's own font engine, which reads the fonts in the fonts folder
+# beside the libraries (qt.conf), not the system's; the same family as the Linux pictures.
+set(GAUGEFETCH_FONTS_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "DejaVu fonts (Debian: fonts-dejavu-core)")
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    if(NOT EXISTS ${GAUGEFETCH_FONTS_DIR}/${font})
+        message(FATAL_ERROR "${GAUGEFETCH_FONTS_DIR}/${font} is missing (Debian: fonts-dejavu-core)")
+    endif()
+    install(FILES ${GAUGEFETCH_FONTS_DIR}/${font} DESTINATION fonts COMPONENT program)
+endforeach()
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts RENAME DejaVu-LICENSE.txt
+        COMPONENT program)
+
 # Qt's own texts (dialog buttons and the like) in the program's languages: the same files as Linux's.
 set(GAUGEFETCH_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Qt's own .qm translations")
 foreach(language it de)
@@ -69,3 +81,9 @@ foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     file(REAL_PATH ${path} path)
     install(FILES ${path} DESTINATION . COMPONENT program)
 endforeach()
+
+# The same program built as a console program, for the tests alone (not installed): Wine passes Ctrl+C
+# (SIGINT) on to console programs only, so the stop on Ctrl+C is tested through this one.
+add_executable(gaugefetch-console-test main.cpp)
+target_link_libraries(gaugefetch-console-test PRIVATE gaugefetch_logic gaugefetch_windows)
+target_compile_definitions(gaugefetch-console-test PRIVATE GAUGEFETCH_VERSION="${PROJECT_VERSION}")

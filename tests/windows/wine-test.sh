@@ -46,14 +46,14 @@ start_simulator() {
     out=$(mktemp "$WORK/sim.XXXXXX")
     "$SIM" "$@" >"$out" &
     SIM_PIDS+=($!)
-    local device=""
+    local found=""
     for _ in $(seq 100); do
-        device=$(head -n1 "$out")
-        [ -n "$device" ] && break
+        found=$(head -n1 "$out")
+        [ -n "$found" ] && break
         sleep 0.1
     done
-    [ -n "$device" ] || fail "the simulator printed no device"
-    printf -v "$var" '%s' "$device"
+    [ -n "$found" ] || fail "the simulator printed no device"
+    printf -v "$var" '%s' "$found"
 }
 
 # A simulator on COM5 of the prefix.
@@ -166,14 +166,17 @@ hangup)
         fail "the lines kept differ from the recording's"
     ;;
 interrupt)
-    # Ctrl+C (Wine passes SIGINT on as the console's Ctrl+C) stops the download soundly: exit 130, the lines
-    # that came kept and reported.
+    # Ctrl+C stops the download soundly: exit 130, the lines that came kept and reported. Wine passes SIGINT on
+    # as the console's Ctrl+C to console programs only: the same program built as one runs here, on the
+    # installed libraries.
     require_installed
+    [ -f "${CONSOLE_PROGRAM:?}" ] || fail "no console build at $CONSOLE_PROGRAM"
     simulator_on_com
     rm -f "$WORK/interrupt.txt"
     # With job control, so that the program in the background is not started with SIGINT ignored.
     set -m
-    program --ports COM5 --download 9 --output "$(winpath "$WORK/interrupt.txt")" 2>"$WORK/interrupt.log" &
+    WINEPATH='C:\Program Files\GaugeFetch' wine "$CONSOLE_PROGRAM" --ports COM5 --download 9 \
+        --output "$(winpath "$WORK/interrupt.txt")" 2>"$WORK/interrupt.log" &
     pid=$!
     set +m
     for _ in $(seq 300); do
@@ -211,9 +214,20 @@ png)
         2>"$WORK/png.log" || fail "exit code $?"
     tr -d '\r' <"$WORK/png.log"
     [ "$(identify -format '%m %wx%h' "$WORK/plot.png")" = "PNG 1000x600" ] || fail "no 1000x600 PNG"
-    # A drawn plot has many colours; an empty or failed picture has a handful.
-    colours=$(identify -format '%k' "$WORK/plot.png")
-    [ "$colours" -gt 50 ] || fail "the picture has only $colours colours"
+    # Compared with the Linux program's picture of the same file. The labels are written in a font the
+    # program brings: without one Qt draws a box for each letter, and the title (the file's name) comes out
+    # far wider than the Linux program writes it.
+    "$LINUX_PROGRAM" --plot "$WORK/download-linux.txt" --png "$WORK/plot-linux.png" --size 1000x600 2>/dev/null ||
+        fail "the Linux picture failed"
+    title_width() { convert "$1[1000x28+0+0]" -fuzz 20% -trim -format '%w' info:; }
+    windows_title=$(title_width "$WORK/plot.png")
+    linux_title=$(title_width "$WORK/plot-linux.png")
+    echo "title: $windows_title pixels wide, $linux_title in the Linux program's picture"
+    [ $((windows_title - linux_title)) -le 5 ] && [ $((linux_title - windows_title)) -le 5 ] ||
+        fail "the title is not written as on Linux (missing fonts?)"
+    difference=$(compare -metric AE -fuzz 10% "$WORK/plot.png" "$WORK/plot-linux.png" null: 2>&1 || true)
+    echo "pixels differing from the Linux program's picture: $difference of 600000"
+    [ "${difference%.*}" -lt 60000 ] || fail "the picture differs from the Linux one in $difference pixels"
     mkdir -p "${SCREENSHOTS:?}"
     cp "$WORK/plot.png" "$SCREENSHOTS/png-under-wine.png"
     ;;

@@ -12,7 +12,7 @@ JOBS=$(nproc)
 
 PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build cmake dpkg-dev nsis wine wine64 xvfb xauth
           imagemagick librsvg2-bin xdotool qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev-tools
-          qt6-translations-l10n libqcustomplot-dev)
+          qt6-translations-l10n libqcustomplot-dev fonts-dejavu-core)
 
 SUDO=()
 [ "$(id -u)" -ne 0 ] && SUDO=(sudo)
@@ -223,6 +223,8 @@ build_program() {
     local stage=$BUILD/stage
     rm -rf "$stage"
     cmake --install "$BUILD" --prefix "$stage" >/dev/null
+    # Without their symbols: the compiler's runtime comes with them and would be a third of the download.
+    find "$stage" \( -name '*.dll' -o -name '*.exe' \) -exec "$TRIPLE-strip" --strip-unneeded {} +
     # The uninstaller removes exactly what was installed: files first, then their folders, deepest first.
     {
         (cd "$stage" && find . -type f | sort) | while read -r f; do
