@@ -39,6 +39,8 @@ private slots:
     void drawsWhatCanBeDrawn();
     void pictureWithoutDisplay();
     void nothingToDraw();
+    void pictureHoldsThePanelsThatFit_data();
+    void pictureHoldsThePanelsThatFit();
     void legendHidesAColumn();
     void livePlotLeavesOutThePlaceholder();
     void followsTheCurrentRecordingOnly();
@@ -316,6 +318,62 @@ void TestPlot::pictureWithoutDisplay() {
         for (int x = 0; x < image.width(); x += 4)
             white += image.pixelColor(x, y) == Qt::white;
     QVERIFY(white < (image.width() / 4) * (image.height() / 4));
+}
+
+void TestPlot::pictureHoldsThePanelsThatFit_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("drawn");
+    QTest::newRow("5 columns, 1200x700") << 5 << QSize(1200, 700) << 5;
+    QTest::newRow("5 columns, 640x400") << 5 << QSize(640, 400) << 5;
+    QTest::newRow("12 columns, 1200x700") << 12 << QSize(1200, 700) << 10;
+    QTest::newRow("12 columns, 640x400") << 12 << QSize(640, 400) << 5;
+}
+
+// A picture holds as many panels as it has room for, each tall enough to read its axis, all sharing their
+// left and right edges; the columns it leaves out are said.
+void TestPlot::pictureHoldsThePanelsThatFit() {
+    QFETCH(int, columns);
+    QFETCH(QSize, size);
+    QFETCH(int, drawn);
+    QByteArray text("Data;Ora");
+    for (int c = 1; c <= columns; ++c)
+        text += ";Estensimetro " + QByteArray::number(c) + " [mm]";
+    text += '\n';
+    for (int i = 0; i < 300; ++i) {
+        text += QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC)
+                    .addSecs(i * 600)
+                    .toString(QStringLiteral("dd.MM.yyyy;HH:mm"))
+                    .toLatin1();
+        for (int c = 1; c <= columns; ++c)
+            text += ';' + QByteArray::number(c * 10 + i % 7) + ",5";
+        text += '\n';
+    }
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("plot.png"));
+    QString message;
+    QCOMPARE(savePng(text, QStringLiteral("wide"), png, size, &message), PlotOutcome::Written);
+    QCOMPARE(QImage(png).size(), size);
+    if (drawn < columns)
+        QVERIFY2(message.contains(QStringLiteral("holds %1 of the %2 columns").arg(drawn).arg(columns)),
+                 qPrintable(message));
+    else
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+
+    // The same panels, laid out at that size.
+    PlotWindow plot(QStringLiteral("wide"));
+    plot.setPanelLimit(drawn);
+    plot.addText(text);
+    plot.picture(QStringLiteral("wide"), size);
+    const QList<QCPAxisRect*> panels = panelsOf(plot);
+    QCOMPARE(panels.size(), drawn);
+    for (QCPAxisRect* panel : panels) {
+        QCOMPARE(panel->left(), panels.first()->left());
+        QCOMPARE(panel->right(), panels.first()->right());
+        QVERIFY2(panel->height() >= 30, qPrintable(QString::number(panel->height())));
+        QVERIFY(qAbs(panel->height() - panels.first()->height()) <= 2); // equally high, the bottom one too
+        QVERIFY(yOf(panel)->label().startsWith(QLatin1String("Estens")));
+    }
 }
 
 void TestPlot::nothingToDraw() {

@@ -53,6 +53,8 @@ constexpr double kPadX = 0.01;
 constexpr int kTimeTickWidth = 110;
 constexpr int kValueTicks = 4;
 constexpr int kValueTickHeight = 30;
+// Between a panel's readings and the next panel's, above and below.
+constexpr int kPanelGap = 8;
 // A panel is never squeezed below this height; more panels than fit scroll.
 constexpr int kPanelHeight = 80;
 // The check is worked out again when the readings have grown by this share since it last was.
@@ -165,7 +167,10 @@ private:
 // tooltip.
 class PanelRect final : public QCPAxisRect {
 public:
-    explicit PanelRect(QCustomPlot* plot) : QCPAxisRect(plot) {}
+    explicit PanelRect(QCustomPlot* plot) : QCPAxisRect(plot) {
+        // Room for half a value label above and below, not the library's wider default.
+        setMinimumMargins(QMargins(0, kPanelGap, 0, kPanelGap));
+    }
     void setTitle(const QString& title) { m_title = title; }
     const QString& title() const { return m_title; }
     void update(UpdatePhase phase) override {
@@ -213,9 +218,12 @@ private:
             int lines = 1;
             for (const QString& label : x->tickVectorLabels())
                 lines = std::max(lines, static_cast<int>(label.count(QLatin1Char('\n'))) + 1);
-            const double extra = QFontMetrics(x->tickLabelFont()).height() * lines +
-                                 (x->label().isEmpty() ? 0 : QFontMetrics(x->labelFont()).height()) +
-                                 x->tickLengthOut() + x->labelPadding() + x->tickLabelPadding();
+            // As the last layout measured it, or as the fonts say before there was one.
+            double extra = margins().bottom() - margins().top();
+            if (extra <= 0)
+                extra = QFontMetrics(x->tickLabelFont()).height() * lines +
+                        (x->label().isEmpty() ? 0 : QFontMetrics(x->labelFont()).height()) + x->tickLengthOut() +
+                        x->labelPadding() + x->tickLabelPadding();
             const double height = parentPlot()->viewport().height();
             if (height > 2 * extra)
                 stretch = 1 + extra * panels / (height - extra);
@@ -232,6 +240,13 @@ class PlotArea final : public QCustomPlot {
 public:
     PlotArea(QWidget* parent, std::function<void()> onRightClick)
         : QCustomPlot(parent), m_onRightClick(std::move(onRightClick)) {}
+    // Lays the panels out for a picture of `size` before it is drawn, twice: the second time with the margins
+    // the first one measured.
+    void layOutFor(const QSize& size) {
+        setViewport(QRect(QPoint(0, 0), size));
+        updateLayout();
+        updateLayout();
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -981,6 +996,7 @@ QByteArray PlotWindow::pictureBytes(PictureFormats::Kind kind, const QSize& size
         m_plot->plotLayout()->insertRow(0);
         m_plot->plotLayout()->addElement(0, 0, heading);
     }
+    static_cast<PlotArea*>(m_plot)->layOutFor(size);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -1025,8 +1041,9 @@ QByteArray PlotWindow::pictureBytes(PictureFormats::Kind kind, const QSize& size
     if (heading) {
         m_plot->plotLayout()->remove(heading);
         m_plot->plotLayout()->simplify();
-        replot();
     }
+    m_plot->setViewport(m_plot->rect());
+    replot();
     return drawn ? bytes : QByteArray();
 }
 
