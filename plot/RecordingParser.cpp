@@ -258,6 +258,17 @@ struct Number {
     bool read() const { return is != Is::No; }
 };
 
+// Up to 15 digits are a whole number that a double holds exactly, and so is ten to the power of the
+// fraction's digits: one division gives the nearest double, as from_chars would, in a fraction of the time.
+constexpr int kExactDigits = 15;
+constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Whether the one mark in a number may group its thousands instead: "1.500", "12,345", "-999.000".
+bool mayGroup(const char* begin, const char* mark, const char* mantissaEnd) {
+    const auto before = mark - begin, after = mantissaEnd - mark - 1;
+    return after == 3 && before >= 1 && before <= 3 && *begin != '0';
+}
+
 bool thousandsMark(char mark, RecordingLayout::Decimal decimal) {
     return (mark == '.' && decimal == RecordingLayout::Decimal::Comma) ||
            (mark == ',' && decimal == RecordingLayout::Decimal::Point);
@@ -298,6 +309,33 @@ Number numberOf(const Field& field, RecordingLayout::Decimal decimal) {
         ++begin;
     if (begin == end)
         return out;
+    {
+        // The usual reading, "12.3456": digits and a decimal point, read in one pass.
+        std::uint64_t whole = 0;
+        int count = 0;
+        const char* point = nullptr;
+        const char* c = begin;
+        for (; c != end; ++c) {
+            const auto digit = static_cast<unsigned>(*c - '0');
+            if (digit < 10) {
+                whole = whole * 10 + digit;
+                ++count;
+            } else if (*c == '.' && !point) {
+                point = c;
+            } else {
+                break;
+            }
+        }
+        const bool group = point && mayGroup(begin, point, end);
+        if (c == end && count > 0 && count <= kExactDigits && !(group && decimal == RecordingLayout::Decimal::Comma)) {
+            const double value = static_cast<double>(whole) / kTens[point ? end - point - 1 : 0];
+            out.value = negative ? -value : value;
+            out.is = Number::Is::Finite;
+            out.fraction = point != nullptr;
+            out.decimal = point && !group ? '.' : 0;
+            return out;
+        }
+    }
     if (!isDigit(*begin) && *begin != '.' && *begin != ',') {
         char word[10] = {};
         const auto length = end - begin;
@@ -339,8 +377,7 @@ Number numberOf(const Field& field, RecordingLayout::Decimal decimal) {
     char grouping = 0;
     if (points + commas == 1) {
         mark = lastPoint ? lastPoint : lastComma;
-        const auto before = mark - begin, after = mantissaEnd - mark - 1;
-        const bool couldGroup = !exponent && after == 3 && before >= 1 && before <= 3 && *begin != '0';
+        const bool couldGroup = !exponent && mayGroup(begin, mark, mantissaEnd);
         if (couldGroup && thousandsMark(*mark, decimal)) {
             grouping = *mark;
             mark = nullptr;
@@ -367,9 +404,7 @@ Number numberOf(const Field& field, RecordingLayout::Decimal decimal) {
     double value = 0;
     std::from_chars_result result{};
     if (!exponent) {
-        // Up to 15 digits are a whole number that a double holds exactly, and so is ten to the power of the
-        // fraction's digits: one division gives the nearest double, as from_chars would, in a fraction of the
-        // time.
+        // Marks other than a decimal point: without them, the same division as above.
         std::uint64_t whole = 0;
         int count = 0, fraction = 0;
         for (const char* c = begin; c != end; ++c) {
@@ -379,9 +414,7 @@ Number numberOf(const Field& field, RecordingLayout::Decimal decimal) {
                 fraction += mark && c > mark;
             }
         }
-        if (count > 0 && count <= 15) {
-            static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        if (count > 0 && count <= kExactDigits) {
             value = static_cast<double>(whole) / kTens[fraction];
             out.value = negative ? -value : value;
             out.is = Number::Is::Finite;
