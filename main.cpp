@@ -1,9 +1,10 @@
 #include "connection/SettingsFile.h"
 #include "download/NativeName.h"
 #include "i18n/Language.h"
+#include "seams/ParentConsole.h"
 #include "seams/StopSignals.h"
 #include "seriallink/PortMap.h"
-#include "seriallink/QtCommControl.h"
+#include "seriallink/SystemComm.h"
 #include "shell/CommandLine.h"
 #include "shell/Headless.h"
 #include "shell/window/MainWindow.h"
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -81,6 +83,7 @@ int plotFile(int& argc, char** argv, const QString& file, bool choose, const QSt
 } // namespace
 
 int main(int argc, char** argv) {
+    gf::useParentConsole();
     // File names are used as given, byte for byte, even those that are not valid in the user's encoding.
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -114,7 +117,8 @@ int main(int argc, char** argv) {
             usage);
     }
     if (parser.isSet(help))
-        return endWith(argc, argv, stdout, gf::CommandLine::help, 0);
+        return endWith(
+            argc, argv, stdout, [] { return gf::CommandLine::help(gf::CommandLine::thisSystem()); }, 0);
     if (parser.isSet(version)) {
         std::printf("gaugefetch %s\n", GAUGEFETCH_VERSION);
         return 0;
@@ -176,9 +180,9 @@ int main(int argc, char** argv) {
         // Ctrl+C, SIGTERM, a hang-up or a closed output ends the download the way a lost line does: what
         // arrived is kept and reported, the port released.
         gf::StopSignals stop([&pump] { pump.quit(); });
-        gf::QtCommControl serial(map);
+        const std::unique_ptr<gf::CommControl> serial = gf::makeSystemCommControl(map);
         return static_cast<int>(gf::runHeadless(
-            job, {clock, pump, serial, [] { return QDate::currentDate(); }, [&stop] { return stop.caught(); }},
+            job, {clock, pump, *serial, [] { return QDate::currentDate(); }, [&stop] { return stop.caught(); }},
             stderr));
     }
 
@@ -210,7 +214,7 @@ int main(int argc, char** argv) {
 
     gf::CaretRest caretRest;
     gf::Splash splash;
-    gf::MainWindow mainWindow(services, std::make_unique<gf::QtCommControl>(map));
+    gf::MainWindow mainWindow(services, gf::makeSystemCommControl(map));
     const QScreen* screen = QGuiApplication::primaryScreen();
     // Stopped from outside (a shutdown, Ctrl+C in its terminal, the session gone): closed as the user closes it,
     // so the port and its lock are released.

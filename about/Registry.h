@@ -10,9 +10,16 @@ namespace gf {
 class Registry {
 public:
     static constexpr quint32 kLocalMachine = 0x80000002;
-    static constexpr quint32 kOpenAccess = 0x2003F;
+    // Reading is all the About box does; a user who may only read that part of the registry can.
+    static constexpr quint32 kReadAccess = 0x20019;
     static constexpr quint32 kTypeString = 1;
     static constexpr quint32 kTypeDword = 4;
+
+    // The handle a predefined root key stands for: its 32-bit number, sign-extended as the platform's headers
+    // widen it (HKEY_LOCAL_MACHINE is 0xFFFFFFFF80000002 to a 64-bit program).
+    static constexpr quintptr rootHandle(quint32 root) {
+        return static_cast<quintptr>(static_cast<qintptr>(static_cast<qint32>(root)));
+    }
 
     virtual ~Registry() = default;
     virtual long openKey(quint32 root, const QString& path, quint32 access, quintptr* handle) = 0;
@@ -32,16 +39,7 @@ public:
     void closeKey(quintptr) override {}
 };
 
-#ifdef Q_OS_WIN
-class WindowsRegistry final : public Registry {
-public:
-    long openKey(quint32 root, const QString& path, quint32 access, quintptr* handle) override;
-    long queryValue(quintptr handle, const QString& name, quint32* type, QByteArray& buffer, quint32* size) override;
-    void closeKey(quintptr handle) override;
-};
-#endif
-
-// The registry of this platform.
+// The registry of this platform (one file per platform): Windows's own, or NoRegistry.
 Registry& systemRegistry();
 
 // Starting another program, and finding out whether a file is there.

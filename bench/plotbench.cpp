@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -37,6 +38,7 @@ Result run(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     Result r;
     const auto start = std::chrono::steady_clock::now();
@@ -65,10 +67,10 @@ void writeWide(const std::string& path, long lines, int columns) {
         std::fprintf(f, ";Estensimetro %d [mm]", c);
     std::fprintf(f, "\r\n");
     for (long i = 0; i < lines; ++i) {
-        const long minutes = i * 10;
-        const long day = minutes / 1440;
-        std::fprintf(f, "%02ld.%02ld.%04ld;%02ld:%02ld", day % 28 + 1, (day / 28) % 12 + 1, 2000 + day / 336,
-                     minutes % 1440 / 60, minutes % 60);
+        const time_t at = 946684800 + static_cast<time_t>(i) * 600; // from 1 January 2000, every 10 minutes
+        tm t{};
+        gmtime_r(&at, &t);
+        std::fprintf(f, "%02d.%02d.%04d;%02d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
         for (int c = 1; c <= columns; ++c)
             std::fprintf(f, ";%d,%03ld", 10 + c, (i * 7 + c * 13) % 1000);
         std::fprintf(f, "\r\n");

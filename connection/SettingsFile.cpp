@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <limits>
 
@@ -290,7 +289,7 @@ QString settingsFolderFor(const QString& programFolder) {
     QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".gaugefetch-XXXXXX")));
     if (probe.open())
         return programFolder;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString config = userSettingsFolder();
     QDir().mkpath(config);
     return config;
 }

@@ -56,5 +56,8 @@ QString olderSettingsFolderFor(const QString& programFolder, const QString& sett
 // The folder of the last-port file: the program's own when it may be written there, else the user's
 // configuration folder (an installed program in a system folder).
 QString settingsFolderFor(const QString& programFolder);
+// The user's configuration folder of the program: ~/.config/GaugeFetch on Linux, %APPDATA%\GaugeFetch on
+// Windows (one file per platform).
+QString userSettingsFolder();
 
 } // namespace gf

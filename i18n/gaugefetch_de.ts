@@ -206,35 +206,6 @@ wieder an.
 </translation>
     </message>
     <message>
-        <source>With --download the same connection and download run without any window (no display needed):
-recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
-rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
-ended:
-  0  complete                          4  no datalogger found
-  2  wrong command line                5  the file cannot be written
-  3  not a valid recording number      6  interrupted: the connection was lost
-                                       7  interrupted: the datalogger went silent
-                                       8  --plot: the file holds nothing to draw
-                                       9  the recording is empty, or not on the datalogger
-  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is
-            asked, what arrived is kept and reported; a second signal ends the program at once
-</source>
-        <translation>Mit --download laufen dieselbe Verbindung und derselbe Abruf ohne Fenster (kein Bildschirm nötig):
-Aufzeichnung N kommt in FILE, Fortschritt und Ergebnis gehen auf die Standardfehlerausgabe (auf einem
-Terminal überschreibt der Fortschritt eine Zeile; in eine Pipe oder Datei kommt er als eine Zeile pro
-Sekunde), und der Exit-Code sagt, wie es endete:
-  0  vollständig                         4  kein Datenlogger gefunden
-  2  falsche Befehlszeile                5  die Datei kann nicht geschrieben werden
-  3  keine gültige Aufzeichnungsnummer   6  abgebrochen: Verbindung verloren
-                                         7  abgebrochen: Der Datenlogger sendet nicht mehr
-                                         8  --plot: Die Datei enthält nichts Darstellbares
-                                         9  die Aufzeichnung ist leer oder nicht im Datenlogger
-  129, 130, 141, 143  angehalten mit SIGHUP, Strg+C (SIGINT), SIGPIPE oder SIGTERM: Es wird nichts
-            mehr angefordert, was angekommen ist, bleibt erhalten und wird gemeldet; ein zweites
-            Signal beendet das Programm sofort
-</translation>
-    </message>
-    <message>
         <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
 separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
 the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
@@ -261,6 +232,70 @@ Aufzeichnung wieder herunterlädt, und die Tabelle nennt die nicht heruntergelad
     <message>
         <source>gaugefetch: %1 &quot;%2&quot; holds an empty device name: give the devices separated by single commas (see --help)</source>
         <translation>gaugefetch: %1 &quot;%2&quot; enthält einen leeren Gerätenamen: Geben Sie die Geräte durch einzelne Kommas getrennt an (siehe --help)</translation>
+    </message>
+    <message>
+        <source>With --download the same connection and download run without any window (no display needed):
+recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
+rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
+ended:
+  0  complete                          4  no datalogger found
+  2  wrong command line                5  the file cannot be written
+  3  not a valid recording number      6  interrupted: the connection was lost
+                                       7  interrupted: the datalogger went silent
+                                       8  --plot: the file holds nothing to draw
+                                       9  the recording is empty, or not on the datalogger
+</source>
+        <translation>Mit --download laufen dieselbe Verbindung und derselbe Abruf ohne Fenster (kein Bildschirm nötig):
+Aufzeichnung N kommt in FILE, Fortschritt und Ergebnis gehen auf die Standardfehlerausgabe (auf einem
+Terminal überschreibt der Fortschritt eine Zeile; in eine Pipe oder Datei kommt er als eine Zeile pro
+Sekunde), und der Exit-Code sagt, wie es endete:
+  0  vollständig                         4  kein Datenlogger gefunden
+  2  falsche Befehlszeile                5  die Datei kann nicht geschrieben werden
+  3  keine gültige Aufzeichnungsnummer   6  abgebrochen: Verbindung verloren
+                                         7  abgebrochen: Der Datenlogger sendet nicht mehr
+                                         8  --plot: Die Datei enthält nichts Darstellbares
+                                         9  die Aufzeichnung ist leer oder nicht im Datenlogger
+</translation>
+    </message>
+    <message>
+        <source>  130  stopped by Ctrl+C, Ctrl+Break or closing the console window: nothing more is asked,
+       what arrived is kept and reported; a second Ctrl+C ends the program at once
+</source>
+        <translation>  130  angehalten mit Strg+C, Strg+Pause oder durch Schließen des Konsolenfensters: Es wird nichts
+       mehr angefordert, was angekommen ist, bleibt erhalten und wird gemeldet; ein zweites Strg+C
+       beendet das Programm sofort
+</translation>
+    </message>
+    <message>
+        <source>  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is
+            asked, what arrived is kept and reported; a second signal ends the program at once
+</source>
+        <translation>  129, 130, 141, 143  angehalten mit SIGHUP, Strg+C (SIGINT), SIGPIPE oder SIGTERM: Es wird nichts
+            mehr angefordert, was angekommen ist, bleibt erhalten und wird gemeldet; ein zweites
+            Signal beendet das Programm sofort
+</translation>
+    </message>
+    <message>
+        <source>Port numbers:
+  Port n is COMn, as the Device Manager shows it under &quot;Ports (COM &amp; LPT)&quot;.
+</source>
+        <translation>Portnummern:
+  Port n ist COMn, wie der Geräte-Manager ihn unter &quot;Anschlüsse (COM &amp; LPT)&quot; zeigt.
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir C:\data\site4 --ports COM3
+  gaugefetch --list-ports --ports COM3,COM12
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</source>
+        <translation>Beispiele:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir C:\data\site4 --ports COM3
+  gaugefetch --list-ports --ports COM3,COM12
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</translation>
     </message>
 </context>
 <context>

@@ -205,35 +205,6 @@ rientrare.
 </translation>
     </message>
     <message>
-        <source>With --download the same connection and download run without any window (no display needed):
-recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
-rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
-ended:
-  0  complete                          4  no datalogger found
-  2  wrong command line                5  the file cannot be written
-  3  not a valid recording number      6  interrupted: the connection was lost
-                                       7  interrupted: the datalogger went silent
-                                       8  --plot: the file holds nothing to draw
-                                       9  the recording is empty, or not on the datalogger
-  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is
-            asked, what arrived is kept and reported; a second signal ends the program at once
-</source>
-        <translation>Con --download la stessa connessione e lo stesso scarico avvengono senza alcuna finestra (non serve uno
-schermo): la registrazione N va in FILE, l&apos;avanzamento e l&apos;esito vanno sullo standard error (su un
-terminale l&apos;avanzamento riscrive una sola riga; in una pipe o in un file arriva come una riga al
-secondo), e il codice di uscita dice come è finita:
-  0  completo                            4  nessun datalogger trovato
-  2  riga di comando errata              5  impossibile scrivere il file
-  3  numero di registrazione non valido  6  interrotto: connessione persa
-                                         7  interrotto: il datalogger ha smesso di rispondere
-                                         8  --plot: il file non contiene nulla da tracciare
-                                         9  la registrazione è vuota o non è presente nel datalogger
-  129, 130, 141, 143  arrestato con SIGHUP, Ctrl+C (SIGINT), SIGPIPE o SIGTERM: non si chiede altro,
-            ciò che è arrivato viene conservato e segnalato; un secondo segnale termina subito il
-            programma
-</translation>
-    </message>
-    <message>
         <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
 separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
 the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
@@ -260,6 +231,69 @@ registrazioni non scaricate.
     <message>
         <source>gaugefetch: %1 &quot;%2&quot; holds an empty device name: give the devices separated by single commas (see --help)</source>
         <translation>gaugefetch: %1 &quot;%2&quot; contiene un nome di dispositivo vuoto: indicare i dispositivi separati da una sola virgola (vedere --help)</translation>
+    </message>
+    <message>
+        <source>With --download the same connection and download run without any window (no display needed):
+recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
+rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
+ended:
+  0  complete                          4  no datalogger found
+  2  wrong command line                5  the file cannot be written
+  3  not a valid recording number      6  interrupted: the connection was lost
+                                       7  interrupted: the datalogger went silent
+                                       8  --plot: the file holds nothing to draw
+                                       9  the recording is empty, or not on the datalogger
+</source>
+        <translation>Con --download la stessa connessione e lo stesso scarico avvengono senza alcuna finestra (non serve uno
+schermo): la registrazione N va in FILE, l&apos;avanzamento e l&apos;esito vanno sullo standard error (su un
+terminale l&apos;avanzamento riscrive una sola riga; in una pipe o in un file arriva come una riga al
+secondo), e il codice di uscita dice come è finita:
+  0  completo                            4  nessun datalogger trovato
+  2  riga di comando errata              5  impossibile scrivere il file
+  3  numero di registrazione non valido  6  interrotto: connessione persa
+                                         7  interrotto: il datalogger ha smesso di rispondere
+                                         8  --plot: il file non contiene nulla da tracciare
+                                         9  la registrazione è vuota o non è presente nel datalogger
+</translation>
+    </message>
+    <message>
+        <source>  130  stopped by Ctrl+C, Ctrl+Break or closing the console window: nothing more is asked,
+       what arrived is kept and reported; a second Ctrl+C ends the program at once
+</source>
+        <translation>  130  arrestato con Ctrl+C, Ctrl+Interr o chiudendo la finestra della console: non si chiede altro,
+       ciò che è arrivato viene conservato e segnalato; un secondo Ctrl+C termina subito il programma
+</translation>
+    </message>
+    <message>
+        <source>  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is
+            asked, what arrived is kept and reported; a second signal ends the program at once
+</source>
+        <translation>  129, 130, 141, 143  arrestato con SIGHUP, Ctrl+C (SIGINT), SIGPIPE o SIGTERM: non si chiede altro,
+            ciò che è arrivato viene conservato e segnalato; un secondo segnale termina subito il
+            programma
+</translation>
+    </message>
+    <message>
+        <source>Port numbers:
+  Port n is COMn, as the Device Manager shows it under &quot;Ports (COM &amp; LPT)&quot;.
+</source>
+        <translation>Numeri di porta:
+  La porta n è COMn, come la mostra Gestione dispositivi sotto &quot;Porte (COM e LPT)&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir C:\data\site4 --ports COM3
+  gaugefetch --list-ports --ports COM3,COM12
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</source>
+        <translation>Esempi:
+  gaugefetch --download 7 --output recording7.txt
+  gaugefetch --download 1-12,15 --output-dir C:\data\site4 --ports COM3
+  gaugefetch --list-ports --ports COM3,COM12
+  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</translation>
     </message>
 </context>
 <context>

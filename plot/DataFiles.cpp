@@ -26,7 +26,8 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(gf::PlotFile)
 };
 
-QString systemReason(int error) {
+// Only the Unix file operations below have a system error number to word.
+[[maybe_unused]] QString systemReason(int error) {
     return qt_error_string(error);
 }
 

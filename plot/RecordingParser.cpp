@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
 
@@ -71,10 +72,8 @@ char separatorChar(Separator s) {
 // `cap`). Fields may be quoted, and then hold separators; blanks around a field are not part of it. On
 // blanks, runs of them are one separator; otherwise an empty field between two separators counts, but a
 // separator ending the line does not start another.
-int split(const char* b, const char* e, Separator sep, Field* out, int cap) {
-    const bool blanks = sep == Separator::Blanks;
-    const char s = separatorChar(sep);
-    const auto separates = [&](char c) { return blanks ? (c == ' ' || c == '\t') : c == s; };
+template <bool blanks> int splitOn(const char* b, const char* e, char s, Field* out, int cap) {
+    const auto separates = [s](char c) { return blanks ? (c == ' ' || c == '\t') : c == s; };
     int n = 0;
     const char* p = b;
     while (n < cap) {
@@ -120,6 +119,12 @@ int split(const char* b, const char* e, Separator sep, Field* out, int cap) {
         }
     }
     return n;
+}
+
+int split(const char* b, const char* e, Separator sep, Field* out, int cap) {
+    // Apart, so the test for a separator is not made again for each character.
+    return sep == Separator::Blanks ? splitOn<true>(b, e, ' ', out, cap)
+                                    : splitOn<false>(b, e, separatorChar(sep), out, cap);
 }
 
 // Reads 1 to `most` digits at p.
@@ -361,6 +366,28 @@ Number numberOf(const Field& field, RecordingLayout::Decimal decimal) {
     out.fraction = mark != nullptr;
     double value = 0;
     std::from_chars_result result{};
+    if (!exponent) {
+        // Up to 15 digits are a whole number that a double holds exactly, and so is ten to the power of the
+        // fraction's digits: one division gives the nearest double, as from_chars would, in a fraction of the
+        // time.
+        std::uint64_t whole = 0;
+        int count = 0, fraction = 0;
+        for (const char* c = begin; c != end; ++c) {
+            if (isDigit(*c)) {
+                whole = whole * 10 + static_cast<std::uint64_t>(*c - '0');
+                ++count;
+                fraction += mark && c > mark;
+            }
+        }
+        if (count > 0 && count <= 15) {
+            static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            value = static_cast<double>(whole) / kTens[fraction];
+            out.value = negative ? -value : value;
+            out.is = Number::Is::Finite;
+            return out;
+        }
+    }
     if (grouping == 0 && (!mark || *mark == '.')) {
         result = std::from_chars(begin, end, value);
     } else {
@@ -389,16 +416,30 @@ Number numberOf(const Field& field, RecordingLayout::Decimal decimal) {
 }
 
 // The date and time at the start of a line's fields, in milliseconds since the epoch, as `layout` has
-// them.
-Read timestampOf(const Field* f, const RecordingLayout& layout, double* stamp) {
-    DateForm want;
-    want.order = layout.dateOrder;
-    want.separator = layout.dateSeparator;
+// them. A date written as the one in `memo` is that day, as dateAt() would find.
+Read timestampOf(const Field* f, const RecordingLayout& layout, double* stamp, DateMemo* memo = nullptr) {
     const char* p = f[0].begin;
     qint64 day = 0, time = 0;
-    const Read date = dateAt(p, f[0].end, nullptr, &want, &day);
-    if (date == Read::No)
-        return Read::No;
+    Read date = Read::Yes;
+    if (memo && memo->size > 0 && f[0].size() >= memo->size &&
+        std::memcmp(p, memo->text, static_cast<size_t>(memo->size)) == 0 &&
+        (f[0].size() == memo->size || !isDigit(p[memo->size]))) {
+        day = memo->days;
+        p += memo->size;
+    } else {
+        DateForm want;
+        want.order = layout.dateOrder;
+        want.separator = layout.dateSeparator;
+        date = dateAt(p, f[0].end, nullptr, &want, &day);
+        if (date == Read::No)
+            return Read::No;
+        const auto size = p - f[0].begin;
+        if (memo && date == Read::Yes && size <= static_cast<std::ptrdiff_t>(sizeof memo->text)) {
+            std::memcpy(memo->text, f[0].begin, static_cast<size_t>(size));
+            memo->size = static_cast<int>(size);
+            memo->days = day;
+        }
+    }
     Read clock = Read::Yes;
     if (layout.timeFields == 1 && layout.withTime) {
         if (p == f[0].end || (*p != 'T' && *p != ' '))
@@ -569,8 +610,11 @@ qint64 RecordingParser::points() const {
 }
 
 void RecordingParser::addText(const QByteArray& text) {
-    const char* p = text.constData();
+    const char* start = text.constData();
+    const char* p = start;
     const char* end = p + text.size();
+    const qint64 linesBefore = m_lines;
+    bool reserved = m_final;
     while (p < end) {
         const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
         const char* lineEnd = nl ? nl : end;
@@ -579,6 +623,16 @@ void RecordingParser::addText(const QByteArray& text) {
             --stop;
         addLine(p, stop);
         p = lineEnd + 1;
+        if (!reserved && m_final && p < end) {
+            // The rest of the text is likely to read as its first lines did: room for it at once, rather
+            // than growing (and copying) each series step by step.
+            reserved = true;
+            const double lines = static_cast<double>(m_lines - linesBefore);
+            const double rest = static_cast<double>(end - p) * lines / static_cast<double>(p - start);
+            const double grow = 1.0 + rest / static_cast<double>(m_lines);
+            for (Series& s : m_series)
+                s.points.reserve(static_cast<size_t>(static_cast<double>(s.points.size()) * grow * 1.01) + 16);
+        }
     }
 }
 
@@ -605,6 +659,7 @@ void RecordingParser::resetCounts() {
     m_nonFiniteOf.clear();
     m_notReadOf.clear();
     m_impossible = m_firstImpossible = 0;
+    m_date = DateMemo();
 }
 
 qint64 RecordingParser::nonFiniteIn(int column) const {
@@ -810,7 +865,7 @@ void RecordingParser::take(const char* begin, const char* end, qint64 number) {
     }
     double x = static_cast<double>(number);
     if (l.timeFields > 0) {
-        const Read stamp = timestampOf(f, l, &x);
+        const Read stamp = timestampOf(f, l, &x, &m_date);
         if (stamp != Read::Yes) {
             if (stamp == Read::Impossible && m_impossible++ == 0)
                 m_firstImpossible = number;

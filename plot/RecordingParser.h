@@ -66,6 +66,13 @@ struct NotDrawn {
     double value = 0;
 };
 
+// The last date read and its day: a logger writes one day's date on many lines in a row.
+struct DateMemo {
+    char text[12] = {};
+    int size = 0; // 0: none yet
+    qint64 days = 0;
+};
+
 // Turns the lines of a recording into series, a line at a time, so a plot can grow while the recording
 // arrives.
 //
@@ -155,6 +162,7 @@ private:
     std::vector<NotRead> m_notReadOf;  // by field
     qint64 m_impossible = 0;
     qint64 m_firstImpossible = 0;
+    DateMemo m_date; // of the layout in force
 };
 
 } // namespace gf

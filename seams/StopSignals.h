@@ -3,18 +3,17 @@
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
-
 namespace gf {
 
-// Turns SIGINT, SIGTERM, SIGHUP and SIGPIPE into a request to stop that the event loop delivers, so that a run
-// in progress ends soundly (stops sending, keeps what arrived, releases the port, reports) instead of dying in
-// the middle of a file. A second signal ends the program at once, the way it would have ended uncaught, except
-// a second SIGPIPE, which every write to a closed pipe raises. A signal that was ignored stays ignored. One at
-// a time per program; without POSIX signals (Windows) it catches nothing.
+// Turns a request to stop from outside into one that the event loop delivers, so that a run in progress ends
+// soundly (stops sending, keeps what arrived, releases the port, reports) instead of dying in the middle of a
+// file: SIGINT, SIGTERM, SIGHUP and SIGPIPE on Unix; Ctrl+C, Ctrl+Break and closing the console window on
+// Windows, which count as SIGINT. A second request ends the program at once, the way it would have ended
+// uncaught, except a second SIGPIPE, which every write to a closed pipe raises. A signal that was ignored stays
+// ignored. One at a time per program.
 class StopSignals {
 public:
-    // `onStop` runs on the event loop, once, at the first signal.
+    // `onStop` runs on the event loop, once, at the first request.
     explicit StopSignals(std::function<void()> onStop);
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
@@ -25,11 +24,15 @@ public:
     int caught();
 
 private:
+    // This platform's way of catching them (one file per platform).
+    struct Catcher;
+
     void take();
+    // Records the first request and runs `onStop` for it.
+    void stopFor(int number);
 
     std::function<void()> m_onStop;
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    int m_readEnd = -1;
+    std::unique_ptr<Catcher> m_catcher;
     int m_caught = 0;
 };
 

@@ -4,18 +4,20 @@
 #include "seriallink/CommError.h"
 
 #include <QByteArray>
-#include <QSerialPort>
 #include <QString>
 #include <algorithm>
 
 namespace gf {
 
+enum class Parity { None, Even, Odd, Mark, Space };
+enum class StopBits { One, OneAndHalf, Two };
+
 // How the line carries characters. A new control starts at these values.
 struct LineSettings {
     qint32 baud = 9600;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+    Parity parity = Parity::None;
+    int dataBits = 8;
+    StopBits stopBits = StopBits::One;
 };
 
 // The serial-communications control of the main window: the program writes and reads these properties and

@@ -16,7 +16,7 @@ namespace gf::dialogue {
 // The logger's serial dialogue. Plain ASCII at 9600 baud, no parity, 8 data bits, 1 stop bit, DTR on. A
 // command is one letter sent at once; its data characters follow one by one, each given time to be taken;
 // the logger ends every answer with the prompt.
-inline constexpr LineSettings kLineSettings{9600, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop};
+inline constexpr LineSettings kLineSettings{9600, Parity::None, 8, StopBits::One};
 inline constexpr char kPrompt = '>';
 
 // A carriage return wakes the logger; its banner holds the marker.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 #include <algorithm>
 
 namespace gf {
@@ -78,22 +77,12 @@ PortMap PortMap::deviceFolder(const QString& folder, bool askSystem) {
     return map;
 }
 
-PortMap PortMap::system() {
-#ifdef Q_OS_WIN
-    return windowsStyle();
-#else
-    return deviceFolder(QStringLiteral("/dev"), true);
-#endif
-}
-
 void PortMap::refresh() {
     if (m_comStyle || m_folder.isEmpty())
         return;
     QStringList devices;
-    if (m_askSystem) {
-        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-            devices << info.systemLocation();
-    }
+    if (m_askSystem)
+        devices << systemDevices();
     // The system's list can hide adapters the user may not open; they still get a number so that the user
     // is told why they cannot be used.
     const QDir dir(m_folder);
@@ -148,16 +137,6 @@ QString PortMap::beyondScanWarning() const {
         .arg(kHighestScannedPort)
         .arg(beyond.size())
         .arg(beyond.join(QStringLiteral(", ")));
-}
-
-bool PortMap::deviceMissing(const QString& device) {
-#ifdef Q_OS_WIN
-    // COM ports are no files to look for; opening one says whether it is there.
-    Q_UNUSED(device)
-    return false;
-#else
-    return !device.isEmpty() && !QFileInfo::exists(device);
-#endif
 }
 
 QStringList PortMap::missingDevices() const {

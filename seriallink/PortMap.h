@@ -52,6 +52,9 @@ public:
     static bool deviceMissing(const QString& device);
 
 private:
+    // The serial devices the system itself lists (this platform's own file).
+    static QStringList systemDevices();
+
     bool m_comStyle = false;
     QString m_folder; // empty for a fixed list
     bool m_askSystem = false;

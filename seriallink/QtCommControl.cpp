@@ -1,5 +1,7 @@
 #include "seriallink/QtCommControl.h"
 
+#include "seriallink/SystemComm.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,34 @@ namespace {
 constexpr qsizetype kLockFileReadAtMost = 256;
 // A lock file that names no process is taken for one still being written until it is this old.
 constexpr std::chrono::seconds kLockBeingWritten{2};
+
+QSerialPort::Parity qtParity(Parity parity) {
+    switch (parity) {
+    case Parity::None:
+        break;
+    case Parity::Even:
+        return QSerialPort::EvenParity;
+    case Parity::Odd:
+        return QSerialPort::OddParity;
+    case Parity::Mark:
+        return QSerialPort::MarkParity;
+    case Parity::Space:
+        return QSerialPort::SpaceParity;
+    }
+    return QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits qtStopBits(StopBits stopBits) {
+    switch (stopBits) {
+    case StopBits::One:
+        break;
+    case StopBits::OneAndHalf:
+        return QSerialPort::OneAndHalfStop;
+    case StopBits::Two:
+        return QSerialPort::TwoStop;
+    }
+    return QSerialPort::OneStop;
+}
 } // namespace
 
 QStringList QtCommControl::defaultLockFolders() {
@@ -145,8 +175,9 @@ void QtCommControl::setDTREnable(bool enable) {
 }
 
 void QtCommControl::applySettings() {
-    const bool ok = m_port.setBaudRate(m_settings.baud) && m_port.setParity(m_settings.parity) &&
-                    m_port.setDataBits(m_settings.dataBits) && m_port.setStopBits(m_settings.stopBits);
+    const bool ok = m_port.setBaudRate(m_settings.baud) && m_port.setParity(qtParity(m_settings.parity)) &&
+                    m_port.setDataBits(static_cast<QSerialPort::DataBits>(m_settings.dataBits)) &&
+                    m_port.setStopBits(qtStopBits(m_settings.stopBits));
     if (!ok) {
         const QString why = m_port.errorString();
         m_port.close();
@@ -363,6 +394,10 @@ void QtCommControl::holdBackgroundReads(bool hold) {
         notifier->setEnabled(false);
         return;
     }
+}
+
+std::unique_ptr<CommControl> makeSystemCommControl(PortMap map) {
+    return std::make_unique<QtCommControl>(std::move(map));
 }
 
 } // namespace gf

@@ -1,13 +1,19 @@
 #include "shell/CommandLine.h"
 
+#include <QOperatingSystemVersion>
 #include <QStringList>
 
 namespace gf {
 
-QString CommandLine::help() {
+CommandLine::System CommandLine::thisSystem() {
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows ? System::Windows : System::Unix;
+}
+
+QString CommandLine::help(System system) {
+    const bool windows = system == System::Windows;
     // In pieces, so that a translator works on a paragraph at a time; the options keep their names in
     // every language.
-    const QStringList pieces{
+    QStringList pieces{
         tr("usage: gaugefetch [--ports DEV1,DEV2,...]\n"
            "       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]\n"
            "       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]\n"
@@ -26,9 +32,14 @@ QString CommandLine::help() {
            "  3  not a valid recording number      6  interrupted: the connection was lost\n"
            "                                       7  interrupted: the datalogger went silent\n"
            "                                       8  --plot: the file holds nothing to draw\n"
-           "                                       9  the recording is empty, or not on the datalogger\n"
-           "  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is\n"
-           "            asked, what arrived is kept and reported; a second signal ends the program at once\n"),
+           "                                       9  the recording is empty, or not on the datalogger\n") +
+            (windows ? tr("  130  stopped by Ctrl+C, Ctrl+Break or closing the console window: nothing more is "
+                          "asked,\n"
+                          "       what arrived is kept and reported; a second Ctrl+C ends the program at once\n")
+                     : tr("  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more "
+                          "is\n"
+                          "            asked, what arrived is kept and reported; a second signal ends the program at "
+                          "once\n")),
         tr("With --output-dir several recordings come over one connection: LIST holds numbers and ranges\n"
            "separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under\n"
            "the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its\n"
@@ -39,11 +50,17 @@ QString CommandLine::help() {
            "silent datalogger stops the batch there: what arrived is kept under a name that says so\n"
            "(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording\n"
            "again, and the table names the recordings not downloaded.\n"),
-        tr("Port numbers:\n"
-           "  On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this order:\n"
-           "  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...\n"
-           "  (only devices that exist), so a USB-serial adapter is port 1 without any configuration. The devices\n"
-           "  are numbered afresh at every scan: an adapter plugged in after the start is found.\n"),
+        windows
+            ? tr("Port numbers:\n"
+                 "  Port n is COMn, as the Device Manager shows it under \"Ports (COM & LPT)\".\n")
+            : tr("Port numbers:\n"
+                 "  On Windows port n is COMn. Elsewhere port n is the n-th serial device of this machine in this "
+                 "order:\n"
+                 "  /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, "
+                 "...\n"
+                 "  (only devices that exist), so a USB-serial adapter is port 1 without any configuration. The "
+                 "devices\n"
+                 "  are numbered afresh at every scan: an adapter plugged in after the start is found.\n"),
         tr("Options:\n"
            "  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not\n"
            "                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,\n"
@@ -71,14 +88,23 @@ QString CommandLine::help() {
            "                         --png prints the same check on standard error once the picture is written\n"
            "  -V, --version          print the program's version, and exit\n"
            "  -h, --help             this text\n"),
-        tr("Serial ports: to open them without being root, your user must belong to the group that owns the\n"
-           "devices, on Debian \"dialout\": sudo usermod -aG dialout $USER, then log out and log in again.\n"),
-        tr("Examples:\n"
-           "  gaugefetch --download 7 --output recording7.txt\n"
-           "  gaugefetch --download 1-12,15 --output-dir /data/site4 --ports /dev/ttyUSB0\n"
-           "  gaugefetch --list-ports --ports /dev/ttyUSB0,/dev/ttyACM0\n"
-           "  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900\n"),
     };
+    if (windows) {
+        pieces << tr("Examples:\n"
+                     "  gaugefetch --download 7 --output recording7.txt\n"
+                     "  gaugefetch --download 1-12,15 --output-dir C:\\data\\site4 --ports COM3\n"
+                     "  gaugefetch --list-ports --ports COM3,COM12\n"
+                     "  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900\n");
+    } else {
+        pieces << tr("Serial ports: to open them without being root, your user must belong to the group that owns "
+                     "the\n"
+                     "devices, on Debian \"dialout\": sudo usermod -aG dialout $USER, then log out and log in again.\n")
+               << tr("Examples:\n"
+                     "  gaugefetch --download 7 --output recording7.txt\n"
+                     "  gaugefetch --download 1-12,15 --output-dir /data/site4 --ports /dev/ttyUSB0\n"
+                     "  gaugefetch --list-ports --ports /dev/ttyUSB0,/dev/ttyACM0\n"
+                     "  gaugefetch --plot recording7.txt --png recording7.png --size 1600x900\n");
+    }
     return pieces.join(QLatin1Char('\n'));
 }
 

@@ -11,7 +11,11 @@ class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(gf::CommandLine)
 
 public:
-    static QString help();
+    // The systems whose help differs: how a run is stopped, how ports are named in the examples, whether the
+    // user needs to be let at the devices.
+    enum class System { Unix, Windows };
+    static System thisSystem();
+    static QString help(System system);
     // QCommandLineParser's own reason, which Qt's translations cover.
     static QString parseError(const QString& reason);
     // `isFile`: the argument names an existing file, as a file manager passes one.

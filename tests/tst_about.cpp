@@ -89,6 +89,8 @@ private slots:
     void getKeyValue();
     void startSysInfo_data();
     void startSysInfo();
+    void rootKeyHandles_data();
+    void rootKeyHandles();
 };
 
 void TestAbout::layoutAndLoad() {
@@ -167,8 +169,8 @@ void TestAbout::getKeyValue() {
     QString got = QStringLiteral("before");
     QCOMPARE(about.keyValue(Registry::kLocalMachine, kFirstKey, QStringLiteral("PATH"), got), result);
     QCOMPARE(got, value);
-    QCOMPARE(registry.accessAsked, QList<quint32>{0x2003F});
-    QCOMPARE(registry.closed, 1); // closed also when the open failed
+    QCOMPARE(registry.accessAsked, QList<quint32>{0x20019}); // read access: no write rights needed
+    QCOMPARE(registry.closed, 1);                            // closed also when the open failed
 }
 
 void TestAbout::startSysInfo_data() {
@@ -216,6 +218,24 @@ void TestAbout::startSysInfo() {
         QVERIFY(prompts.messages.isEmpty());
     }
     QCOMPARE(registry.closed, registry.accessAsked.size()); // every key handle is closed
+}
+
+// The root keys are 32-bit numbers that a 64-bit program passes sign-extended; zero-extended, the system
+// finds no such key.
+void TestAbout::rootKeyHandles_data() {
+    QTest::addColumn<quint32>("root");
+    QTest::addColumn<quint64>("handle64");
+    QTest::newRow("HKEY_LOCAL_MACHINE") << Registry::kLocalMachine << Q_UINT64_C(0xFFFFFFFF80000002);
+    QTest::newRow("HKEY_CURRENT_USER") << quint32(0x80000001) << Q_UINT64_C(0xFFFFFFFF80000001);
+    QTest::newRow("HKEY_CLASSES_ROOT") << quint32(0x80000000) << Q_UINT64_C(0xFFFFFFFF80000000);
+    QTest::newRow("an opened key's number") << quint32(0x1234) << Q_UINT64_C(0x1234);
+}
+
+void TestAbout::rootKeyHandles() {
+    QFETCH(quint32, root);
+    QFETCH(quint64, handle64);
+    const quintptr expected = sizeof(quintptr) == 8 ? static_cast<quintptr>(handle64) : static_cast<quintptr>(root);
+    QCOMPARE(Registry::rootHandle(root), expected);
 }
 
 QTEST_MAIN(TestAbout)

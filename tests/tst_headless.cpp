@@ -4,6 +4,7 @@
 #include "download/Batch.h"
 #include "download/DataFile.h"
 #include "download/FileNumber.h"
+#include "shell/CommandLine.h"
 #include "shell/Headless.h"
 
 #include <QStandardPaths>
@@ -104,6 +105,8 @@ private slots:
     void batchStopsWhereTheLineIsLost();
     void batchOnAScriptedLine_data();
     void batchOnAScriptedLine();
+    void helpSpeaksOfItsSystem_data();
+    void helpSpeaksOfItsSystem();
 };
 
 void TestHeadless::exitCodesOnAScriptedLine_data() {
@@ -464,6 +467,34 @@ void TestHeadless::batchOnAScriptedLine() {
         QVERIFY2(rowOf(log, 4).contains("not downloaded"), log.constData());
         QCOMPARE(line.comm.sentText().count('D'), 1);
     }
+}
+
+// The help's examples name ports as the system does, and it says how a run is stopped there.
+void TestHeadless::helpSpeaksOfItsSystem_data() {
+    QTest::addColumn<CommandLine::System>("system");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+    QTest::newRow("Unix") << CommandLine::System::Unix
+                          << QStringList{"--ports /dev/ttyUSB0", "141, 143", "SIGTERM", "dialout"}
+                          << QStringList{"--ports COM3", "console window"};
+    QTest::newRow("Windows") << CommandLine::System::Windows
+                             << QStringList{"--ports COM3", "--ports COM3,COM12", "C:\\data\\site4", "130",
+                                            "closing the console window"}
+                             << QStringList{"/dev/ttyUSB0", "/data/site4", "SIGTERM", "143", "dialout"};
+}
+
+void TestHeadless::helpSpeaksOfItsSystem() {
+    QFETCH(CommandLine::System, system);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    const QString help = CommandLine::help(system);
+    for (const QString& text : said)
+        QVERIFY2(help.contains(text), qPrintable(text));
+    for (const QString& text : unsaid)
+        QVERIFY2(!help.contains(text), qPrintable(text));
+    // Both start with the same usage and keep every option.
+    QVERIFY(help.startsWith(QStringLiteral("usage: gaugefetch [--ports DEV1,DEV2,...]")));
+    QVERIFY(help.contains(QStringLiteral("--output-dir DIR")));
 }
 
 QTEST_GUILESS_MAIN(TestHeadless)

@@ -68,6 +68,8 @@ private slots:
     void lineByLine_data() { shapes_data(); }
     void lineByLine();
     void ownRecordingsAsBefore();
+    void numbersToTheLastBit_data();
+    void numbersToTheLastBit();
     void check();
     void checkWritesTheUsersNumbers_data();
     void checkWritesTheUsersNumbers();
@@ -275,9 +277,42 @@ void TestParser::ownRecordingsAsBefore() {
         const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QDateTime t = QDateTime::fromString(f[0] + QLatin1Char(' ') + f[1], QStringLiteral("dd/MM/yy HH:mm"));
         t = QDateTime(t.date().addYears(100), t.time(), Qt::UTC);
-        QCOMPARE(parser.series()[0].points[i], QPointF(double(t.toMSecsSinceEpoch()), f[2].toDouble()));
-        QCOMPARE(parser.series()[1].points[i], QPointF(double(t.toMSecsSinceEpoch()), f[3].toDouble()));
+        // To the last bit: comparing points or doubles with QCOMPARE would forgive the last digits.
+        const double x = double(t.toMSecsSinceEpoch());
+        for (int k : {0, 1}) {
+            const QPointF p = parser.series()[k].points[i];
+            QVERIFY2(p.x() == x && p.y() == f[2 + k].toDouble(), qPrintable(line));
+        }
     }
+}
+
+// A reading is the double nearest to what is written, however it is written: the same as the C library
+// reads it with a decimal point and without thousands marks.
+void TestParser::numbersToTheLastBit_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("plain");
+    for (const char* plain : {"0.1", "9999.9999", "-0.0001234", "+7.25", "123456789.012345", "1234567890.1234567",
+                              "0.30000000000000004", "5.", ".5", "1e-5", "-2.5E+3", "00012.500"})
+        QTest::newRow(plain) << QByteArray(plain) << QByteArray(plain);
+    QTest::newRow("decimal comma") << QByteArray("12,51") << QByteArray("12.51");
+    QTest::newRow("thousands and a decimal comma") << QByteArray("-1.234.567,891") << QByteArray("-1234567.891");
+    QTest::newRow("thousands and a decimal point") << QByteArray("\"9,876,543.21\"") << QByteArray("9876543.21");
+    QTest::newRow("long, with a decimal comma")
+        << QByteArray("0,123456789012345678") << QByteArray("0.123456789012345678");
+}
+
+void TestParser::numbersToTheLastBit() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, plain);
+    RecordingParser parser;
+    parser.addText(text + "\n");
+    QCOMPARE(parser.series().size(), 1);
+    QCOMPARE(parser.series().first().points.size(), size_t(1));
+    bool ok = false;
+    const double expected = plain.toDouble(&ok);
+    QVERIFY(ok);
+    const double got = parser.series().first().points.front().y();
+    QVERIFY2(got == expected, qPrintable(QString::number(got, 'g', 17) + " != " + QString::number(expected, 'g', 17)));
 }
 
 // Ten-minute readings with two gaps (an hour and a half, three days) and a sentinel: the check gives each

@@ -268,6 +268,8 @@ void TestPlot::drawsWhatCanBeDrawn_data() {
     QTest::newRow("one reading in each of two columns") << QByteArray("12.5 -3\n") << 2;
     QTest::newRow("one huge reading") << QByteArray("1e308\n") << 1;
     QTest::newRow("flat") << QByteArray("7\n7\n7\n") << 3;
+    QTest::newRow("tiny readings") << QByteArray("1e-310\n2e-310\n3e-310\n") << 3;
+    QTest::newRow("tiny and flat") << QByteArray("5e-300\n5e-300\n") << 2;
 }
 
 void TestPlot::drawsWhatCanBeDrawn() {

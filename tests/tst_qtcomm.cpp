@@ -35,7 +35,7 @@ Failure failureOf(const std::function<void()>& op) {
 
 void openOnSim(QtCommControl& comm) {
     comm.setCommPort(1);
-    comm.setSettings({9600, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop});
+    comm.setSettings({9600, Parity::None, 8, StopBits::One});
     comm.setInputLen(1);
     comm.setDTREnable(true);
     comm.setPortOpen(true);

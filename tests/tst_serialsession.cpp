@@ -369,9 +369,9 @@ void TestSerialSession::probeConfiguresLineBeforeOpening() {
     QCOMPARE(comm.commPort(), qint16(2));
     QVERIFY(comm.settings);
     QCOMPARE(comm.settings->baud, 9600);
-    QCOMPARE(comm.settings->parity, QSerialPort::NoParity);
-    QCOMPARE(comm.settings->dataBits, QSerialPort::Data8);
-    QCOMPARE(comm.settings->stopBits, QSerialPort::OneStop);
+    QCOMPARE(comm.settings->parity, Parity::None);
+    QCOMPARE(comm.settings->dataBits, 8);
+    QCOMPARE(comm.settings->stopBits, StopBits::One);
     QCOMPARE(comm.inputLen, 1);
     QVERIFY(comm.dtr);
     QCOMPARE(comm.opened, QList<qint16>{2});

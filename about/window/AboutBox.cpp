@@ -119,7 +119,7 @@ bool AboutBox::keyValue(quint32 keyRoot, const QString& keyName, const QString& 
         ~Closer() { registry.closeKey(handle); }
     } closer{m_registry, handle};
 
-    if (m_registry.openKey(keyRoot, keyName, Registry::kOpenAccess, &handle) != 0) {
+    if (m_registry.openKey(keyRoot, keyName, Registry::kReadAccess, &handle) != 0) {
         keyVal.clear();
         return false;
     }

@@ -96,8 +96,8 @@ PlotOutcome showPlot(int& argc, char** argv, const PlotJob& job, FILE* log, cons
 
 } // namespace
 
-PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
-                    QString* message, QStringList* check, bool relative) {
+PlotOutcome savePng(QByteArray text, const QString& title, const QString& png, const QSize& size, QString* message,
+                    QStringList* check, bool relative) {
     const QFileInfo target(png);
     if (target.isSymLink() || (target.exists() && !target.isFile())) {
         *message = Texts::tr("%1 is not a regular file (a link, a folder or a device): the picture only replaces a "
@@ -115,6 +115,7 @@ PlotOutcome savePng(const QByteArray& text, const QString& title, const QString&
     window.setPanelLimit(std::max(1, (size.height() - kPictureFrame) / kPicturePanel));
     window.setRelative(relative);
     window.addText(text);
+    text = QByteArray(); // read: its room goes back before the picture is drawn
     const RecordingParser& parser = window.parser();
     if (check)
         *check = window.checkLines();
@@ -165,7 +166,7 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, cons
     QString error;
     if (job.file.isEmpty())
         return showPlot(argc, argv, job, log, prompts);
-    const std::optional<QByteArray> text = readRecording(job.file, &error);
+    std::optional<QByteArray> text = readRecording(job.file, &error);
     if (!text) {
         if (job.png.isEmpty() && !job.check && !isTerminal(log) && haveDisplay()) {
             // Started from a menu or a file manager: nobody reads standard error.
@@ -196,7 +197,7 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, cons
         installTranslations();
         QString message;
         QStringList check;
-        const PlotOutcome outcome = savePng(*text, title, job.png, job.size, &message, &check, job.relative);
+        const PlotOutcome outcome = savePng(std::move(*text), title, job.png, job.size, &message, &check, job.relative);
         // A picture that cannot be written is named in the message; the rest is about the data file.
         if (!message.isEmpty())
             say(outcome == PlotOutcome::NotWritable ? message : QStringLiteral("%1: %2").arg(job.file, message));

@@ -37,7 +37,7 @@ PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error
 // then renamed into place, so that `png` is either untouched or a whole picture. `png` must be absent or
 // a regular file. `message` gets the reason of a failure, or a note on readings left out; `check`, when
 // given, the check of the recording's readings.
-PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
-                    QString* message, QStringList* check = nullptr, bool relative = false);
+PlotOutcome savePng(QByteArray text, const QString& title, const QString& png, const QSize& size, QString* message,
+                    QStringList* check = nullptr, bool relative = false);
 
 } // namespace gf

@@ -1,0 +1,10 @@
+#include "about/Registry.h"
+
+namespace gf {
+
+Registry& systemRegistry() {
+    static NoRegistry registry;
+    return registry;
+}
+
+} // namespace gf

@@ -1,0 +1,7 @@
+#include "seams/ParentConsole.h"
+
+namespace gf {
+
+void useParentConsole() {}
+
+} // namespace gf
