@@ -97,6 +97,18 @@ bool renameNoReplace(const QString& from, const QString& to, QString* error) {
 DataFile::DataFile(QString path, Placement placement, Fragment fragment)
     : m_path(std::move(path)), m_placement(placement), m_fragment(fragment) {}
 
+bool DataFile::makeFolder(const QString& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(nativePath(path), ec);
+    if (ec)
+        return false;
+#ifdef Q_OS_UNIX
+    return ::access(nativeName(path).constData(), W_OK | X_OK) == 0;
+#else
+    return QFileInfo(path).isWritable();
+#endif
+}
+
 QString DataFile::incompletePath(const QString& path) {
     const QFileInfo final(path);
     const QString suffix = final.suffix().isEmpty() ? QString() : QLatin1Char('.') + final.suffix();

@@ -39,6 +39,9 @@ public:
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
+    // Makes the folder and those above it as needed; whether files can be created in it. The name's bytes are
+    // used as given.
+    static bool makeFolder(const QString& path);
     // "name.incomplete.txt" beside "name.txt".
     static QString incompletePath(const QString& path);
     // Whether anything is at `path`: a file, a folder, a special file or a link, dangling or not.

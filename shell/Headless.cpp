@@ -2,6 +2,7 @@
 
 #include "connection/Connector.h"
 #include "download/Batch.h"
+#include "download/DataFile.h"
 #include "download/Downloader.h"
 #include "download/FileNumber.h"
 #include "download/NativeName.h"
@@ -141,7 +142,7 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
             return ExitCode::InvalidNumber;
         }
         list = *parsed;
-        if (!QDir().mkpath(job.outputDir) || !QFileInfo(job.outputDir).isWritable()) {
+        if (!DataFile::makeFolder(job.outputDir)) {
             console.line(Texts::tr("Cannot write into the folder %1: nothing was requested from the datalogger.")
                              .arg(QDir::toNativeSeparators(job.outputDir)));
             return ExitCode::FileNotWritable;

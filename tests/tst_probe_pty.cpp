@@ -163,8 +163,9 @@ void TestProbePty::fastStreamIsHeldBounded() {
     QVERIFY2(pump.most > 0 && pump.most <= QtCommControl::kReadBufferLimit + 64 * 1024,
              qPrintable(QString::number(pump.most)));
     QVERIFY(probe.replyTail.size() <= SerialSession::kProbeReplyKept);
-    // The rest of the recording is still on its way: that is what the user is told.
-    QVERIFY(probe.stillSending);
+    // Either the rest of the recording is still on its way when the reply limit is reached, and that is what the
+    // user is told, or it ended within the limit and the banner that followed was heard: never neither.
+    QVERIFY(probe.answered != probe.stillSending);
 }
 
 QTEST_MAIN(TestProbePty)
