@@ -14,7 +14,8 @@ foreach(size 16 24 32 48 64 256)
     set(layer ${CMAKE_CURRENT_BINARY_DIR}/packaging/windows/icon-${size}.png)
     add_custom_command(OUTPUT ${layer}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging/windows
-        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${layer} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/icons/gaugefetch.svg
+        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${layer}
+                ${CMAKE_CURRENT_SOURCE_DIR}/packaging/icons/gaugefetch.svg
         DEPENDS packaging/icons/gaugefetch.svg VERBATIM)
     list(APPEND ico_layers ${layer})
 endforeach()
