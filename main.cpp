@@ -1,4 +1,5 @@
 #include "connection/SettingsFile.h"
+#include "download/NativeName.h"
 #include "i18n/Language.h"
 #include "seams/ParentConsole.h"
 #include "seams/StopSignals.h"
@@ -59,11 +60,14 @@ int exitCodeFor(gf::PlotOutcome outcome) {
 }
 
 // The plot of a saved data file: in a window, or into a picture with no display at all.
-int plotFile(int& argc, char** argv, const QString& file, const QString& png, const QString& sizeText, bool check) {
+// An empty `file` with `choose`: asked for in a dialog.
+int plotFile(int& argc, char** argv, const QString& file, bool choose, const QString& png, const QString& sizeText,
+             bool check, bool relative) {
     const int usage = static_cast<int>(gf::ExitCode::Usage);
-    if (file.isEmpty() || (!sizeText.isEmpty() && png.isEmpty()) || (check && !png.isEmpty()))
+    if ((file.isEmpty() != choose) || (choose && (!png.isEmpty() || check)) || (relative && png.isEmpty()) ||
+        (!sizeText.isEmpty() && png.isEmpty()) || (check && !png.isEmpty()))
         return endWith(argc, argv, stderr, gf::CommandLine::plotUsage, usage);
-    gf::PlotJob job{file, png, QSize(1200, 700), check};
+    gf::PlotJob job{file, png, QSize(1200, 700), check, relative};
     if (!sizeText.isEmpty()) {
         const QStringList parts = sizeText.split(QLatin1Char('x'));
         bool okW = false, okH = false;
@@ -72,16 +76,18 @@ int plotFile(int& argc, char** argv, const QString& file, const QString& png, co
             job.size.height() > 10000)
             return endWith(argc, argv, stderr, gf::CommandLine::sizeUsage, usage);
     }
-    return exitCodeFor(gf::plotFile(argc, argv, job, stderr));
+    gf::WidgetPrompts prompts;
+    return exitCodeFor(gf::plotFile(argc, argv, job, stderr, [&prompts]() -> gf::Prompts& { return prompts; }));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     gf::useParentConsole();
+    // File names are used as given, byte for byte, even those that are not valid in the user's encoding.
     QStringList args;
     for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << gf::fromNativeName(argv[i]);
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"V", "version"});
@@ -95,8 +101,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption png(QStringLiteral("png"), QString(), QStringLiteral("OUT"));
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
     const QCommandLineOption check(QStringLiteral("check"));
-    parser.addOptions(
-        {help, version, ports, listPorts, download, output, outputDir, overwrite, plot, png, size, check});
+    const QCommandLineOption open(QStringLiteral("open"));
+    const QCommandLineOption relative(QStringLiteral("relative"));
+    parser.addOptions({help, version, ports, listPorts, download, output, outputDir, overwrite, plot, png, size, check,
+                       open, relative});
     const int usage = static_cast<int>(gf::ExitCode::Usage);
     if (!parser.parse(args)) {
         // Parsed again once the translations are in: the reason is worded at parsing.
@@ -121,9 +129,22 @@ int main(int argc, char** argv) {
             argc, argv, stderr, [&] { return gf::CommandLine::unexpectedArgument(stray, QFileInfo(stray).isFile()); },
             usage);
     }
-    if (parser.isSet(plot) || parser.isSet(png) || parser.isSet(size) || parser.isSet(check))
-        return plotFile(argc, argv, parser.value(plot), parser.value(png), parser.value(size), parser.isSet(check));
+    if (parser.isSet(plot) || parser.isSet(png) || parser.isSet(size) || parser.isSet(check) || parser.isSet(open) ||
+        parser.isSet(relative))
+        return plotFile(argc, argv, parser.value(plot), parser.isSet(open), parser.value(png), parser.value(size),
+                        parser.isSet(check), parser.isSet(relative));
 
+    // A list with an empty name (a stray comma) would give a port number no device.
+    const bool portsGiven = !parser.value(ports).isEmpty();
+    const QString portList = portsGiven ? parser.value(ports) : qEnvironmentVariable("GAUGEFETCH_PORTS");
+    if (gf::PortMap::hasEmptyEntry(portList))
+        return endWith(
+            argc, argv, stderr,
+            [&] {
+                return gf::CommandLine::emptyPortName(
+                    portsGiven ? QStringLiteral("--ports") : QStringLiteral("GAUGEFETCH_PORTS"), portList);
+            },
+            usage);
     const gf::PortMap map = gf::PortMap::resolve(parser.value(ports));
     if (parser.isSet(listPorts))
         return endWith(
@@ -152,9 +173,12 @@ int main(int argc, char** argv) {
         job.outputDir = parser.value(outputDir);
         job.overwrite = parser.isSet(overwrite);
         job.settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
+        job.olderSettingsFolder =
+            gf::olderSettingsFolderFor(QCoreApplication::applicationDirPath(), job.settingsFolder);
         gf::SteadyClock clock;
         gf::QtEventPump pump;
-        // Ctrl+C or SIGTERM ends the download the way a lost line does: what arrived is kept and reported.
+        // Ctrl+C, SIGTERM, a hang-up or a closed output ends the download the way a lost line does: what
+        // arrived is kept and reported, the port released.
         gf::StopSignals stop([&pump] { pump.quit(); });
         const std::unique_ptr<gf::CommControl> serial = gf::makeSystemCommControl(map);
         return static_cast<int>(gf::runHeadless(
@@ -179,19 +203,28 @@ int main(int argc, char** argv) {
     gf::QtEventPump pump;
     gf::WidgetPrompts prompts;
     gf::SystemBeeper beeper;
+    const QString settingsFolder = gf::settingsFolderFor(QCoreApplication::applicationDirPath());
     const gf::Services services{clock,
                                 pump,
                                 prompts,
                                 beeper,
                                 [] { return QDate::currentDate(); },
-                                gf::settingsFolderFor(QCoreApplication::applicationDirPath())};
+                                settingsFolder,
+                                gf::olderSettingsFolderFor(QCoreApplication::applicationDirPath(), settingsFolder)};
 
     gf::CaretRest caretRest;
     gf::Splash splash;
     gf::MainWindow mainWindow(services, gf::makeSystemCommControl(map));
     const QScreen* screen = QGuiApplication::primaryScreen();
+    // Stopped from outside (a shutdown, Ctrl+C in its terminal, the session gone): closed as the user closes it,
+    // so the port and its lock are released.
+    gf::StopSignals stop([&mainWindow, &pump] {
+        mainWindow.close();
+        pump.quit();
+    });
     splash.start(mainWindow, screen ? screen->geometry().size() : QSize(), clock, pump);
-    if (pump.quitting())
-        return 0;
-    return QApplication::exec();
+    if (!pump.quitting())
+        QApplication::exec();
+    const int signal = stop.caught();
+    return signal == 0 ? 0 : 128 + signal;
 }

@@ -25,6 +25,7 @@ const char* const kResetTitle = QT_TRANSLATE_NOOP("gf::Connector", "Attenzione")
 const char* const kStepFound = QT_TRANSLATE_NOOP("gf::Connector", " Rarazurorer Found");
 const char* const kStepNotFound =
     QT_TRANSLATE_NOOP("gf::Connector", "Rarazurorer not found. Try to check if it is on and the connection");
+const char* const kNoSerialPort = QT_TRANSLATE_NOOP("gf::Connector", "No serial port found: plug the adapter in.");
 } // namespace texts
 
 Connector::Connector(SerialSession& session, SettingsFile settings, MainView& view, Prompts& prompts)
@@ -42,6 +43,7 @@ std::optional<QString> Connector::stepByStepErrorText(CommFault fault) {
         return tr("The device is not in the system.");
     case CommFault::AlreadyOpen:
     case CommFault::Busy:
+    case CommFault::StaleLock:
     case CommFault::PermissionDenied:
         return tr("The device is already in use.");
     case CommFault::NotOpen:
@@ -70,6 +72,15 @@ QString Connector::accessHints(const QStringList& denied, const QString& deniedG
     }
     for (const QString& device : busy)
         lines << tr("%1 is in use by another program: close that program and try again.").arg(device);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Connector::staleLockHints(const QList<std::pair<QString, QString>>& deviceAndLock) {
+    QStringList lines;
+    for (const auto& [device, lock] : deviceAndLock)
+        lines << tr("%1 is locked by a program that has ended. Its lock file %2 is left behind and you may not "
+                    "remove it: remove it with sudo rm %2, then try again.")
+                     .arg(device, lock);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -113,11 +124,22 @@ bool Connector::connect() {
         m_session.setSavedPort(*saved);
     else if (!why.isEmpty())
         noteSettingsProblem(why);
+    m_view.showNotConnected();
     // An adapter plugged in after the program started gets its number here.
     m_session.rescanPorts();
+    // A machine without any serial device: nothing to try, and one thing to do.
+    bool anyDevice = !m_session.deviceName(m_session.savedPort()).isEmpty();
+    for (qint16 port = 1; port <= kHighestScannedPort && !anyDevice; ++port)
+        anyDevice = !m_session.deviceName(port).isEmpty();
+    if (!anyDevice) {
+        m_session.closePort();
+        m_view.showStatus(withSettingsProblem(tr(texts::kNotFound) + QLatin1Char('\n') + tr(texts::kNoSerialPort)));
+        return false;
+    }
 
     bool found = false;
     QStringList denied, busy, sending, missing;
+    QList<std::pair<QString, QString>> staleLocks;
     for (int attempt = 0; attempt <= kHighestScannedPort && !m_session.closing(); ++attempt) {
         const qint16 port = attempt == 0 ? m_session.savedPort() : static_cast<qint16>(attempt);
         m_session.setCurrentPort(port);
@@ -129,6 +151,9 @@ bool Connector::connect() {
             denied << device;
         if (probe.fault == CommFault::Busy && !busy.contains(device))
             busy << device;
+        if (probe.fault == CommFault::StaleLock && !probe.faultText.isEmpty() &&
+            !staleLocks.contains({device, probe.faultText}))
+            staleLocks.append({device, probe.faultText});
         if (probe.stillSending && !sending.contains(device))
             sending << device;
         if (probe.fault == CommFault::InvalidPort && PortMap::deviceMissing(device) && !missing.contains(device))
@@ -151,7 +176,7 @@ bool Connector::connect() {
         for (const QString& hints :
              {stillSendingHints(sending),
               accessHints(denied, denied.isEmpty() ? QString() : QFileInfo(denied.first()).group(), busy),
-              PortMap::missingDevicesHint(missing)}) {
+              staleLockHints(staleLocks), PortMap::missingDevicesHint(missing)}) {
             if (!hints.isEmpty())
                 status += QLatin1Char('\n') + hints;
         }

@@ -5,9 +5,11 @@
 #include "seriallink/Dialogue.h"
 #include "seriallink/PortMap.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace gf {
 
@@ -28,6 +30,10 @@ public:
     virtual void showStatus(const QString& text, StatusTone tone = StatusTone::Plain) = 0;
     // A logger answered and identified itself on the current port.
     virtual void showConnected() = 0;
+    // A scan begins: whatever was connected before is not, until the scan finds a logger.
+    virtual void showNotConnected() {}
+    // The line to the logger failed while in use.
+    virtual void showLineLost() {}
 };
 
 // Finding the logger, resetting it, and probing the current port alone.
@@ -55,6 +61,9 @@ public:
     static std::optional<QString> stepByStepErrorText(CommFault fault);
     // What to tell a user whose scan found no logger but met ports it could not open.
     static QString accessHints(const QStringList& denied, const QString& deniedGroup, const QStringList& busy);
+    // What to tell a user whose scan met ports locked by programs that have ended: each device and the lock
+    // file left behind.
+    static QString staleLockHints(const QList<std::pair<QString, QString>>& deviceAndLock);
     // What to tell a user whose scan met a logger still sending a recording on each of these devices.
     static QString stillSendingHints(const QStringList& devices);
     // Why the port that works cannot be kept for the next run.

@@ -82,7 +82,18 @@ bool inspect(const QByteArray& path, bool* absent, QString* error) {
 
 } // namespace
 
-SettingsFile::SettingsFile(QString folder) : m_folder(std::move(folder)) {}
+SettingsFile::SettingsFile(QString folder, QString olderFolder)
+    : m_folder(std::move(folder)), m_olderFolder(std::move(olderFolder)) {}
+
+std::optional<qint16> SettingsFile::readLast(QString* error) const {
+    if (const auto own = readOwn(error))
+        return own;
+    // The file beside the program, from the time the program could write there: its port is still the one
+    // that worked last. Its own troubles are not this file's.
+    if (m_olderFolder.isEmpty())
+        return std::nullopt;
+    return SettingsFile(m_olderFolder).readOwn(nullptr);
+}
 
 QString SettingsFile::path() const {
     return QDir::toNativeSeparators(QDir(m_folder).filePath(QString::fromLatin1(kFileName)));
@@ -139,7 +150,7 @@ bool SettingsFile::ensureExists(QString* error) const {
     return true;
 }
 
-std::optional<qint16> SettingsFile::readLast(QString* error) const {
+std::optional<qint16> SettingsFile::readOwn(QString* error) const {
     const QByteArray name = QFile::encodeName(path());
     bool absent = false;
     if (!inspect(name, &absent, error) || absent)
@@ -237,7 +248,7 @@ bool SettingsFile::ensureExists(QString* error) const {
     return true;
 }
 
-std::optional<qint16> SettingsFile::readLast(QString* error) const {
+std::optional<qint16> SettingsFile::readOwn(QString* error) const {
     const QFileInfo info(path());
     if (!info.exists() && !info.isSymLink())
         return std::nullopt;
@@ -269,6 +280,10 @@ bool SettingsFile::write(qint16 port, QString* error) const {
 }
 
 #endif
+
+QString olderSettingsFolderFor(const QString& programFolder, const QString& settingsFolder) {
+    return QDir(programFolder) == QDir(settingsFolder) ? QString() : programFolder;
+}
 
 QString settingsFolderFor(const QString& programFolder) {
     QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".gaugefetch-XXXXXX")));

@@ -19,7 +19,8 @@ public:
     // A settings file is a few bytes; a bigger one is not ours, and reading it whole would stall the scan.
     static constexpr qint64 kReadLimit = 64 * 1024;
 
-    explicit SettingsFile(QString folder);
+    // `olderFolder`, if given, holds a file that is read when this one holds no number, and never written.
+    explicit SettingsFile(QString folder, QString olderFolder = {});
 
     QString path() const;
 
@@ -31,8 +32,9 @@ public:
     // Creates the file empty when it is missing; leaves an existing regular file alone. False, with the
     // reason in `error`, when there is something else at its place or it cannot be created.
     bool ensureExists(QString* error = nullptr) const;
-    // The last number in the file, if any. Nothing is read from anything but a regular file; then `error`
-    // says why (it stays untouched when the file is merely missing or holds no number).
+    // The last number in the file, if any, else in the older folder's. Nothing is read from anything but a
+    // regular file; then `error` says why (it stays untouched when the file is merely missing or holds no
+    // number).
     std::optional<qint16> readLast(QString* error = nullptr) const;
     // Replaces the file's content in one step: written beside it under a name of its own, then renamed over
     // it. False (with the reason in `error`) when something other than a regular file is there or the
@@ -40,8 +42,16 @@ public:
     bool write(qint16 port, QString* error = nullptr) const;
 
 private:
+    // The last number in this folder's file alone.
+    std::optional<qint16> readOwn(QString* error) const;
+
     QString m_folder;
+    QString m_olderFolder;
 };
+
+// The folder to read an older last-port file from, for a program in `programFolder` whose file lives in
+// `settingsFolder`: the program's own folder when the two differ, else none.
+QString olderSettingsFolderFor(const QString& programFolder, const QString& settingsFolder);
 
 // The folder of the last-port file: the program's own when it may be written there, else the user's
 // configuration folder (an installed program in a system folder).

@@ -25,7 +25,7 @@ qsizetype rangeDash(const QString& trimmedPart) {
 
 bool isRecordingList(const QString& text) {
     const QString trimmed = text.trimmed();
-    return trimmed.contains(QLatin1Char(',')) || rangeDash(trimmed) > 0;
+    return trimmed.contains(QLatin1Char(',')) || (rangeDash(trimmed) > 0 && !checkFileNumber(trimmed).accepted());
 }
 
 std::optional<QList<qint16>> parseRecordingList(const QString& text, QString* error) {
@@ -47,13 +47,22 @@ std::optional<QList<qint16>> parseRecordingList(const QString& text, QString* er
     };
     for (const QString& untrimmed : text.split(QLatin1Char(','))) {
         const QString part = untrimmed.trimmed();
-        const qsizetype dash = rangeDash(part);
-        if (dash < 0) {
+        // A number alone is read as a single download reads it ("7e-0" is 7), before any dash makes a range.
+        const qsizetype firstDash = rangeDash(part);
+        if (firstDash < 0 || checkFileNumber(part).accepted()) {
             const auto number = checked(part);
             if (!number)
                 return std::nullopt;
             add(*number);
             continue;
+        }
+        // The range's dash is the one with a number on each side ("1e1-2e1").
+        qsizetype dash = firstDash;
+        for (qsizetype d = firstDash; d > 0; d = part.indexOf(QLatin1Char('-'), d + 1)) {
+            if (checkFileNumber(part.left(d)).accepted() && checkFileNumber(part.mid(d + 1)).accepted()) {
+                dash = d;
+                break;
+            }
         }
         const auto first = checked(part.left(dash));
         const auto last = first ? checked(part.mid(dash + 1)) : std::nullopt;
@@ -108,24 +117,25 @@ ExitCode runBatch(const BatchJob& job, SerialSession& session, Recording& record
         report(Texts::tr("recording %1 into %2").arg(number).arg(QDir::toNativeSeparators(path)));
         const Nanos start = clock.now();
         // Written beside under a name of this run's own: a recording that turns out empty leaves no file, an
-        // existing one is replaced only by a whole recording, and one that appeared meanwhile is kept
-        // unless --overwrite says otherwise.
+        // existing one is replaced only by a whole recording, one that appeared meanwhile is kept unless
+        // --overwrite says otherwise, and one cut short takes a name that says so, never the final one.
         const DownloadOutcome outcome =
             Downloader(session, recording, view)
-                .run(path, number, job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd);
+                .run(path, number, job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd,
+                     DataFile::Fragment::NamedIncomplete);
         row.asked = true;
         row.lines = outcome.linesInFile;
         // What the file holds, as for its lines: the logger's prompt is not part of it.
-        row.bytes = outcome.keptPath.isEmpty() ? 0 : QFileInfo(outcome.keptPath).size();
+        row.bytes = outcome.keptPath.isEmpty() ? 0 : outcome.progress.bytes;
         row.seconds = std::chrono::duration<double>(clock.now() - start).count();
-        const OutcomeSummary summary = Downloader::summarize(outcome, path);
-        row.outcome = summary.words;
+        const OutcomeReport said = reportOf(outcome, number, path);
+        row.outcome = said.words;
         // The table has a word for each recording; an ending that needs more than that is told in full.
-        if (summary.endsBatch || outcome.status == DownloadStatus::WriteFailed)
-            report(Downloader::describe(outcome, number, path));
-        stopped = summary.endsBatch;
-        if (static_cast<int>(summary.exit) > static_cast<int>(worst))
-            worst = summary.exit;
+        if (said.endsBatch || outcome.status == DownloadStatus::WriteFailed)
+            report(said.message);
+        stopped = said.endsBatch;
+        if (worseThan(said.exit, worst))
+            worst = said.exit;
         rows << row;
     }
     session.closePort();

@@ -9,6 +9,7 @@ void Recording::start(qint16 number) {
     m_lines.shrink_to_fit(); // a long recording's room goes back with it
     m_characters = 0;
     m_number = number;
+    m_finished = false;
     emit started();
 }
 
@@ -20,6 +21,11 @@ void Recording::append(const QList<QByteArray>& lines) {
     for (const QByteArray& line : lines)
         m_characters += line.size();
     emit linesAppended(first, lines.size());
+}
+
+void Recording::finish() {
+    m_finished = true;
+    emit ended();
 }
 
 } // namespace gf

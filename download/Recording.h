@@ -18,6 +18,9 @@ public:
     // A new recording begins: the lines of the last one are gone.
     void start(qint16 number);
     void append(const QList<QByteArray>& lines);
+    // No more lines will come: the download ended, whole or not.
+    void finish();
+    bool finished() const { return m_finished; }
 
     qint16 number() const { return m_number; }
     qsizetype size() const { return static_cast<qsizetype>(m_lines.size()); }
@@ -30,11 +33,13 @@ signals:
     void started();
     // Lines first .. first + count - 1 have arrived.
     void linesAppended(qsizetype first, qsizetype count);
+    void ended();
 
 private:
     std::vector<QByteArray> m_lines;
     qint64 m_characters = 0;
     qint16 m_number = 0;
+    bool m_finished = false;
 };
 
 } // namespace gf

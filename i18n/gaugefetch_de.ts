@@ -42,48 +42,12 @@
 <context>
     <name>gf::CommandLine</name>
     <message>
-        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
-       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-       gaugefetch --list-ports [--ports DEV1,DEV2,...]
-       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
-       gaugefetch --version | --help
-</source>
-        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
-        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-        gaugefetch --list-ports [--ports DEV1,DEV2,...]
-        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
-        gaugefetch --version | --help
-</translation>
-    </message>
-    <message>
         <source>Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
 program tries the port that worked last time, then ports 1 to 30, and opens the download window.
 </source>
         <translation>Lädt Aufzeichnungen von einem KL460-Extensometer-Datenlogger an einem seriellen Port herunter. Drücken
 Sie VERBINDEN: Das Programm versucht den Port, der zuletzt funktioniert hat, dann die Ports 1 bis 30,
 und öffnet das Abruffenster.
-</translation>
-    </message>
-    <message>
-        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
-separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
-the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
-recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
-A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
-worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and
-the table names the recordings not downloaded.
-</source>
-        <translation>Mit --output-dir kommen mehrere Aufzeichnungen über eine Verbindung: LIST enthält Zahlen und Bereiche,
-durch Kommas getrennt (1-12,15), jede wie eine einzelne Zahl geprüft. Jede Aufzeichnung kommt in DIR
-unter dem Namen, den das Abruffenster vorschlägt (KL210_dd_mm_yy_file_NN.txt). Eine vorhandene Datei
-bleibt erhalten und ihre Aufzeichnung wird übersprungen, außer mit --overwrite; eine Aufzeichnung, die
-der Datenlogger nicht hat, hinterlässt keine Datei.
-Eine Tabelle auf der Standardfehlerausgabe schließt den Lauf ab (Nummer, Zeilen, Bytes, Sekunden,
-Ergebnis); der Exit-Code ist das schlechteste Ergebnis. Eine verlorene Verbindung oder ein
-Datenlogger, der nicht mehr sendet, beendet den Stapelabruf an dieser Stelle: Was angekommen ist,
-bleibt erhalten, und die Tabelle nennt die nicht heruntergeladenen Aufzeichnungen.
 </translation>
     </message>
     <message>
@@ -99,64 +63,6 @@ bleibt erhalten, und die Tabelle nennt die nicht heruntergeladenen Aufzeichnunge
   /dev/ttyUSB0, ttyUSB1, ..., /dev/ttyACM0, ..., /dev/ttyAMA0, ..., /dev/rfcomm0, ..., /dev/ttyS0, ...
   (nur vorhandene Geräte), sodass ein USB-Seriell-Adapter ohne jede Konfiguration Port 1 ist. Die
   Geräte werden bei jeder Suche neu nummeriert: Ein nach dem Start eingesteckter Adapter wird gefunden.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
-                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
-                         with the same comma-separated list. Devices beyond port 30 are
-                         never scanned; the program says so when the list is longer.
-  --download N           download recording N without windows (needs --output)
-  --output FILE          the data file of --download
-  --output-dir DIR       the folder of a batch download (--download LIST)
-  --overwrite            a batch replaces files that exist instead of skipping their recordings
-  --list-ports           print which device each port number opens, and exit; a listed device that
-                         is not on this machine is marked as one that does not exist
-  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
-                         against the date and time of the readings (or their line numbers)
-  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
-                         needed); exit code 8 when the file holds no reading that can be drawn, 5
-                         when FILE is not a regular file or a file cannot be read or written, 2 when
-                         OUT.png is FILE itself
-  --size WxH             the picture&apos;s size in pixels (default 1200x700)
-  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
-                         readings, times and usual interval, its gaps, suspect readings, time going
-                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
-                         --png prints the same check on standard error once the picture is written
-  -V, --version          print the program&apos;s version, and exit
-  -h, --help             this text
-</source>
-        <translation>Optionen:
-  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
-                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
-                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
-                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
-                         wenn die Liste länger ist.
-  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
-  --output FILE          die Datendatei von --download
-  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
-  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
-                         überspringen
-  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
-                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
-                         existierend gekennzeichnet
-  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
-                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
-                         Zeilennummern)
-  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
-                         Bildschirm nötig); Exit-Code 8, wenn die Datei keinen darstellbaren
-                         Messwert enthält, 5, wenn FILE keine normale Datei ist oder eine Datei
-                         nicht gelesen oder geschrieben werden kann, 2, wenn OUT.png FILE selbst ist
-  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
-  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
-                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
-                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
-                         wenn nichts darin darstellbar ist, sonst 0.
-                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
-                         Bild geschrieben ist
-  -V, --version          die Version des Programms ausgeben und beenden
-  -h, --help             dieser Text
 </translation>
     </message>
     <message>
@@ -217,6 +123,117 @@ wieder an.
   gaugefetch --download N --output FILE [--ports DEV]   (siehe --help)</translation>
     </message>
     <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
+       gaugefetch --open
+       gaugefetch --version | --help
+</source>
+        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
+        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+        gaugefetch --list-ports [--ports DEV1,DEV2,...]
+        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
+        gaugefetch --open
+        gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
+                         this build can write SVG); exit code 8 when the file holds no reading that
+                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
+                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
+  --relative             with --png, draw each column as its change since its first reading
+  --open                 ask for a data file in a dialog and draw it in a window
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Optionen:
+  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
+                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
+                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
+                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
+                         wenn die Liste länger ist.
+  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
+  --output FILE          die Datendatei von --download
+  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
+  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
+                         überspringen
+  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
+                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
+                         existierend gekennzeichnet
+  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
+                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
+                         Zeilennummern)
+  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
+                         Bildschirm nötig); die Endung des Namens bestimmt die Art: .png, .jpg, .pdf
+                         oder .svg (wo dieser Build SVG schreiben kann); Exit-Code 8, wenn die Datei
+                         keinen darstellbaren Messwert enthält, 5, wenn FILE keine normale Datei ist,
+                         eine Datei nicht gelesen oder geschrieben werden kann oder die Endung keine
+                         schreibbare Art nennt, 2, wenn OUT.png FILE selbst ist
+  --relative             mit --png jede Spalte als Änderung seit ihrem ersten Messwert zeichnen
+  --open                 in einem Dialog nach einer Datendatei fragen und sie in einem Fenster zeichnen
+  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
+  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
+                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
+                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
+                         wenn nichts darin darstellbar ist, sonst 0.
+                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
+                         Bild geschrieben ist
+  -V, --version          die Version des Programms ausgeben und beenden
+  -h, --help             dieser Text
+</translation>
+    </message>
+    <message>
+        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
+separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
+the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
+recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
+A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
+worst outcome (9 when a recording was empty or missing and the rest complete). A lost connection or a
+silent datalogger stops the batch there: what arrived is kept under a name that says so
+(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording
+again, and the table names the recordings not downloaded.
+</source>
+        <translation>Mit --output-dir kommen mehrere Aufzeichnungen über eine Verbindung: LIST enthält Zahlen und Bereiche,
+durch Kommas getrennt (1-12,15), jede wie eine einzelne Zahl geprüft. Jede Aufzeichnung kommt in DIR
+unter dem Namen, den das Abruffenster vorschlägt (KL210_dd_mm_yy_file_NN.txt). Eine vorhandene Datei
+bleibt erhalten und ihre Aufzeichnung wird übersprungen, außer mit --overwrite; eine Aufzeichnung, die
+der Datenlogger nicht hat, hinterlässt keine Datei.
+Eine Tabelle auf der Standardfehlerausgabe schließt den Lauf ab (Nummer, Zeilen, Bytes, Sekunden,
+Ergebnis); der Exit-Code ist das schlechteste Ergebnis (9, wenn eine Aufzeichnung leer war oder fehlte
+und die übrigen vollständig sind). Eine verlorene Verbindung oder ein Datenlogger, der nicht mehr
+sendet, beendet den Stapelabruf an dieser Stelle: Was angekommen ist, bleibt unter einem Namen
+erhalten, der das sagt (KL210_dd_mm_yy_file_NN.incomplete.txt), sodass ein erneuter Stapelabruf diese
+Aufzeichnung wieder herunterlädt, und die Tabelle nennt die nicht heruntergeladenen Aufzeichnungen.
+</translation>
+    </message>
+    <message>
+        <source>gaugefetch: %1 &quot;%2&quot; holds an empty device name: give the devices separated by single commas (see --help)</source>
+        <translation>gaugefetch: %1 &quot;%2&quot; enthält einen leeren Gerätenamen: Geben Sie die Geräte durch einzelne Kommas getrennt an (siehe --help)</translation>
+    </message>
+    <message>
         <source>With --download the same connection and download run without any window (no display needed):
 recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
 rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
@@ -226,6 +243,7 @@ ended:
   3  not a valid recording number      6  interrupted: the connection was lost
                                        7  interrupted: the datalogger went silent
                                        8  --plot: the file holds nothing to draw
+                                       9  the recording is empty, or not on the datalogger
 </source>
         <translation>Mit --download laufen dieselbe Verbindung und derselbe Abruf ohne Fenster (kein Bildschirm nötig):
 Aufzeichnung N kommt in FILE, Fortschritt und Ergebnis gehen auf die Standardfehlerausgabe (auf einem
@@ -236,6 +254,7 @@ Sekunde), und der Exit-Code sagt, wie es endete:
   3  keine gültige Aufzeichnungsnummer   6  abgebrochen: Verbindung verloren
                                          7  abgebrochen: Der Datenlogger sendet nicht mehr
                                          8  --plot: Die Datei enthält nichts Darstellbares
+                                         9  die Aufzeichnung ist leer oder nicht im Datenlogger
 </translation>
     </message>
     <message>
@@ -248,12 +267,12 @@ Sekunde), und der Exit-Code sagt, wie es endete:
 </translation>
     </message>
     <message>
-        <source>  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and
-            reported; a second signal ends the program at once
+        <source>  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is
+            asked, what arrived is kept and reported; a second signal ends the program at once
 </source>
-        <translation>  130, 143  angehalten mit Strg+C (SIGINT) oder SIGTERM: Es wird nichts mehr angefordert, was
-            angekommen ist, bleibt erhalten und wird gemeldet; ein zweites Signal beendet das
-            Programm sofort
+        <translation>  129, 130, 141, 143  angehalten mit SIGHUP, Strg+C (SIGINT), SIGPIPE oder SIGTERM: Es wird nichts
+            mehr angefordert, was angekommen ist, bleibt erhalten und wird gemeldet; ein zweites
+            Signal beendet das Programm sofort
 </translation>
     </message>
     <message>
@@ -354,6 +373,14 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
     <message>
         <source>The port cannot be remembered: %1: %2.</source>
         <translation>Der Port kann nicht gespeichert werden: %1: %2.</translation>
+    </message>
+    <message>
+        <source>No serial port found: plug the adapter in.</source>
+        <translation>Keine serielle Schnittstelle gefunden: Schließen Sie den Adapter an.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended. Its lock file %2 is left behind and you may not remove it: remove it with sudo rm %2, then try again.</source>
+        <translation>%1 ist von einem Programm gesperrt, das beendet wurde. Seine Sperrdatei %2 ist zurückgeblieben, und Sie dürfen sie nicht entfernen: Entfernen Sie sie mit sudo rm %2 und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +610,10 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
 
 %2 Prüfen Sie, ob der Datenlogger eingeschaltet ist, und laden Sie dann erneut herunter.</translation>
     </message>
+    <message>
+        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
+        <translation> Die %1 nach dem letzten Zeilenende empfangenen Zeichen wurden nicht geschrieben: diese Zeile war abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>gf::FileNumber</name>
@@ -656,6 +687,37 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source>Versione GSM</source>
         <translation>GSM-Version</translation>
     </message>
+    <message>
+        <source>CONNECTION LOST</source>
+        <translation>VERBINDUNG VERLOREN</translation>
+    </message>
+    <message>
+        <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
+        <translation>Die Verbindung zum Datenlogger ging verloren. Prüfen Sie das Kabel und drücken Sie VERBINDEN, um erneut zu verbinden.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::PictureFormats</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>%1: this program cannot write .%2 pictures; choose a name ending in %3</source>
+        <translation>%1: Dieses Programm kann keine .%2-Bilder schreiben; wählen Sie einen Namen, der auf %3 endet</translation>
+    </message>
 </context>
 <context>
     <name>gf::PlotFile</name>
@@ -717,6 +779,22 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source>%1 is not a regular file (a link, a folder or a device): only a regular file is replaced</source>
         <translation>%1 ist keine normale Datei (ein Link, ein Ordner oder ein Gerät): Ersetzt wird nur eine normale Datei</translation>
     </message>
+    <message>
+        <source>Open a data file</source>
+        <translation>Datendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Data files</source>
+        <translation>Datendateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller --size draws them)</source>
+        <translation>das Bild enthält %1 der %2 Spalten bei %3x%4: die letzten %5 fehlen (eine höhere --size zeichnet sie)</translation>
+    </message>
 </context>
 <context>
     <name>gf::PlotWindow</name>
@@ -757,10 +835,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>Bild speichern...</translation>
     </message>
     <message>
-        <source>PNG, SVG or PDF (Ctrl+S)</source>
-        <translation>PNG, SVG oder PDF (Strg+S)</translation>
-    </message>
-    <message>
         <source>Export CSV...</source>
         <translation>CSV exportieren...</translation>
     </message>
@@ -777,20 +851,8 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>Zeit (%1)</translation>
     </message>
     <message>
-        <source>No readings</source>
-        <translation>Keine Messwerte</translation>
-    </message>
-    <message>
         <source>cannot draw the picture %1</source>
         <translation>das Bild %1 kann nicht gezeichnet werden</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;PDF document (*.pdf)</source>
-        <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Save the picture</source>
@@ -799,10 +861,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>Export the readings</source>
         <translation>Die Messwerte exportieren</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
         <source> (×1e%1)</source>
@@ -815,6 +873,58 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>%1: %L2 readings</source>
         <translation>%1: %L2 Messwerte</translation>
+    </message>
+    <message>
+        <source>%1 (Ctrl+S)</source>
+        <translation>%1 (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Plot a saved data file in a window of its own (or drop it here)</source>
+        <translation>Eine gespeicherte Datendatei in einem eigenen Fenster zeichnen (oder hierher ziehen)</translation>
+    </message>
+    <message>
+        <source>%1 is the data file shown: saving there would replace the recording. Choose another name.</source>
+        <translation>%1 ist die angezeigte Datendatei: Dort zu speichern würde die Aufzeichnung ersetzen. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>Open a data file</source>
+        <translation>Datendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Data files</source>
+        <translation>Datendateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Suspect readings</source>
+        <translation>Verdächtige Messwerte</translation>
+    </message>
+    <message>
+        <source>Mark the readings the check finds suspect (left out of the lines as gaps)</source>
+        <translation>Die Messwerte markieren, die die Prüfung verdächtig findet (in den Linien als Lücken ausgelassen)</translation>
+    </message>
+    <message>
+        <source>Change since the first reading</source>
+        <translation>Änderung seit dem ersten Messwert</translation>
+    </message>
+    <message>
+        <source>Change in %1</source>
+        <translation>Änderung von %1</translation>
+    </message>
+    <message>
+        <source>Suspect readings in %1</source>
+        <translation>Verdächtige Messwerte in %1</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1039,14 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source> (besides %1 header and %2 blank)</source>
         <translation> (außer %1 Kopfzeilen und %2 leeren)</translation>
+    </message>
+    <message>
+        <source>Values that are not numbers in %1: %2, the first at line %3 (&quot;%4&quot;)</source>
+        <translation>Werte, die keine Zahlen sind, in %1: %2, der erste in Zeile %3 (&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
+        <translation>Zeilen mit einem Datum oder einer Uhrzeit, die es nicht gibt: %1, die erste in Zeile %2</translation>
     </message>
 </context>
 <context>

@@ -42,48 +42,12 @@
 <context>
     <name>gf::CommandLine</name>
     <message>
-        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
-       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-       gaugefetch --list-ports [--ports DEV1,DEV2,...]
-       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
-       gaugefetch --version | --help
-</source>
-        <translation>uso: gaugefetch [--ports DEV1,DEV2,...]
-     gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-     gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-     gaugefetch --list-ports [--ports DEV1,DEV2,...]
-     gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]
-     gaugefetch --version | --help
-</translation>
-    </message>
-    <message>
         <source>Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the
 program tries the port that worked last time, then ports 1 to 30, and opens the download window.
 </source>
         <translation>Scarica le registrazioni da un datalogger per estensimetri KL460 collegato a una porta seriale. Premere
 CONNESSIONE: il programma prova la porta che ha funzionato l&apos;ultima volta, poi le porte da 1 a 30, e
 apre la finestra di scarico.
-</translation>
-    </message>
-    <message>
-        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
-separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
-the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
-recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
-A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
-worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and
-the table names the recordings not downloaded.
-</source>
-        <translation>Con --output-dir più registrazioni arrivano su una sola connessione: LIST contiene numeri e intervalli
-separati da virgole (1-12,15), ognuno controllato come un numero singolo. Ogni registrazione va in DIR
-con il nome proposto dalla finestra di scarico (KL210_dd_mm_yy_file_NN.txt). Un file che esiste già
-viene conservato e la sua registrazione saltata, a meno che non si indichi --overwrite; una
-registrazione che il datalogger non ha non lascia alcun file.
-Una tabella sullo standard error chiude l&apos;esecuzione (numero, righe, byte, secondi, esito); il codice
-di uscita è l&apos;esito peggiore. Una connessione persa o un datalogger che smette di rispondere fermano lì
-lo scarico multiplo: ciò che è arrivato viene conservato e la tabella indica le registrazioni non
-scaricate.
 </translation>
     </message>
     <message>
@@ -100,62 +64,6 @@ scaricate.
   (solo i dispositivi che esistono), quindi un adattatore USB-seriale è la porta 1 senza alcuna
   configurazione. I dispositivi vengono rinumerati a ogni scansione: un adattatore collegato dopo
   l&apos;avvio viene trovato.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
-                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
-                         with the same comma-separated list. Devices beyond port 30 are
-                         never scanned; the program says so when the list is longer.
-  --download N           download recording N without windows (needs --output)
-  --output FILE          the data file of --download
-  --output-dir DIR       the folder of a batch download (--download LIST)
-  --overwrite            a batch replaces files that exist instead of skipping their recordings
-  --list-ports           print which device each port number opens, and exit; a listed device that
-                         is not on this machine is marked as one that does not exist
-  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
-                         against the date and time of the readings (or their line numbers)
-  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
-                         needed); exit code 8 when the file holds no reading that can be drawn, 5
-                         when FILE is not a regular file or a file cannot be read or written, 2 when
-                         OUT.png is FILE itself
-  --size WxH             the picture&apos;s size in pixels (default 1200x700)
-  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
-                         readings, times and usual interval, its gaps, suspect readings, time going
-                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
-                         --png prints the same check on standard error once the picture is written
-  -V, --version          print the program&apos;s version, and exit
-  -h, --help             this text
-</source>
-        <translation>Opzioni:
-  --ports DEV1,DEV2,...  la porta 1 è DEV1, la porta 2 è DEV2 e così via; un numero senza dispositivo
-                         non esiste. Senza questa opzione si legge la variabile d&apos;ambiente
-                         GAUGEFETCH_PORTS, con lo stesso elenco separato da virgole. I dispositivi
-                         oltre la porta 30 non vengono mai esaminati; il programma lo segnala quando
-                         l&apos;elenco è più lungo.
-  --download N           scarica la registrazione N senza finestre (richiede --output)
-  --output FILE          il file di dati di --download
-  --output-dir DIR       la cartella di uno scarico multiplo (--download LIST)
-  --overwrite            uno scarico multiplo sostituisce i file che esistono invece di saltarne le
-                         registrazioni
-  --list-ports           stampa quale dispositivo apre ogni numero di porta, e termina; un dispositivo
-                         elencato che non è su questa macchina viene indicato come inesistente
-  --plot FILE            traccia le letture di un file di dati salvato: ogni colonna di numeri è una
-                         linea in funzione della data e dell&apos;ora delle letture (o dei numeri di riga)
-  --png OUT.png          con --plot, disegna l&apos;immagine in OUT.png invece che in una finestra (non
-                         serve uno schermo); codice di uscita 8 se il file non contiene alcuna lettura
-                         tracciabile, 5 se FILE non è un file normale o se un file non può essere
-                         letto o scritto, 2 se OUT.png è FILE stesso
-  --size WxH             la dimensione dell&apos;immagine in pixel (predefinita 1200x700)
-  --check                con --plot, non disegna nulla: stampa un controllo della registrazione (per
-                         ogni colonna letture, orari e intervallo abituale, interruzioni, letture
-                         sospette, tempo che torna indietro, righe saltate); codice di uscita 8 se
-                         non contiene nulla di tracciabile, altrimenti 0.
-                         --png stampa lo stesso controllo sullo standard error una volta scritta
-                         l&apos;immagine
-  -V, --version          stampa la versione del programma, e termina
-  -h, --help             questo testo
 </translation>
     </message>
     <message>
@@ -216,6 +124,115 @@ rientrare.
   gaugefetch --download N --output FILE [--ports DEV]   (vedere --help)</translation>
     </message>
     <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
+       gaugefetch --open
+       gaugefetch --version | --help
+</source>
+        <translation>uso: gaugefetch [--ports DEV1,DEV2,...]
+     gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+     gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+     gaugefetch --list-ports [--ports DEV1,DEV2,...]
+     gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
+     gaugefetch --open
+     gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
+                         this build can write SVG); exit code 8 when the file holds no reading that
+                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
+                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
+  --relative             with --png, draw each column as its change since its first reading
+  --open                 ask for a data file in a dialog and draw it in a window
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Opzioni:
+  --ports DEV1,DEV2,...  la porta 1 è DEV1, la porta 2 è DEV2 e così via; un numero senza dispositivo
+                         non esiste. Senza questa opzione si legge la variabile d&apos;ambiente
+                         GAUGEFETCH_PORTS, con lo stesso elenco separato da virgole. I dispositivi
+                         oltre la porta 30 non vengono mai esaminati; il programma lo segnala quando
+                         l&apos;elenco è più lungo.
+  --download N           scarica la registrazione N senza finestre (richiede --output)
+  --output FILE          il file di dati di --download
+  --output-dir DIR       la cartella di uno scarico multiplo (--download LIST)
+  --overwrite            uno scarico multiplo sostituisce i file che esistono invece di saltarne le
+                         registrazioni
+  --list-ports           stampa quale dispositivo apre ogni numero di porta, e termina; un dispositivo
+                         elencato che non è su questa macchina viene indicato come inesistente
+  --plot FILE            traccia le letture di un file di dati salvato: ogni colonna di numeri è una
+                         linea in funzione della data e dell&apos;ora delle letture (o dei numeri di riga)
+  --png OUT.png          con --plot, disegna l&apos;immagine in OUT.png invece che in una finestra (non
+                         serve uno schermo); la fine del nome dice il tipo: .png, .jpg, .pdf o .svg
+                         (dove questa versione sa scrivere SVG); codice di uscita 8 se il file non
+                         contiene alcuna lettura tracciabile, 5 se FILE non è un file normale, se un
+                         file non può essere letto o scritto o se la fine del nome non indica un tipo
+                         che sa scrivere, 2 se OUT.png è FILE stesso
+  --relative             con --png, traccia ogni colonna come variazione dalla sua prima lettura
+  --open                 chiede un file di dati in una finestra di dialogo e lo traccia in una finestra
+  --size WxH             la dimensione dell&apos;immagine in pixel (predefinita 1200x700)
+  --check                con --plot, non disegna nulla: stampa un controllo della registrazione (per
+                         ogni colonna letture, orari e intervallo abituale, interruzioni, letture
+                         sospette, tempo che torna indietro, righe saltate); codice di uscita 8 se
+                         non contiene nulla di tracciabile, altrimenti 0.
+                         --png stampa lo stesso controllo sullo standard error una volta scritta
+                         l&apos;immagine
+  -V, --version          stampa la versione del programma, e termina
+  -h, --help             questo testo
+</translation>
+    </message>
+    <message>
+        <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
+separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
+the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
+recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no file.
+A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the
+worst outcome (9 when a recording was empty or missing and the rest complete). A lost connection or a
+silent datalogger stops the batch there: what arrived is kept under a name that says so
+(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording
+again, and the table names the recordings not downloaded.
+</source>
+        <translation>Con --output-dir più registrazioni arrivano su una sola connessione: LIST contiene numeri e intervalli
+separati da virgole (1-12,15), ognuno controllato come un numero singolo. Ogni registrazione va in DIR
+con il nome proposto dalla finestra di scarico (KL210_dd_mm_yy_file_NN.txt). Un file che esiste già
+viene conservato e la sua registrazione saltata, a meno che non si indichi --overwrite; una
+registrazione che il datalogger non ha non lascia alcun file.
+Una tabella sullo standard error chiude l&apos;esecuzione (numero, righe, byte, secondi, esito); il codice
+di uscita è l&apos;esito peggiore (9 se una registrazione era vuota o mancante e le altre complete). Una
+connessione persa o un datalogger che smette di rispondere fermano lì lo scarico multiplo: ciò che è
+arrivato viene conservato con un nome che lo dice (KL210_dd_mm_yy_file_NN.incomplete.txt), così che
+ripetendo lo scarico multiplo quella registrazione venga scaricata di nuovo, e la tabella indica le
+registrazioni non scaricate.
+</translation>
+    </message>
+    <message>
+        <source>gaugefetch: %1 &quot;%2&quot; holds an empty device name: give the devices separated by single commas (see --help)</source>
+        <translation>gaugefetch: %1 &quot;%2&quot; contiene un nome di dispositivo vuoto: indicare i dispositivi separati da una sola virgola (vedere --help)</translation>
+    </message>
+    <message>
         <source>With --download the same connection and download run without any window (no display needed):
 recording N goes into FILE, progress and the outcome go to standard error (on a terminal the progress
 rewrites one line; into a pipe or a file it comes as a line a second), and the exit code says how it
@@ -225,6 +242,7 @@ ended:
   3  not a valid recording number      6  interrupted: the connection was lost
                                        7  interrupted: the datalogger went silent
                                        8  --plot: the file holds nothing to draw
+                                       9  the recording is empty, or not on the datalogger
 </source>
         <translation>Con --download la stessa connessione e lo stesso scarico avvengono senza alcuna finestra (non serve uno
 schermo): la registrazione N va in FILE, l&apos;avanzamento e l&apos;esito vanno sullo standard error (su un
@@ -235,6 +253,7 @@ secondo), e il codice di uscita dice come è finita:
   3  numero di registrazione non valido  6  interrotto: connessione persa
                                          7  interrotto: il datalogger ha smesso di rispondere
                                          8  --plot: il file non contiene nulla da tracciare
+                                         9  la registrazione è vuota o non è presente nel datalogger
 </translation>
     </message>
     <message>
@@ -246,11 +265,12 @@ secondo), e il codice di uscita dice come è finita:
 </translation>
     </message>
     <message>
-        <source>  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is kept and
-            reported; a second signal ends the program at once
+        <source>  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more is
+            asked, what arrived is kept and reported; a second signal ends the program at once
 </source>
-        <translation>  130, 143  arrestato con Ctrl+C (SIGINT) o SIGTERM: non si chiede altro, ciò che è arrivato viene
-            conservato e segnalato; un secondo segnale termina subito il programma
+        <translation>  129, 130, 141, 143  arrestato con SIGHUP, Ctrl+C (SIGINT), SIGPIPE o SIGTERM: non si chiede altro,
+            ciò che è arrivato viene conservato e segnalato; un secondo segnale termina subito il
+            programma
 </translation>
     </message>
     <message>
@@ -351,6 +371,14 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
     <message>
         <source>The port cannot be remembered: %1: %2.</source>
         <translation>Impossibile memorizzare la porta: %1: %2.</translation>
+    </message>
+    <message>
+        <source>No serial port found: plug the adapter in.</source>
+        <translation>Nessuna porta seriale trovata: collegare l&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended. Its lock file %2 is left behind and you may not remove it: remove it with sudo rm %2, then try again.</source>
+        <translation>%1 è bloccato da un programma che è terminato. Il suo file di blocco %2 è rimasto e non si hanno i permessi per rimuoverlo: rimuoverlo con sudo rm %2, poi riprovare.</translation>
     </message>
 </context>
 <context>
@@ -580,6 +608,10 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
 
 %2 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</translation>
     </message>
+    <message>
+        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
+        <translation> I %1 caratteri ricevuti dopo l&apos;ultimo fine riga non sono stati scritti: quella riga era troncata.</translation>
+    </message>
 </context>
 <context>
     <name>gf::FileNumber</name>
@@ -653,6 +685,37 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>Versione GSM</source>
         <translation>Versione GSM</translation>
     </message>
+    <message>
+        <source>CONNECTION LOST</source>
+        <translation>CONNESSIONE PERSA</translation>
+    </message>
+    <message>
+        <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
+        <translation>La connessione al datalogger si è persa. Controllare il cavo e premere CONNESSIONE per connettersi di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::PictureFormats</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>Immagine PNG</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>Immagine JPEG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Disegno SVG</translation>
+    </message>
+    <message>
+        <source>%1: this program cannot write .%2 pictures; choose a name ending in %3</source>
+        <translation>%1: questo programma non sa scrivere immagini .%2; scegliere un nome che finisca con %3</translation>
+    </message>
 </context>
 <context>
     <name>gf::PlotFile</name>
@@ -714,6 +777,22 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>%1 is not a regular file (a link, a folder or a device): only a regular file is replaced</source>
         <translation>%1 non è un file normale (un collegamento, una cartella o un dispositivo): si sostituisce solo un file normale</translation>
     </message>
+    <message>
+        <source>Open a data file</source>
+        <translation>Apri un file di dati</translation>
+    </message>
+    <message>
+        <source>Data files</source>
+        <translation>File di dati</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller --size draws them)</source>
+        <translation>l&apos;immagine contiene %1 delle %2 colonne a %3x%4: le ultime %5 sono lasciate fuori (una --size più alta le traccia)</translation>
+    </message>
 </context>
 <context>
     <name>gf::PlotWindow</name>
@@ -754,10 +833,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>Salva immagine...</translation>
     </message>
     <message>
-        <source>PNG, SVG or PDF (Ctrl+S)</source>
-        <translation>PNG, SVG o PDF (Ctrl+S)</translation>
-    </message>
-    <message>
         <source>Export CSV...</source>
         <translation>Esporta CSV...</translation>
     </message>
@@ -774,20 +849,8 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>Data e ora (%1)</translation>
     </message>
     <message>
-        <source>No readings</source>
-        <translation>Nessuna lettura</translation>
-    </message>
-    <message>
         <source>cannot draw the picture %1</source>
         <translation>impossibile disegnare l&apos;immagine %1</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation>Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;PDF document (*.pdf)</source>
-        <translation>Immagine PNG (*.png);;Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save the picture</source>
@@ -796,10 +859,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>Export the readings</source>
         <translation>Esporta le letture</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabella CSV (*.csv)</translation>
     </message>
     <message>
         <source> (×1e%1)</source>
@@ -812,6 +871,58 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>%1: %L2 readings</source>
         <translation>%1: %L2 letture</translation>
+    </message>
+    <message>
+        <source>%1 (Ctrl+S)</source>
+        <translation>%1 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Apri...</translation>
+    </message>
+    <message>
+        <source>Plot a saved data file in a window of its own (or drop it here)</source>
+        <translation>Traccia un file di dati salvato in una finestra propria (o trascinalo qui)</translation>
+    </message>
+    <message>
+        <source>%1 is the data file shown: saving there would replace the recording. Choose another name.</source>
+        <translation>%1 è il file di dati mostrato: salvare lì sostituirebbe la registrazione. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tabella CSV</translation>
+    </message>
+    <message>
+        <source>Open a data file</source>
+        <translation>Apri un file di dati</translation>
+    </message>
+    <message>
+        <source>Data files</source>
+        <translation>File di dati</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Suspect readings</source>
+        <translation>Letture sospette</translation>
+    </message>
+    <message>
+        <source>Mark the readings the check finds suspect (left out of the lines as gaps)</source>
+        <translation>Segna le letture che il controllo trova sospette (lasciate fuori dalle linee come interruzioni)</translation>
+    </message>
+    <message>
+        <source>Change since the first reading</source>
+        <translation>Variazione dalla prima lettura</translation>
+    </message>
+    <message>
+        <source>Change in %1</source>
+        <translation>Variazione di %1</translation>
+    </message>
+    <message>
+        <source>Suspect readings in %1</source>
+        <translation>Letture sospette in %1</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1037,14 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source> (besides %1 header and %2 blank)</source>
         <translation> (oltre a %1 di intestazione e %2 vuote)</translation>
+    </message>
+    <message>
+        <source>Values that are not numbers in %1: %2, the first at line %3 (&quot;%4&quot;)</source>
+        <translation>Valori che non sono numeri in %1: %2, il primo alla riga %3 (&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
+        <translation>Righe con una data o un&apos;ora inesistente: %1, la prima alla riga %2</translation>
     </message>
 </context>
 <context>

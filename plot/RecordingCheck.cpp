@@ -3,6 +3,7 @@
 #include "plot/RecordingParser.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -28,11 +29,37 @@ double quantile(std::vector<double>& values, double share) {
     return values[static_cast<size_t>(at)];
 }
 
+// Readings and counts as the user's system writes numbers ("12,5" in Italian); plain under the C locale,
+// as scripts that read the check set it.
+QLocale userNumbers() {
+    QLocale locale;
+    // The C locale (LANG=C.UTF-8 included) writes numbers plainly.
+    if (locale.language() == QLocale::C)
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString number(double y) {
-    return QString::number(y, 'g', 10);
+    QLocale locale = userNumbers();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator); // a reading, not a count
+    return locale.toString(y, 'g', 10);
+}
+
+QString count(qint64 n) {
+    return userNumbers().toString(n);
 }
 
 } // namespace
+
+bool RecordingCheck::Column::isSuspect(double y) const {
+    return sentinel(y) || y < farBelow || y > farAbove;
+}
+
+bool RecordingCheck::Column::operator==(const Column& o) const {
+    // What decides which readings are drawn as suspects, and where the gaps are.
+    return column == o.column && farBelow == o.farBelow && farAbove == o.farAbove && suspects == o.suspects &&
+           gapList == o.gapList;
+}
 
 QString RecordingCheck::Column::title() const {
     const QString named = name.isEmpty() ? tr("Column %1").arg(column) : name;
@@ -48,6 +75,8 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
     check.blank = parser.blankLines();
     check.header = parser.headerLines();
     check.notDrawn = parser.nonFinite();
+    check.impossibleTimes = parser.impossibleTimes();
+    check.firstImpossibleTime = parser.firstImpossibleTime();
 
     std::vector<double> work; // reused: steps, then readings
     for (const Series& s : parser.series()) {
@@ -102,6 +131,10 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
         const double q01 = quantile(work, 0.01);
         const double q99 = quantile(work, 0.99);
         const double spread = q99 - q01;
+        if (spread > 0) {
+            c.farBelow = q01 - kFarOutside * spread;
+            c.farAbove = q99 + kFarOutside * spread;
+        }
         bool usual = false;
         for (const QPointF& point : p) {
             const double y = point.y();
@@ -112,7 +145,7 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
                 c.usualLow = usual ? std::min(c.usualLow, y) : y;
                 c.usualHigh = usual ? std::max(c.usualHigh, y) : y;
                 usual = true;
-                if (spread > 0 && (y < q01 - kFarOutside * spread || y > q99 + kFarOutside * spread))
+                if (y < c.farBelow || y > c.farAbove)
                     why = Suspect::Why::FarOutside;
                 else
                     continue;
@@ -126,21 +159,30 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
         }
         check.columns.append(c);
     }
-    // Readings that are not numbers, in the columns that have some and in those that have nothing else.
+    // Readings that are not numbers, and values that are no number at all, in the columns that have some
+    // and in those that have nothing else.
     for (int column = 1; column <= RecordingParser::kMaxColumns; ++column) {
         const qint64 count = parser.nonFiniteIn(column);
-        if (count == 0)
+        const NotRead& notRead = parser.notReadIn(column);
+        if (count == 0 && notRead.count == 0)
             continue;
         auto it = std::find_if(check.columns.begin(), check.columns.end(),
                                [&](const Column& c) { return c.column == column; });
         if (it == check.columns.end()) {
             Column c;
             c.column = column;
+            c.name = parser.nameOf(column);
+            c.unit = parser.unitOf(column);
             qsizetype at = 0;
             while (at < check.columns.size() && check.columns[at].column < column)
                 ++at;
             it = check.columns.insert(check.columns.begin() + at, c);
         }
+        it->notNumbers = notRead.count;
+        it->firstNotNumber = notRead.firstLine;
+        it->notNumberText = notRead.firstText;
+        if (count == 0)
+            continue;
         it->suspects += count;
         for (const NotDrawn& n : parser.notDrawn()) {
             if (n.column == column && it->listedSuspects.size() < static_cast<size_t>(kListed))
@@ -193,7 +235,7 @@ QStringList RecordingCheck::lines() const {
             continue;
         }
         QString line =
-            tr("%1: %2 readings from %3 to %4").arg(c.title()).arg(c.readings).arg(where(c.first), where(c.last));
+            tr("%1: %2 readings from %3 to %4").arg(c.title(), count(c.readings), where(c.first), where(c.last));
         if (c.interval > 0)
             line += tr(", usually every %1").arg(span(c.interval));
         line += tr("; values %1 to %2").arg(number(c.low), number(c.high));
@@ -232,7 +274,7 @@ QStringList RecordingCheck::lines() const {
     for (const Column& c : columns) {
         if (c.suspects == 0)
             continue;
-        out << tr("Suspect readings in %1: %2").arg(c.title()).arg(c.suspects);
+        out << tr("Suspect readings in %1: %2").arg(c.title(), count(c.suspects));
         for (const Suspect& s : c.listedSuspects) {
             const QString why = s.why == Suspect::Why::Sentinel     ? tr("a value loggers write for no reading")
                                 : s.why == Suspect::Why::FarOutside ? tr("far outside the column's range")
@@ -241,6 +283,14 @@ QStringList RecordingCheck::lines() const {
         }
         if (c.suspects > kListed)
             out << tr("  and %1 more").arg(c.suspects - kListed);
+    }
+    for (const Column& c : columns) {
+        if (c.notNumbers > 0)
+            out << tr("Values that are not numbers in %1: %2, the first at line %3 (\"%4\")")
+                       .arg(c.title())
+                       .arg(c.notNumbers)
+                       .arg(c.firstNotNumber)
+                       .arg(c.notNumberText);
     }
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
@@ -251,10 +301,13 @@ QStringList RecordingCheck::lines() const {
                        .arg(c.backwards)
                        .arg(where(c.firstBackwards), where(c.backTo));
     }
-    QString skippedLine =
-        skipped == 0
-            ? tr("Lines skipped: none of %1").arg(lineCount)
-            : tr("Lines skipped: %1 of %2, the first at line %3").arg(skipped).arg(lineCount).arg(firstSkipped);
+    if (impossibleTimes > 0)
+        out << tr("Lines with a date or time that does not exist: %1, the first at line %2")
+                   .arg(impossibleTimes)
+                   .arg(firstImpossibleTime);
+    QString skippedLine = skipped == 0 ? tr("Lines skipped: none of %1").arg(count(lineCount))
+                                       : tr("Lines skipped: %1 of %2, the first at line %3")
+                                             .arg(count(skipped), count(lineCount), count(firstSkipped));
     if (header > 0 || blank > 0)
         skippedLine += tr(" (besides %1 header and %2 blank)").arg(header).arg(blank);
     out << skippedLine;

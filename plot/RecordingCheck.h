@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 namespace gf {
@@ -53,6 +54,15 @@ public:
         double backTo = 0;
         qint64 suspects = 0;
         std::vector<Suspect> listedSuspects;
+        // Readings below or above these are far outside the column's range.
+        double farBelow = -std::numeric_limits<double>::infinity();
+        double farAbove = std::numeric_limits<double>::infinity();
+        // Whether a reading of this column is one of its suspects, as the check counts them.
+        bool isSuspect(double y) const;
+        bool operator==(const Column& o) const;
+        qint64 notNumbers = 0; // values that are not numbers ("ERR"), and the first of them
+        qint64 firstNotNumber = 0;
+        QString notNumberText;
         // "Estensimetro 1 [mm]", or "Column 3" without a name.
         QString title() const;
     };
@@ -60,7 +70,8 @@ public:
     static RecordingCheck of(const RecordingParser& parser);
 
     bool drawable() const; // some column has a reading
-    // One line per column, then the gaps, the suspect readings, time going back and the lines skipped.
+    // One line per column, then the gaps, the suspect readings, the values that are not numbers, time going
+    // back, the dates and times that do not exist and the lines skipped.
     QStringList lines() const;
 
     bool timeAxis = false;
@@ -70,6 +81,8 @@ public:
     qint64 blank = 0;
     qint64 header = 0;
     qint64 notDrawn = 0;
+    qint64 impossibleTimes = 0; // lines skipped for a date or time that does not exist
+    qint64 firstImpossibleTime = 0;
     QList<Column> columns;
 
 private:

@@ -1,8 +1,10 @@
 #include "plot/RecordingCsv.h"
 
 #include "plot/RecordingCheck.h"
+#include "plot/Ticks.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -10,38 +12,44 @@ namespace gf {
 
 namespace {
 
-// A field as RFC 4180 has it: quoted when it holds a comma, a quote or a line end.
-QByteArray field(const QString& text) {
+// A field as RFC 4180 has it: quoted when it holds the separator, a quote or a line end.
+QByteArray field(const QString& text, char separator) {
     QByteArray bytes = text.toUtf8();
-    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
+    if (!bytes.contains(separator) && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
         return bytes;
     bytes.replace("\"", "\"\"");
     return '"' + bytes + '"';
 }
 
-void appendNumber(QByteArray& out, double y) {
+void appendNumber(QByteArray& out, double y, bool decimalComma) {
     char buffer[32];
     // The shortest text that reads back as the same double.
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, y);
-    if (error == std::errc())
-        out.append(buffer, end - buffer);
+    if (error != std::errc())
+        return;
+    if (decimalComma)
+        std::replace(buffer, end, '.', ',');
+    out.append(buffer, end - buffer);
 }
 
-void appendX(QByteArray& out, double x, bool timeAxis) {
+void appendX(QByteArray& out, double x, bool timeAxis, const QString& dateFormat) {
     if (!timeAxis) {
         out += QByteArray::number(static_cast<qint64>(x));
         return;
     }
     const auto ms = static_cast<qint64>(x);
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    out +=
-        t.toString(ms % 1000 == 0 ? QStringLiteral("yyyy-MM-ddTHH:mm:ss") : QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
-            .toLatin1();
+    out += t.toString(ms % 1000 == 0 ? dateFormat : dateFormat + QStringLiteral(".zzz")).toLatin1();
 }
 
 } // namespace
 
-QByteArray recordingCsv(const RecordingParser& parser) {
+QByteArray recordingCsv(const RecordingParser& parser, const QLocale& locale) {
+    const bool decimalComma = locale.decimalPoint() == QLatin1String(",");
+    const char separator = decimalComma ? ';' : ',';
+    // The date as the locale writes it in numbers reads as a date in its spreadsheets; ISO 8601 elsewhere.
+    const QString dateFormat = decimalComma ? numericDateFormat(locale, true) + QStringLiteral(" HH:mm:ss")
+                                            : QStringLiteral("yyyy-MM-ddTHH:mm:ss");
     const QList<Series>& series = parser.series();
     QByteArray out = parser.timeAxis() ? "time" : "line";
     for (const Series& s : series) {
@@ -49,7 +57,7 @@ QByteArray recordingCsv(const RecordingParser& parser) {
         c.column = s.column;
         c.name = s.name;
         c.unit = s.unit;
-        out += ',' + field(c.title());
+        out += separator + field(c.title(), separator);
     }
     out += "\r\n";
     // The columns come from the same lines: a row takes each column's next reading when it is at the
@@ -67,13 +75,13 @@ QByteArray recordingCsv(const RecordingParser& parser) {
         }
         if (!any)
             break;
-        appendX(out, x, parser.timeAxis());
+        appendX(out, x, parser.timeAxis(), dateFormat);
         for (qsizetype i = 0; i < series.size(); ++i) {
-            out += ',';
+            out += separator;
             const auto& points = series[i].points;
             size_t& at = next[static_cast<size_t>(i)];
             if (at < points.size() && points[at].x() == x)
-                appendNumber(out, points[at++].y());
+                appendNumber(out, points[at++].y(), decimalComma);
         }
         out += "\r\n";
     }

@@ -22,14 +22,19 @@ struct Series {
 struct RecordingLayout {
     enum class Separator { Blanks, Semicolon, Tab, Comma };
     enum class DateOrder { None, DayMonthYear, YearMonthDay };
+    // The decimal mark of the file's readings. Either: a point or a comma, whichever a reading holds once (the
+    // file shows neither beyond doubt, or both). Point or Comma: the other mark groups thousands where it can
+    // ("1.000" is a thousand in a file of decimal commas).
+    enum class Decimal { Either, Point, Comma };
     Separator separator = Separator::Blanks;
-    bool decimalComma = false; // "12,5" is twelve and a half
+    Decimal decimal = Decimal::Either; // decided from the bulk of the lines, not part of a line's shape
     DateOrder dateOrder = DateOrder::None;
     char dateSeparator = 0;
     bool twoDigitYear = false;
     bool withTime = false; // a time of day follows the date
     int timeFields = 0;    // fields the date and time take at the start of a line: 0, 1 or 2
     int fields = 0;        // fields of a data line
+    // The same shape of line; the decimal mark is not compared.
     bool operator==(const RecordingLayout& o) const;
     bool operator!=(const RecordingLayout& o) const { return !(*this == o); }
     // "dd.mm.yyyy hh:mm[:ss]", "yyyy-mm-dd", or empty without dates: how the dates read.
@@ -40,6 +45,17 @@ struct RecordingLayout {
 struct LineShape {
     RecordingLayout layout;
     bool data = false;
+    int readings = 0;  // fields read as numbers
+    int fractions = 0; // of them, those with a decimal mark
+    int points = 0;    // those whose decimal mark is beyond doubt a point, or a comma
+    int commas = 0;
+};
+
+// Values of a column that are not numbers ("ERR", "---"), on lines that gave readings all the same.
+struct NotRead {
+    qint64 count = 0;
+    qint64 firstLine = 0;
+    QString firstText;
 };
 
 // A reading that cannot be drawn ("nan", "inf"), where it was.
@@ -48,6 +64,13 @@ struct NotDrawn {
     double x = 0; // as the series' points
     qint64 line = 0;
     double value = 0;
+};
+
+// The last date read and its day: a logger writes one day's date on many lines in a row.
+struct DateMemo {
+    char text[12] = {};
+    int size = 0; // 0: none yet
+    qint64 days = 0;
 };
 
 // Turns the lines of a recording into series, a line at a time, so a plot can grow while the recording
@@ -60,10 +83,14 @@ struct NotDrawn {
 // and never move it. Fields are split on ';', tabs, ',' or blanks and may be quoted. A date (dd/mm/yy,
 // dd/mm/yyyy, dd.mm.yyyy, ISO yyyy-mm-dd) with a time of day (hh:mm, seconds and their fractions optional;
 // after 'T' or a blank, in the same field or the next) gives the x axis; without it the line number does.
-// Every other field that reads as a number is a reading ('+' allowed; decimal commas unless ',' separates
-// the fields). The header row above the data names the columns, and a units row under it gives their
-// units. Readings that are not finite ("inf", "nan", beyond the range of a double) cannot be drawn: they
-// are left out and counted apart.
+// Every other field that reads as a number is a reading ('+' allowed). The separator and the decimal mark
+// are decided together: the split that reads the most fractions wins, so "12,51 7,21" is two readings and
+// not "12" and "51 7"; thousands are grouped with the other mark ("1.500,3", "1,500.3", and "1.000" once
+// the file's decimal mark is known). The header row above the data names the columns, and a units row
+// under it gives their units; title lines above them ("Site: ...") are neither. Readings that are not
+// finite ("inf", "nan", beyond the range of a double) cannot be drawn: they are left out and counted
+// apart. Values that are no number at all, and lines whose date or time does not exist (31/02, 24:00,
+// 00:60), are counted too: such a line is skipped, never moved to another time.
 class RecordingParser {
 public:
     // Columns beyond this many are not plotted: a runaway line cannot make thousands of series.
@@ -94,6 +121,14 @@ public:
     static constexpr size_t kNotDrawnKept = 50;
     const std::vector<NotDrawn>& notDrawn() const { return m_notDrawn; }
     qint64 nonFiniteIn(int column) const;
+    // Values that are not numbers, by column (1 for the first field).
+    const NotRead& notReadIn(int column) const;
+    // Lines that fit the layout but hold a date or time that does not exist; skipped, and among oddLines().
+    qint64 impossibleTimes() const { return m_impossible; }
+    qint64 firstImpossibleTime() const { return m_firstImpossible; }
+    // A column's name and unit from the header, whether or not it has readings.
+    QString nameOf(int column) const;
+    QString unitOf(int column) const;
     qint64 points() const;
 
 private:
@@ -124,6 +159,10 @@ private:
     qint64 m_nonFinite = 0;
     std::vector<NotDrawn> m_notDrawn;
     std::vector<qint64> m_nonFiniteOf; // by field
+    std::vector<NotRead> m_notReadOf;  // by field
+    qint64 m_impossible = 0;
+    qint64 m_firstImpossible = 0;
+    DateMemo m_date; // of the layout in force
 };
 
 } // namespace gf

@@ -19,9 +19,19 @@ struct MessageRequest {
 };
 
 struct SaveRequest {
+    // A bare name opens in the folder the user saved in last; a whole path, in its own folder.
     QString proposedName;
     // Description and pattern pairs separated by '|', e.g. "Text File|*.txt".
     QString filter;
+    // The dialog's title; empty for the platform's own.
+    QString title;
+};
+
+struct OpenRequest {
+    QString title;
+    // Where the dialog opens; empty for the folder the user opened a file in last.
+    QString folder;
+    QString filter; // as a SaveRequest's
 };
 
 // Modal questions to the user.
@@ -31,6 +41,8 @@ public:
     virtual MsgAnswer message(const MessageRequest& request) = 0;
     // The confirmed full path, or nullopt when the user cancels.
     virtual std::optional<QString> saveFile(const SaveRequest& request) = 0;
+    // The chosen existing file, or nullopt when the user cancels.
+    virtual std::optional<QString> openFile(const OpenRequest& request) = 0;
 };
 
 class Beeper {

@@ -20,6 +20,9 @@ struct Services {
     std::function<QDate()> today;
     // The folder of the last-port file.
     QString settingsFolder;
+    // A folder whose last-port file is read, never written, when the first one's holds no number: the
+    // program's own, when it may not be written (a file left there by an earlier version).
+    QString olderSettingsFolder = {};
 };
 
 } // namespace gf

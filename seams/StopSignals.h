@@ -6,10 +6,11 @@
 namespace gf {
 
 // Turns a request to stop from outside into one that the event loop delivers, so that a run in progress ends
-// soundly (stops sending, keeps what arrived, reports) instead of dying in the middle of a file: SIGINT and
-// SIGTERM on Unix; Ctrl+C, Ctrl+Break and closing the console window on Windows, which count as SIGINT. A
-// second request ends the program at once, the way it would have ended uncaught. A signal that was ignored
-// stays ignored. One at a time per program.
+// soundly (stops sending, keeps what arrived, releases the port, reports) instead of dying in the middle of a
+// file: SIGINT, SIGTERM, SIGHUP and SIGPIPE on Unix; Ctrl+C, Ctrl+Break and closing the console window on
+// Windows, which count as SIGINT. A second request ends the program at once, the way it would have ended
+// uncaught, except a second SIGPIPE, which every write to a closed pipe raises. A signal that was ignored stays
+// ignored. One at a time per program.
 class StopSignals {
 public:
     // `onStop` runs on the event loop, once, at the first request.

@@ -10,7 +10,8 @@ namespace gf {
 
 namespace {
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM};
+// Ctrl+C, a shutdown, a terminal or SSH session gone, and a reader of the output gone.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 constexpr int kSignalCount = sizeof kStopSignals / sizeof kStopSignals[0];
 
 // What the handler may touch: plain values only, nothing that allocates or locks.
@@ -20,6 +21,9 @@ struct sigaction g_previous[kSignalCount];
 bool g_caught[kSignalCount];
 
 extern "C" void onStopSignal(int number) {
+    // Every write to a pipe nobody reads raises another: what stops the program soundly must not end it.
+    if (g_stopping && number == SIGPIPE)
+        return;
     if (g_stopping) {
         // Asked again while stopping: end now, as an uncaught signal does. It is blocked while this handler
         // runs and strikes as soon as the handler returns.

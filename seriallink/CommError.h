@@ -11,6 +11,7 @@ enum class CommFault {
     AlreadyOpen,      // the line is open: it cannot be reopened or moved to another port
     InvalidDevice,    // the device exists but is no serial line, or refuses the line settings
     Busy,             // another program holds the device
+    StaleLock,        // a program that has ended left its lock, which may not be removed: the description names it
     PermissionDenied, // the user may not open the device
     NotOpen,          // the line is closed
     LineLost,         // the device went away while open (adapter pulled)

@@ -34,14 +34,11 @@ inline constexpr const char* kResetCode = "777,";
 
 // Time the line and the logger are given to settle after the port opens, before the wake-up.
 inline constexpr Nanos kSettleAfterOpen = 3s;
-// How long the banner may take to start arriving after the wake-up; the probe never listens longer.
+// How long the banner may take to arrive after the wake-up, in as many pieces as it comes; the probe never
+// listens longer.
 inline constexpr Nanos kBannerReplyLimit = 5s;
 // One character on the line: 10 bits at 9600 baud.
 inline constexpr Nanos kCharacterTime = 1041667ns;
-// The banner is over once the line has been quiet this long. A native port hands over what its receive FIFO
-// holds after four idle character times, and an adapter may hand characters over one by one: a reply judged
-// at its first characters would miss the marker.
-inline constexpr Nanos kBannerQuietGap = 10 * kCharacterTime;
 // Least time between the wake-up and the end of the probe, so the banner has ended before the next command.
 inline constexpr Nanos kProbeHold = 1s;
 // After each data character of a command.

@@ -43,6 +43,13 @@ PortMap PortMap::fromOption(const QString& commaSeparated) {
     return fromList(devices);
 }
 
+bool PortMap::hasEmptyEntry(const QString& commaSeparated) {
+    if (commaSeparated.isEmpty())
+        return false;
+    const QStringList entries = commaSeparated.split(QLatin1Char(','));
+    return std::any_of(entries.cbegin(), entries.cend(), [](const QString& e) { return e.trimmed().isEmpty(); });
+}
+
 PortMap PortMap::windowsStyle() {
     PortMap map;
     map.m_comStyle = true;

@@ -22,6 +22,8 @@ public:
     static PortMap fromList(const QStringList& devices);
     // "DEV1,DEV2,..."; empty entries are kept so that port numbers stay where the user put them.
     static PortMap fromOption(const QString& commaSeparated);
+    // Whether a non-empty "DEV1,DEV2,..." has an entry that names nothing (a stray comma, blanks alone).
+    static bool hasEmptyEntry(const QString& commaSeparated);
     static PortMap windowsStyle();
     // The USB-serial devices found in `folder`, listed afresh at every refresh(); with `askSystem`, also every
     // port the system reports.

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <chrono>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -23,6 +25,8 @@ namespace gf {
 namespace {
 // Every lock format fits in far less.
 constexpr qsizetype kLockFileReadAtMost = 256;
+// A lock file that names no process is taken for one still being written until it is this old.
+constexpr std::chrono::seconds kLockBeingWritten{2};
 
 QSerialPort::Parity qtParity(Parity parity) {
     switch (parity) {
@@ -63,37 +67,56 @@ QStringList QtCommControl::defaultLockFolders() {
 #endif
 }
 
-std::optional<qint64> QtCommControl::lockHolder(const QString& device, const QStringList& folders) {
+QtCommControl::Locks QtCommControl::checkLocks(const QString& device, const QStringList& folders) {
+    Locks locks;
 #ifdef Q_OS_UNIX
-    const QString name = QStringLiteral("LCK..") + QFileInfo(device).fileName();
+    // Older programs name the lock after the device's file name; Qt after its path below /dev, slashes made
+    // underscores (LCK..pts_4).
+    QStringList names{QStringLiteral("LCK..") + QFileInfo(device).fileName()};
+    if (device.startsWith(QLatin1String("/dev/"))) {
+        const QString qtName = QStringLiteral("LCK..") + device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+        if (!names.contains(qtName))
+            names << qtName;
+    }
     for (const QString& folder : folders) {
-        // Only a regular file is a lock: a pipe left in its place (some of these folders are open to every
-        // user) would block the open, and the connection with it, for good.
-        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        QByteArray content(kLockFileReadAtMost, '\0');
-        ssize_t got = -1;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-            got = ::read(fd, content.data(), static_cast<size_t>(content.size()));
-        ::close(fd);
-        if (got < 0)
-            continue;
-        content.truncate(static_cast<qsizetype>(got));
-        const std::optional<qint64> pid = lockFilePid(content);
-        if (!pid)
-            continue;
-        // A lock whose process has ended is stale; Qt's own check removes it when the port is opened.
-        if (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno == EPERM)
-            return pid;
+        for (const QString& name : names) {
+            // Only a regular file is a lock: a pipe left in its place (some of these folders are open to every
+            // user) would block the open, and the connection with it, for good.
+            const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+            const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            struct stat st {};
+            QByteArray content(kLockFileReadAtMost, '\0');
+            ssize_t got = -1;
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+                got = ::read(fd, content.data(), static_cast<size_t>(content.size()));
+            ::close(fd);
+            if (got < 0)
+                continue;
+            content.truncate(static_cast<qsizetype>(got));
+            const std::optional<qint64> pid = lockFilePid(content);
+            // Qt's format names the machine: a process number of another one cannot be checked here.
+            const QList<QByteArray> fields = content.split('\n');
+            const bool otherMachine =
+                fields.size() >= 3 && !fields.at(2).isEmpty() && fields.at(2) != QSysInfo::machineHostName().toUtf8();
+            if (pid && (otherMachine || ::kill(static_cast<pid_t>(*pid), 0) == 0 || errno == EPERM)) {
+                locks.holder = pid;
+                return locks;
+            }
+            // A lock without a process number may be one that is being written just now.
+            if (!pid && std::chrono::seconds(::time(nullptr) - st.st_mtime) < kLockBeingWritten)
+                continue;
+            // Its holder is gone: the lock is stale, and would lock the user out for good.
+            if (::unlink(path.constData()) != 0 && errno != ENOENT && locks.staleLeft.isEmpty())
+                locks.staleLeft = QFile::decodeName(path);
+        }
     }
 #else
     Q_UNUSED(device)
     Q_UNUSED(folders)
 #endif
-    return std::nullopt;
+    return locks;
 }
 
 std::optional<qint64> QtCommControl::lockFilePid(const QByteArray& content) {
@@ -194,10 +217,12 @@ void QtCommControl::setPortOpen(bool open) {
         target = canonical;
     // Qt takes a lock without its program name for stale and deletes it: a terminal program of the older
     // kind would then share the line with us. A live lock in any format means the port is taken.
-    if (const auto holder = lockHolder(target, m_lockFolders)) {
-        const QString shown = target == *device ? *device : QStringLiteral("%1 (%2)").arg(*device, target);
-        throw CommError(CommFault::Busy, QStringLiteral("%1 is locked by process %2").arg(shown).arg(*holder));
-    }
+    const Locks locks = checkLocks(target, m_lockFolders);
+    const QString shown = target == *device ? *device : QStringLiteral("%1 (%2)").arg(*device, target);
+    if (locks.holder)
+        throw CommError(CommFault::Busy, QStringLiteral("%1 is locked by process %2").arg(shown).arg(*locks.holder));
+    if (!locks.staleLeft.isEmpty())
+        throw CommError(CommFault::StaleLock, locks.staleLeft);
 #endif
     m_port.setPortName(target);
     if (!m_port.open(QIODevice::ReadWrite)) {

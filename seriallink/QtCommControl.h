@@ -43,9 +43,17 @@ public:
     // Where programs leave the lock files of the ports they hold ("LCK.." and the device's name).
     static QStringList defaultLockFolders();
     void setLockFolders(const QStringList& folders) { m_lockFolders = folders; }
-    // The process that holds a live lock on `device` in one of `folders`, if any. Reads both the format of
-    // older terminal programs (the process number as text, or as a 4-byte binary number) and Qt's own.
-    static std::optional<qint64> lockHolder(const QString& device, const QStringList& folders);
+    // What the lock files of `device` in `folders` say. Reads both the format of older terminal programs (the
+    // process number as text, or as a 4-byte binary number) and Qt's own, under the device's name and under
+    // Qt's name for it.
+    struct Locks {
+        // The process that holds a live lock, if any.
+        std::optional<qint64> holder;
+        // A lock whose holder is gone (or whose content names no process) that could not be removed.
+        QString staleLeft;
+    };
+    // A lock whose holder is gone is removed where it may be.
+    static Locks checkLocks(const QString& device, const QStringList& folders);
     // The process number a lock file's content names, in any of those formats.
     static std::optional<qint64> lockFilePid(const QByteArray& content);
 

@@ -165,14 +165,23 @@ namespace {
 struct Heard {
     QByteArray tail;
     bool marker = false;
+    bool prompt = false;
+    // The prompt that ends a banner, after its marker.
+    bool promptAfterMarker = false;
     qsizetype lineFeeds = 0;
 
     void add(const QByteArray& chars) {
         static const qsizetype markerLength = qstrlen(dialogue::kBannerMarker);
         // A marker split between two passes is found too.
         const qsizetype from = std::max<qsizetype>(0, tail.size() - (markerLength - 1));
+        qsizetype promptFrom = tail.size();
         tail += chars;
-        marker = marker || tail.indexOf(dialogue::kBannerMarker, from) >= 0;
+        if (!marker) {
+            promptFrom = tail.indexOf(dialogue::kBannerMarker, from);
+            marker = promptFrom >= 0;
+        }
+        promptAfterMarker = promptAfterMarker || (marker && tail.indexOf(dialogue::kPrompt, promptFrom) >= 0);
+        prompt = prompt || chars.contains(dialogue::kPrompt);
         lineFeeds += chars.count('\n');
         if (tail.size() > SerialSession::kProbeReplyKept)
             tail.remove(0, tail.size() - SerialSession::kProbeReplyKept);
@@ -200,46 +209,29 @@ ProbeResult SerialSession::probePort(qint16 port) {
 
         // A logger still sending a recording talks before it is woken. What came then is gathered too, but
         // only what comes after the wake-up can be its answer: a banner that follows a recording's last
-        // lines is waited for.
+        // lines is waited for, and a prompt then may be the recording's own.
         const int beforeWakeUp = m_comm.inBufferCount();
         m_comm.output(QByteArray(dialogue::kWake));
         const Nanos wakeUp = m_clock.now();
 
+        // The reply may come in pieces with pauses of any length between them: it is judged once the logger's
+        // prompt ends its answer, or when the reply limit is reached. A marker seen before decides it, but
+        // the rest of the banner is still taken in up to its prompt, so that it cannot be mistaken for the
+        // answer to the next command.
+        Heard heard;
         for (;;) {
             m_pump.processEvents();
-            if (m_pump.quitting())
-                break;
-            const int waiting = m_comm.inBufferCount() - beforeWakeUp;
-            const Nanos elapsed = m_clock.now() - wakeUp;
-            // Gathering starts once more than three characters have come.
-            if (waiting > 3 || elapsed > dialogue::kBannerReplyLimit)
-                break;
-            m_comm.waitForNewInput(std::min(kPollSlice, dialogue::kBannerReplyLimit - elapsed + 1us));
-        }
-
-        // Characters may come one at a time: the reply is gathered while they keep coming, within the reply
-        // limit, then judged.
-        Heard heard;
-        Nanos lastArrival = m_clock.now();
-        for (bool first = true;; first = false) {
-            if (!first)
-                m_pump.processEvents();
             qsizetype got = 0;
             for (QByteArray c; got < kCharsPerPass && !(c = m_comm.input()).isEmpty(); got += c.size())
                 heard.add(c);
-            const Nanos now = m_clock.now();
-            if (got > 0)
-                lastArrival = now;
-            const Nanos elapsed = now - wakeUp;
-            const Nanos quiet = now - lastArrival;
-            if (m_pump.quitting() || elapsed > dialogue::kBannerReplyLimit)
+            const Nanos elapsed = m_clock.now() - wakeUp;
+            // Before the wake-up the logger may have been ending a recording, with a prompt of its own.
+            const bool answerEnded = heard.promptAfterMarker || (beforeWakeUp == 0 && heard.prompt);
+            if (m_pump.quitting() || answerEnded || elapsed > dialogue::kBannerReplyLimit)
                 break;
             if (got >= kCharsPerPass)
                 continue; // more is waiting
-            if (quiet >= dialogue::kBannerQuietGap)
-                break;
-            m_comm.waitForNewInput(
-                std::min(dialogue::kBannerQuietGap - quiet, dialogue::kBannerReplyLimit - elapsed + 1us));
+            m_comm.waitForNewInput(std::min(kPollSlice, dialogue::kBannerReplyLimit - elapsed + 1us));
         }
         result.answered = heard.marker;
         result.stillSending = !heard.marker && beforeWakeUp > 0 && heard.lineFeeds >= kSendingLineFeeds;
@@ -250,6 +242,7 @@ ProbeResult SerialSession::probePort(qint16 port) {
         return result;
     } catch (const CommError& e) {
         result.fault = e.fault();
+        result.faultText = e.description();
         closePort();
         return result;
     }

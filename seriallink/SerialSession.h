@@ -34,6 +34,8 @@ struct ProbeResult {
     QByteArray replyTail;
     // Why the line could not be set up or used; empty when the probe got as far as listening.
     std::optional<CommFault> fault;
+    // What the serial control said of it.
+    QString faultText;
 };
 
 // The serial routines and the state they share for the whole run. Only these routines configure the

@@ -18,7 +18,8 @@ QString CommandLine::help(System system) {
            "       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]\n"
            "       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]\n"
            "       gaugefetch --list-ports [--ports DEV1,DEV2,...]\n"
-           "       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check]\n"
+           "       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]\n"
+           "       gaugefetch --open\n"
            "       gaugefetch --version | --help\n"),
         tr("Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the\n"
            "program tries the port that worked last time, then ports 1 to 30, and opens the download window.\n"),
@@ -30,21 +31,25 @@ QString CommandLine::help(System system) {
            "  2  wrong command line                5  the file cannot be written\n"
            "  3  not a valid recording number      6  interrupted: the connection was lost\n"
            "                                       7  interrupted: the datalogger went silent\n"
-           "                                       8  --plot: the file holds nothing to draw\n") +
+           "                                       8  --plot: the file holds nothing to draw\n"
+           "                                       9  the recording is empty, or not on the datalogger\n") +
             (windows ? tr("  130  stopped by Ctrl+C, Ctrl+Break or closing the console window: nothing more is "
                           "asked,\n"
                           "       what arrived is kept and reported; a second Ctrl+C ends the program at once\n")
-                     : tr("  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM: nothing more is asked, what arrived is "
-                          "kept and\n"
-                          "            reported; a second signal ends the program at once\n")),
+                     : tr("  129, 130, 141, 143  stopped by SIGHUP, Ctrl+C (SIGINT), SIGPIPE or SIGTERM: nothing more "
+                          "is\n"
+                          "            asked, what arrived is kept and reported; a second signal ends the program at "
+                          "once\n")),
         tr("With --output-dir several recordings come over one connection: LIST holds numbers and ranges\n"
            "separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under\n"
            "the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its\n"
            "recording skipped, unless --overwrite is given; a recording the datalogger does not have leaves no "
            "file.\n"
            "A table on standard error ends the run (number, lines, bytes, seconds, outcome); the exit code is the\n"
-           "worst outcome. A lost connection or a silent datalogger stops the batch there: what arrived is kept and\n"
-           "the table names the recordings not downloaded.\n"),
+           "worst outcome (9 when a recording was empty or missing and the rest complete). A lost connection or a\n"
+           "silent datalogger stops the batch there: what arrived is kept under a name that says so\n"
+           "(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording\n"
+           "again, and the table names the recordings not downloaded.\n"),
         windows
             ? tr("Port numbers:\n"
                  "  Port n is COMn, as the Device Manager shows it under \"Ports (COM & LPT)\".\n")
@@ -70,9 +75,12 @@ QString CommandLine::help(System system) {
            "  --plot FILE            draw the readings of a saved data file: each column of numbers is a line\n"
            "                         against the date and time of the readings (or their line numbers)\n"
            "  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display\n"
-           "                         needed); exit code 8 when the file holds no reading that can be drawn, 5\n"
-           "                         when FILE is not a regular file or a file cannot be read or written, 2 when\n"
-           "                         OUT.png is FILE itself\n"
+           "                         needed); its name's ending says the kind: .png, .jpg, .pdf or .svg (where\n"
+           "                         this build can write SVG); exit code 8 when the file holds no reading that\n"
+           "                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or\n"
+           "                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself\n"
+           "  --relative             with --png, draw each column as its change since its first reading\n"
+           "  --open                 ask for a data file in a dialog and draw it in a window\n"
            "  --size WxH             the picture's size in pixels (default 1200x700)\n"
            "  --check                with --plot, draw nothing: print a check of the recording (each column's\n"
            "                         readings, times and usual interval, its gaps, suspect readings, time going\n"
@@ -126,6 +134,12 @@ QString CommandLine::downloadUsage() {
 
 QString CommandLine::overwriteUsage() {
     return tr("gaugefetch: --overwrite goes with --output-dir DIR (see --help)");
+}
+
+QString CommandLine::emptyPortName(const QString& where, const QString& list) {
+    return tr("gaugefetch: %1 \"%2\" holds an empty device name: give the devices separated by single commas "
+              "(see --help)")
+        .arg(where, list);
 }
 
 QString CommandLine::noDisplay() {

@@ -24,6 +24,8 @@ public:
     static QString sizeUsage();
     static QString downloadUsage();
     static QString overwriteUsage();
+    // `where` (the option or the environment variable) gave `list`, which holds an empty device name.
+    static QString emptyPortName(const QString& where, const QString& list);
     static QString noDisplay();
 };
 

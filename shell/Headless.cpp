@@ -4,6 +4,7 @@
 #include "download/Batch.h"
 #include "download/Downloader.h"
 #include "download/FileNumber.h"
+#include "download/NativeName.h"
 #include "download/Recording.h"
 #include "seams/Prompts.h"
 #include "seriallink/CommControl.h"
@@ -58,7 +59,8 @@ public:
 
     void line(const QString& text) {
         endProgress();
-        std::fprintf(m_out, "%s\n", text.toLocal8Bit().constData());
+        // File names in it are written as the system has them.
+        std::fprintf(m_out, "%s\n", nativeName(text).constData());
         std::fflush(m_out);
     }
 
@@ -67,7 +69,7 @@ public:
             line(text);
             return;
         }
-        const QByteArray shown = text.toLocal8Bit();
+        const QByteArray shown = nativeName(text);
         // Blanks over the end of a longer line shown before.
         const int blanks = std::max(0, m_progressWidth - static_cast<int>(shown.size()));
         std::fprintf(m_out, "\r%s%*s", shown.constData(), blanks, "");
@@ -99,6 +101,7 @@ public:
         return request.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     }
     std::optional<QString> saveFile(const SaveRequest&) override { return std::nullopt; }
+    std::optional<QString> openFile(const OpenRequest&) override { return std::nullopt; }
 
 private:
     Console& m_console;
@@ -159,7 +162,7 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
     ConsoleView view(console);
     Recording recording;
     ConsolePrompts prompts(console);
-    Connector connector(session, SettingsFile(job.settingsFolder), view, prompts);
+    Connector connector(session, SettingsFile(job.settingsFolder, job.olderSettingsFolder), view, prompts);
     if (!connector.connect())
         return ExitCode::NoLogger;
     if (batch) {
@@ -185,9 +188,9 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
     if (outcome.status == DownloadStatus::Complete)
         console.line(QStringLiteral("complete: %1 lines, %2 bytes in %3")
                          .arg(outcome.linesInFile)
-                         .arg(QFileInfo(job.output).size())
+                         .arg(outcome.progress.bytes)
                          .arg(QDir::toNativeSeparators(job.output)));
-    return Downloader::summarize(outcome, job.output).exit;
+    return reportOf(outcome, checkFileNumber(job.fileNumbers).rounded, job.output).exit;
 }
 
 } // namespace
@@ -201,7 +204,20 @@ ExitCode runHeadless(const HeadlessJob& job, const HeadlessSeams& seams, FILE* l
     if (exit == ExitCode::NoLogger)
         console.line(Texts::tr("Stopped before the download: nothing was requested from the datalogger."));
     // Whatever the run had reached, scripts learn that it was stopped, in the shells' usual way.
-    return stoppedBy == SIGTERM ? ExitCode::StoppedByTermination : ExitCode::StoppedByInterrupt;
+    switch (stoppedBy) {
+    case SIGTERM:
+        return ExitCode::StoppedByTermination;
+#ifdef SIGHUP
+    case SIGHUP:
+        return ExitCode::StoppedByHangUp;
+#endif
+#ifdef SIGPIPE
+    case SIGPIPE:
+        return ExitCode::StoppedByBrokenPipe;
+#endif
+    default:
+        return ExitCode::StoppedByInterrupt;
+    }
 }
 
 } // namespace gf

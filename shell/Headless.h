@@ -24,6 +24,8 @@ struct HeadlessJob {
     // A batch replaces files that exist already, instead of skipping their recordings.
     bool overwrite = false;
     QString settingsFolder;
+    // Read, never written, when the last-port file in settingsFolder holds no number.
+    QString olderSettingsFolder;
 };
 
 // What the headless run works with: the real machine in the program, fakes in the tests.
@@ -32,7 +34,7 @@ struct HeadlessSeams {
     EventPump& pump;
     CommControl& serial;
     std::function<QDate()> today;
-    // The signal (SIGINT, SIGTERM) that asked the run to stop, 0 if none; unset where none is caught.
+    // The signal (SIGINT, SIGTERM, SIGHUP, SIGPIPE) that asked the run to stop, 0 if none; unset where none is caught.
     std::function<int()> stopSignal = {};
 };
 

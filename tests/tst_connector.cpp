@@ -40,6 +40,8 @@ private slots:
     void scanningText_data();
     void scanningText();
     void nothingFound();
+    void noSerialDeviceAtAll();
+    void staleLockIsNamed();
     void stoppedScanSaysNothingFound();
     void accessHints_data();
     void accessHints();
@@ -168,6 +170,36 @@ void TestConnector::nothingFound() {
     QVERIFY(!rig.form->downloadWindow());
 }
 
+// A port locked by a program that has ended, with a lock file this user may not remove: the user is told which
+// file, that its holder is gone, and the command that removes it.
+void TestConnector::staleLockIsNamed() {
+    Rig rig;
+    FakeComm::Device locked;
+    locked.openFault = CommFault::StaleLock;
+    locked.openFaultText = QStringLiteral("/run/lock/LCK..ttyUSB0");
+    rig.comm->addDevice(2, locked);
+    rig.clickConnect();
+    QCOMPARE(statusOf(rig), kNotFound + QStringLiteral("\n/dev/fake2 is locked by a program that has ended. Its lock "
+                                                       "file /run/lock/LCK..ttyUSB0 is left behind and you may not "
+                                                       "remove it: remove it with sudo rm /run/lock/LCK..ttyUSB0, then "
+                                                       "try again."));
+}
+
+// A machine with no serial device at all: nothing is tried, and the user is told what to do at once.
+void TestConnector::noSerialDeviceAtAll() {
+    Rig rig;
+    const Nanos start = rig.clock.now();
+    rig.clickConnect();
+    QVERIFY(rig.comm->opened.isEmpty());
+    QCOMPARE(statusOf(rig), kNotFound + QStringLiteral("\nNo serial port found: plug the adapter in."));
+    QVERIFY(rig.clock.now() - start < 1s);
+    QVERIFY(!rig.form->downloadWindow());
+    // Plugged in afterwards: the next scan finds it.
+    rig.comm->addLogger(1);
+    rig.clickConnect();
+    QVERIFY(rig.form->downloadWindow());
+}
+
 // Stopped part way (the window closed, Ctrl+C): the scan goes no further and claims nothing about the logger.
 void TestConnector::stoppedScanSaysNothingFound() {
     Rig rig;
@@ -205,6 +237,7 @@ void TestConnector::accessHints() {
     QFETCH(QList<int>, busy);
     QFETCH(QString, status);
     Rig rig;
+    rig.comm->addDevice(30, {}); // a serial port that is there, with nothing behind it
     for (const int port : denied) {
         FakeComm::Device d;
         d.openFault = CommFault::PermissionDenied;
@@ -249,11 +282,11 @@ void TestConnector::connectAgainShowsTheSameWindow() {
     QCOMPARE(rig.form->downloadWindow(), first);
     QVERIFY(first->isVisible());
 
-    // A later scan that finds nothing leaves the title alone.
+    // A later scan that finds nothing no longer claims a connection.
     logger = kl460::LoggerModel(kl460::LoggerModel::Options{"KL215", "", true, -1, -1});
     rig.clickConnect();
     QCOMPARE(statusOf(rig), kNotFound);
-    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("Extensometer Data Download"));
     QCOMPARE(statusColour(rig), QColor(192, 255, 192));
 }
 

@@ -1,9 +1,12 @@
 #include "Files.h"
 #include "download/DataFile.h"
+#include "download/NativeName.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +63,12 @@ private slots:
     void nameTakenMeanwhile_data();
     void nameTakenMeanwhile();
     void discardRemovesOnlyWhatItCreated();
+    void replacingKeepsPermissions_data();
+    void replacingKeepsPermissions();
+    void namesAreTheBytesGiven_data();
+    void namesAreTheBytesGiven();
+    void nativeNamesRoundTrip_data();
+    void nativeNamesRoundTrip();
 };
 
 // What is at the final name, and how the file is placed: what opening and a whole recording leave there.
@@ -215,6 +224,117 @@ void TestDataFile::discardRemovesOnlyWhatItCreated() {
     QVERIFY(direct.open());
     direct.discard();
     QVERIFY(folder.entries().isEmpty());
+}
+
+void TestDataFile::replacingKeepsPermissions_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("private") << 0600;
+    QTest::newRow("the group reads") << 0640;
+    QTest::newRow("the group writes") << 0660;
+    QTest::newRow("everyone reads") << 0644;
+    QTest::newRow("read-only") << 0444;
+}
+
+// A file replaced by a download is no more open than it was, while the recording arrives too; its owner and
+// group stay where the program may set them.
+void TestDataFile::replacingKeepsPermissions() {
+    QFETCH(int, mode);
+    Folder folder;
+    folder.prepare(QStringLiteral("file"));
+    const QByteArray path = QFile::encodeName(folder.data());
+    QCOMPARE(::chmod(path.constData(), static_cast<mode_t>(mode)), 0);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+    ::umask(022);
+
+    DataFile file(folder.data(), Placement::ReplaceAtEnd);
+    QVERIFY(file.open());
+    file.write("12.3");
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(file.writingPath()).constData(), &st), 0);
+    QCOMPARE(static_cast<int>(st.st_mode & 0777), mode);
+    QVERIFY(file.finish());
+    QCOMPARE(readFile(folder.data()), QByteArray("12.3\r\n"));
+    QCOMPARE(::stat(path.constData(), &st), 0);
+    QCOMPARE(static_cast<int>(st.st_mode & 0777), mode);
+    if (root) {
+        QCOMPARE(st.st_uid, uid_t(65534));
+        QCOMPARE(st.st_gid, gid_t(65534));
+    }
+}
+
+// File names are bytes: one that is not valid UTF-8 is created, replaced and kept under exactly those bytes.
+void TestDataFile::namesAreTheBytesGiven_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("Latin-1 byte") << QByteArray("out\xe9.txt") << false;
+    QTest::newRow("Latin-1 byte, replaced") << QByteArray("caf\xe9.txt") << true;
+    QTest::newRow("truncated sequence") << QByteArray("x\xc3.txt") << false;
+    QTest::newRow("valid UTF-8") << QByteArray("caf\xc3\xa9.txt") << false;
+}
+
+void TestDataFile::namesAreTheBytesGiven() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, existing);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    if (existing) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    const QString given = fromNativeName(path);
+    QCOMPARE(nativeName(given), path);
+    DataFile file(given, existing ? Placement::ReplaceAtEnd : Placement::Direct);
+    QVERIFY2(file.open(), qPrintable(file.error()));
+    file.write("1");
+    QVERIFY(file.finish());
+    // The one file in the folder, under the bytes given (Qt's own listing cannot show such names).
+    QList<QByteArray> names;
+    if (DIR* listing = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = ::readdir(listing))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        ::closedir(listing);
+    }
+    QCOMPARE(names, QList<QByteArray>{name});
+    const int fd = ::open(path.constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    char buffer[8] = {};
+    QCOMPARE(::read(fd, buffer, sizeof buffer), ssize_t(3));
+    ::close(fd);
+    QCOMPARE(QByteArray(buffer, 3), QByteArray("1\r\n"));
+    ::unlink(path.constData());
+}
+
+// Bytes that are not UTF-8 are carried through the program's text and given back as they were.
+void TestDataFile::nativeNamesRoundTrip_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // empty: not checked
+    QTest::newRow("ASCII") << QByteArray("rec.txt") << QStringLiteral("rec.txt");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9") << QStringLiteral("caf\u00e9");
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x98\x80") << QString::fromUtf8("\xf0\x9f\x98\x80");
+    // A byte that is not part of valid UTF-8 stands as U+DC00 plus the byte.
+    const auto carried = [](std::initializer_list<int> bytes) {
+        QString text;
+        for (const int b : bytes)
+            text += QChar(static_cast<char16_t>(0xDC00 + b));
+        return text;
+    };
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9") << QStringLiteral("caf") + carried({0xe9});
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf"
+                                                  "b")
+                                    << QStringLiteral("a") + carried({0xc0, 0xaf}) + QStringLiteral("b");
+    QTest::newRow("an encoded surrogate") << QByteArray("\xed\xa0\x80") << carried({0xed, 0xa0, 0x80});
+    QTest::newRow("cut at the end") << QByteArray("ab\xe2\x82") << QStringLiteral("ab") + carried({0xe2, 0x82});
+}
+
+void TestDataFile::nativeNamesRoundTrip() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(fromNativeName(bytes), text);
+    QCOMPARE(nativeName(fromNativeName(bytes)), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -2,6 +2,7 @@
 #include "Rig.h"
 #include "download/FileNumber.h"
 #include "download/window/DownloadWindow.h"
+#include "plot/window/PlotWindow.h"
 #include "seriallink/SerialSession.h"
 
 #include "download/Recording.h"
@@ -103,6 +104,7 @@ private slots:
     void captureWakesAFewTimesASecond();
     void keyboardOnly();
     void cancelledDialogSendsNothing();
+    void cancelledDialogKeepsTheLastRecording();
     void secondDownloadClearsTheBox();
     void failures_data();
     void failures();
@@ -117,6 +119,8 @@ private slots:
     void closingBeforeTheNumberSendsNothingMore();
     void downloadLocksOutTheScan();
     void progressLabelFollowsTheCapture();
+    void lostLineShowsOnTheMainWindow_data();
+    void lostLineShowsOnTheMainWindow();
     void progressText_data();
     void progressText();
     void dataBoxFollowsUnlessScrolledUp();
@@ -444,6 +448,34 @@ void TestDownload::cancelledDialogSendsNothing() {
     QCOMPARE(rig.beeper.beeps, 0);
 }
 
+// Download pressed again and the save dialog cancelled: the last recording stays in the box, the plot and the
+// end state, as if the button had not been pressed.
+void TestDownload::cancelledDialogKeepsTheLastRecording() {
+    Connected rig("06/12/26 10:00 12.5\n06/12/26 10:10 12.7\n>");
+    rig.download(QStringLiteral("1"));
+    clickButton(*rig.window, "cmdPlot");
+    auto* plot = rig.window->findChild<PlotWindow*>();
+    if (!plot)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmPlot"))
+                plot = static_cast<PlotWindow*>(w);
+    QVERIFY(plot);
+    QCOMPARE(plot->parser().points(), qint64(2));
+    auto* endState = rig.window->findChild<QLabel*>(QStringLiteral("lblEndState"));
+    const QString ended = endState->accessibleName();
+    QVERIFY(!ended.isEmpty());
+    const QString box = rig.box();
+
+    rig.txtFile()->setText(QStringLiteral("2"));
+    rig.prompts.savePaths << std::nullopt;
+    clickButton(*rig.window, "Command1");
+    QCOMPARE(rig.box(), box);
+    QCOMPARE(endState->accessibleName(), ended);
+    plot->redraw();
+    QCOMPARE(plot->parser().points(), qint64(2));
+    QVERIFY(rig.window->findChild<QPushButton*>(QStringLiteral("cmdOpenFolder"))->isEnabled());
+}
+
 void TestDownload::secondDownloadClearsTheBox() {
     Connected rig("first\n>");
     rig.download(QStringLiteral("1"));
@@ -711,7 +743,9 @@ void TestDownload::progressLabelFollowsTheCapture() {
     // It moved while the lines came in, and it ends on the totals.
     QVERIFY2(seen.size() >= 2, qPrintable(seen.join(QLatin1Char('|'))));
     QVERIFY(!seen.first().startsWith(QStringLiteral("5 lines")));
-    QVERIFY(label->text().startsWith(QStringLiteral("5 lines, 26 bytes\n")));
+    // The bytes are the file's: the lines with their CR LF, without the logger's prompt.
+    QCOMPARE(readFile(rig.dataPath()).size(), 30);
+    QVERIFY2(label->text().startsWith(QStringLiteral("5 lines, 30 bytes\n")), qPrintable(label->text()));
     QVERIFY(label->isVisible());
     const QRect button = rig.button()->geometry();
     QVERIFY(label->geometry().top() >= button.bottom()); // below the button, clear of the layout's controls
@@ -934,6 +968,34 @@ void TestDownload::endState() {
     QCOMPARE(catcher.opened.size(), folderOpens ? 1 : 0);
     if (folderOpens)
         QCOMPARE(catcher.opened[0], QUrl::fromLocalFile(rig.folder.path()));
+}
+
+// The line lost during a download: the main window no longer says it is connected, and its status line says
+// what happened and what to do instead of the scan's last text.
+void TestDownload::lostLineShowsOnTheMainWindow_data() {
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<int>("loseLineAfterMs");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("during the capture") << QByteArray("1\n2\n") << 4300 << true;
+    QTest::newRow("before the answer") << QByteArray("1\n2\n>") << 500 << true;
+    QTest::newRow("not lost") << QByteArray("1\n2\n>") << -1 << false;
+}
+
+void TestDownload::lostLineShowsOnTheMainWindow() {
+    QFETCH(QByteArray, recording);
+    QFETCH(int, loseLineAfterMs);
+    QFETCH(bool, lost);
+    Connected rig(recording);
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    const QString scanned = rig.form->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    if (loseLineAfterMs >= 0)
+        rig.comm->loseLineAfter(std::chrono::milliseconds(loseLineAfterMs));
+    rig.download(QStringLiteral("5"));
+    const QString status = rig.form->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    QCOMPARE(rig.form->windowTitle(), lost ? QStringLiteral("CONNECTION LOST") : QStringLiteral("CONNECTED"));
+    QCOMPARE(status, lost ? QStringLiteral("The connection to the datalogger was lost. Check the cable and press "
+                                           "CONNESSIONE to connect again.")
+                          : scanned);
 }
 
 void TestDownload::progressText_data() {

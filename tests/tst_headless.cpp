@@ -2,6 +2,7 @@
 #include "Files.h"
 #include "connection/SettingsFile.h"
 #include "download/Batch.h"
+#include "download/DataFile.h"
 #include "download/FileNumber.h"
 #include "shell/CommandLine.h"
 #include "shell/Headless.h"
@@ -93,6 +94,9 @@ private slots:
     void exitCodesOnAScriptedLine_data();
     void exitCodesOnAScriptedLine();
     void settingsFolderFallsBack();
+    void olderSettingsFileGivesTheFirstPort();
+    void stoppedMidLineSaysWhatWasNotWritten();
+    void batchTableSaysAnUnendedLastLine();
     void recordingLists_data();
     void recordingLists();
     void batchSkipsWhatIsNotThere();
@@ -115,6 +119,20 @@ void TestHeadless::exitCodesOnAScriptedLine_data() {
     QTest::newRow("complete") << "3"
                               << "@"
                               << "none" << 0 << QByteArray("12.3\r\n4.5\r\n6.7\r\n") << "complete: 3 lines";
+    // The progress counts what the file holds: each line with its CR LF, and not the logger's prompt.
+    QTest::newRow("progress counts the file's bytes")
+        << "3"
+        << "@"
+        << "none" << 0 << QByteArray("12.3\r\n4.5\r\n6.7\r\n") << "received 3 lines, 16 bytes";
+    QTest::newRow("outcome counts the file's bytes")
+        << "3"
+        << "@"
+        << "none" << 0 << QByteArray("12.3\r\n4.5\r\n6.7\r\n") << "complete: 3 lines, 16 bytes";
+    // A script can tell that it got nothing.
+    QTest::newRow("empty, or not on the logger")
+        << "3"
+        << "@"
+        << "empty" << 9 << QByteArray("<missing>") << "Recording 3 is empty, or not on the datalogger";
     QTest::newRow("invalid number") << "1,000"
                                     << "@"
                                     << "none" << 3 << QByteArray("<missing>") << "Insert a valid file number";
@@ -142,6 +160,12 @@ void TestHeadless::exitCodesOnAScriptedLine_data() {
     QTest::newRow("logger silent") << "3"
                                    << "@"
                                    << "silent" << 7 << QByteArray("12.3\r\n4.5\r\n") << "sent nothing for 30 seconds";
+    // The line begun when the logger fell silent is not written as a reading, but not dropped without a word.
+    QTest::newRow("logger silent in the middle of a line")
+        << "3"
+        << "@"
+        << "silent" << 7 << QByteArray("12.3\r\n4.5\r\n")
+        << "The 2 characters received after the last line end were not written";
 }
 
 // Every exit code of the headless run, on the scripted line: the same logic as the program, in milliseconds.
@@ -155,6 +179,8 @@ void TestHeadless::exitCodesOnAScriptedLine() {
     QByteArray rec("12.3\r\n4.5\r\n6.7\r\n>");
     if (fault == QLatin1String("silent"))
         rec = "12.3\r\n4.5\r\n6.";
+    if (fault == QLatin1String("empty"))
+        rec = ">";
     ScriptedLine line(rec);
     if (fault == QLatin1String("no logger"))
         line.comm.addDevice(1, {});
@@ -209,6 +235,55 @@ void TestHeadless::settingsFolderFallsBack() {
     QVERIFY(QDir(writable.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
 }
 
+// The port saved beside the program, which cannot be written there, is tried first from the user's folder.
+void TestHeadless::olderSettingsFileGivesTheFirstPort() {
+    ScriptedLine line("12.3\r\n>");
+    line.comm.addDevice(3, line.comm.device(1));
+    line.comm.addDevice(1, {});
+    QTemporaryDir program;
+    QVERIFY(writeFile(program.filePath(QStringLiteral("kl230.ini")), " 3 \r\n"));
+    QTemporaryFile err;
+    QVERIFY(err.open());
+    FILE* f = std::fopen(err.fileName().toLocal8Bit().constData(), "w");
+    HeadlessJob job;
+    job.fileNumbers = QStringLiteral("3");
+    job.output = line.folder.filePath(QStringLiteral("rec.txt"));
+    job.settingsFolder = line.folder.path();
+    job.olderSettingsFolder = program.path();
+    const ExitCode code = runHeadless(job, {line.clock, line.pump, line.comm, [] { return kToday; }}, f);
+    std::fclose(f);
+    QCOMPARE(static_cast<int>(code), 0);
+    QCOMPARE(line.comm.selected.value(0), qint16(3));
+    QCOMPARE(line.comm.opened, QList<qint16>{3});
+    QCOMPARE(readFile(line.folder.filePath(QStringLiteral("kl230.ini"))), QByteArray(" 3 \r\n"));
+}
+
+// Stopped (Ctrl+C) while a line without its end keeps coming: what it held is counted and said, not dropped
+// without a word; the file keeps the whole lines.
+void TestHeadless::stoppedMidLineSaysWhatWasNotWritten() {
+    ScriptedLine line("1.10\r\n" + QByteArray(5000, 'x'));
+    const QString output = line.folder.filePath(QStringLiteral("dend.txt"));
+    line.pump.onProcessEvents = [&] {
+        if (line.comm.sentText().endsWith(",") && line.comm.buffered().isEmpty())
+            line.pump.quit();
+    };
+    QByteArray log;
+    line.run(QStringLiteral("3"), output, &log);
+    QCOMPARE(readFile(output), QByteArray("1.10\r\n"));
+    QVERIFY2(log.contains("The 1 lines received so far are in " + QFile::encodeName(output) +
+                          ". The 5000 characters received after the last line end were not written"),
+             log.constData());
+}
+
+// A batch's table says what a single download says of a last line without its line end.
+void TestHeadless::batchTableSaysAnUnendedLastLine() {
+    ScriptedLine line("12.3\r\n4.5>");
+    QTemporaryDir out;
+    QByteArray log;
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("3"), {}, &log, out.path())), 0);
+    QVERIFY2(rowOf(log, 3).contains("complete; the last line had no line end"), log.constData());
+}
+
 void TestHeadless::recordingLists_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("numbers"); // empty: refused
@@ -222,6 +297,11 @@ void TestHeadless::recordingLists_data() {
     for (int n = 1; n <= 32767; ++n)
         every << n;
     QTest::newRow("every number, repeated") << "1-32767,1-32767" << every;
+    // Each number read as a single one is read, whatever its dashes.
+    QTest::newRow("a number with a negative exponent") << "7e-0" << QList<int>{7};
+    QTest::newRow("the same in a list") << "7e-0,8" << QList<int>{7, 8};
+    QTest::newRow("exponents in a range") << "1e1-12" << QList<int>{10, 11, 12};
+    QTest::newRow("a range from a negative exponent") << "7e-0-9" << QList<int>{7, 8, 9};
     QTest::newRow("backwards range") << "5-3" << QList<int>();
     QTest::newRow("empty part") << "1,,2" << QList<int>();
     QTest::newRow("zero") << "0-2" << QList<int>();
@@ -251,7 +331,8 @@ void TestHeadless::recordingLists() {
 void TestHeadless::batchSkipsWhatIsNotThere() {
     BatchLine line;
     QByteArray log;
-    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-4"), &log)), 0);
+    // A script learns that not everything it asked for came.
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-4"), &log)), 9);
     for (int n : {1, 2, 3})
         QCOMPARE(readFile(line.fileOf(n)), BatchLine::expected(n));
     // Recording 4 is not on the logger: said so, and no empty file left behind.
@@ -300,12 +381,30 @@ void TestHeadless::batchStopsWhereTheLineIsLost() {
     QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-4"), &log)), 6);
     QCOMPARE(readFile(line.fileOf(1)), BatchLine::expected(1));
     QCOMPARE(readFile(line.fileOf(2)), BatchLine::expected(2));
-    // What arrived of the third is kept; the fourth was never asked for.
-    QCOMPARE(readFile(line.fileOf(3)), QByteArray("3.10\r\n"));
+    // What arrived of the third is kept under a name that says it is incomplete, and the table says which; the
+    // fourth was never asked for.
+    QVERIFY(!QFile::exists(line.fileOf(3)));
+    const QString incomplete = DataFile::incompletePath(line.fileOf(3));
+    QCOMPARE(readFile(incomplete), QByteArray("3.10\r\n"));
+    QVERIFY2(rowOf(log, 3).contains(QFileInfo(incomplete).fileName().toUtf8()), log.constData());
     QVERIFY(!QFile::exists(line.fileOf(4)));
     QVERIFY(!line.comm.sentText().contains("D4"));
     QVERIFY2(rowOf(log, 3).contains("interrupted: the connection was lost"), log.constData());
     QVERIFY2(rowOf(log, 4).contains("not downloaded"), log.constData());
+
+    // Run again, the same batch: what is whole is skipped, what was cut short is downloaded again.
+    line.paceRecording(0ns);
+    log.clear();
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-3"), &log)), 0);
+    QVERIFY2(rowOf(log, 1).contains("skipped") && rowOf(log, 2).contains("skipped"), log.constData());
+    QVERIFY2(rowOf(log, 3).contains("complete"), log.constData());
+    QCOMPARE(readFile(line.fileOf(3)), BatchLine::expected(3));
+    // A batch of recordings that are all there already is a success.
+    log.clear();
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("1-3"), &log)), 0);
+    // One that asks only for recordings the logger does not have is not.
+    log.clear();
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("7,8"), &log)), 9);
 }
 
 // What a batch leaves when something else happens in its folder, or the logger does not take the command.

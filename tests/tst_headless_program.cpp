@@ -112,10 +112,12 @@ private slots:
     void noDisplayExplainsItself();
     void portList_data();
     void portList();
+    void emptyDeviceNameInTheVariable();
     void devicesBeyondTheScanAreNamed();
     void regionalNumbersSendNothing_data();
     void regionalNumbersSendNothing();
     void batch();
+    void fileNameBytesAsGiven();
 };
 
 void TestHeadlessProgram::exitCodes_data() {
@@ -134,6 +136,13 @@ void TestHeadlessProgram::exitCodes_data() {
                                << "@" << 4 << QByteArray("<missing>") << "Datalogger non trovato";
     // 30 lines take about a second: the line drops while the program still waits before capturing, with
     // the lines in the port's buffer.
+    // A script can tell that it got nothing.
+    QTest::newRow("empty, or not on the logger")
+        << QStringList() << "5"
+        << "@" << 9 << QByteArray("<missing>") << "Recording 5 is empty, or not on the datalogger";
+    // The banner in pieces far apart: found, identified and downloaded all the same.
+    QTest::newRow("replies in pieces 300 ms apart") << QStringList{"--split-replies", "300"} << "3"
+                                                    << "@" << 0 << recordingFile(3) << "complete: 144 lines";
     QTest::newRow("interrupted") << QStringList{"--hangup-after", "30"} << "2"
                                  << "@" << 6 << QByteArray("<any>") << "connection to the datalogger was lost";
 }
@@ -201,6 +210,12 @@ void TestHeadlessProgram::commandLine_data() {
         << QByteArray() << QByteArray("unexpected argument \"7\"");
     QTest::newRow("a data file, as a file manager gives it")
         << QStringList{"@"} << 2 << QByteArray() << QByteArray("; to draw a data file: --plot ");
+    // A stray comma would make a port with no device.
+    QTest::newRow("an empty device name at the end")
+        << QStringList{"--ports", "/dev/null,/dev/zero,", "--download", "3", "--output", "r.txt"} << 2 << QByteArray()
+        << QByteArray("gaugefetch: --ports \"/dev/null,/dev/zero,\" holds an empty device name");
+    QTest::newRow("an empty device name between") << QStringList{"--ports", "/dev/null, ,/dev/zero", "--list-ports"}
+                                                  << 2 << QByteArray() << QByteArray("holds an empty device name");
 }
 // What the program makes of its arguments before it touches a port or a display.
 void TestHeadlessProgram::commandLine() {
@@ -298,9 +313,9 @@ void TestHeadlessProgram::portList_data() {
         << QStringList{"--ports", "/dev/null"} << "/dev/zero" << QByteArray("port 1 = /dev/null\n");
     // A name mistyped, an adapter not plugged in: said where the list is shown.
     QTest::newRow("devices that do not exist")
-        << QStringList{"--ports", "/dev/null,/dev/gf-none-1,,/dev/gf-none-1"} << QString()
-        << QByteArray("port 1 = /dev/null\nport 2 = /dev/gf-none-1 (does not exist)\nport 3 = \n"
-                      "port 4 = /dev/gf-none-1 (does not exist)\n");
+        << QStringList{"--ports", "/dev/null,/dev/gf-none-1,/dev/gf-none-1"} << QString()
+        << QByteArray("port 1 = /dev/null\nport 2 = /dev/gf-none-1 (does not exist)\n"
+                      "port 3 = /dev/gf-none-1 (does not exist)\n");
     QTest::newRow("from the variable too")
         << QStringList() << "/dev/gf-none-2" << QByteArray("port 1 = /dev/gf-none-2 (does not exist)\n");
 }
@@ -312,6 +327,15 @@ void TestHeadlessProgram::portList() {
     QByteArray err, out;
     QCOMPARE(program.run(args << "--list-ports", &err, variable, &out), 0);
     QCOMPARE(out, listed);
+}
+
+// The list in the environment is held to the same rule as the option's.
+void TestHeadlessProgram::emptyDeviceNameInTheVariable() {
+    Copy program;
+    QByteArray err, out;
+    QCOMPARE(program.run({"--list-ports"}, &err, QStringLiteral(",/dev/null"), &out), 2);
+    QVERIFY2(err.contains("gaugefetch: GAUGEFETCH_PORTS \",/dev/null\" holds an empty device name"), err.constData());
+    QCOMPARE(out, QByteArray());
 }
 void TestHeadlessProgram::devicesBeyondTheScanAreNamed() {
     QStringList devices;
@@ -382,7 +406,8 @@ void TestHeadlessProgram::batch() {
     QVERIFY(writeFile(fileOf(2), "an earlier download\r\n"));
     Copy program;
     QByteArray err;
-    QCOMPARE(program.run({"--ports", sim.device(), "--download", "1-4", "--output-dir", out.path()}, &err), 0);
+    // Recording 4 is not on the logger: the run says so in its exit code.
+    QCOMPARE(program.run({"--ports", sim.device(), "--download", "1-4", "--output-dir", out.path()}, &err), 9);
     for (int n : {1, 3})
         QCOMPARE(readFile(fileOf(n)), QByteArray(lines[n]).replace("\n", "\r\n"));
     QCOMPARE(readFile(fileOf(2)), QByteArray("an earlier download\r\n"));
@@ -397,6 +422,35 @@ void TestHeadlessProgram::batch() {
         QCOMPARE(row[2], QByteArray::number(readFile(fileOf(n)).size()));
     }
     QCOMPARE(rowOf(err, 4).value(2), QByteArray("0"));
+}
+
+// A file name that is not valid UTF-8 is the file written, byte for byte, and the one the outcome names.
+void TestHeadlessProgram::fileNameBytesAsGiven() {
+    SimProcess sim;
+    GF_REQUIRE_SIM(sim);
+    Copy program;
+    const QByteArray name = QFile::encodeName(program.dir.path()) + "/out\xe9.txt";
+    QProcess shell;
+    QProcessEnvironment env = environmentWithout({"GAUGEFETCH_PORTS", "LANG", "LANGUAGE"});
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("GF_OUTPUT"), QString::fromLatin1(QFile::encodeName(program.dir.path()) + "/out"));
+    shell.setProcessEnvironment(env);
+    shell.setStandardInputFile(QProcess::nullDevice());
+    // The shell puts the one byte that no UTF-8 text holds into the argument.
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" --ports \"$1\" --download 1 --output \"$GF_OUTPUT\"$'\\xe9'.txt"), program.exe,
+                 sim.device()});
+    QVERIFY(shell.waitForFinished(static_cast<int>(kRunLimit.count())));
+    const QByteArray err = shell.readAllStandardError();
+    QCOMPARE(shell.exitCode(), 0);
+    QFile written;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY2(fd >= 0, err.constData());
+    QVERIFY(written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(written.readAll(), recordingFile(1));
+    QVERIFY2(err.contains("in " + name + "\n"), err.constData());
+    ::unlink(name.constData());
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessProgram)

@@ -133,13 +133,13 @@ void TestInstall::desktopIntegration() {
     const QString plotEntryPath = share.filePath(QStringLiteral("applications/gaugefetch-plot.desktop"));
     const QString entry = QString::fromUtf8(readFile(entryPath));
     for (const char* key : {"Name[it]=", "Name[de]=", "Comment[it]=", "Comment[de]=", "Actions=plot;\n",
-                            "[Desktop Action plot]", "Exec=gaugefetch --plot %f\n"})
+                            "[Desktop Action plot]", "Exec=gaugefetch --open\n"})
         QVERIFY2(entry.contains(QLatin1String(key)), key);
     // Files are offered to the drawing only: the program's own entry takes no file, which would be a stray
-    // argument.
+    // argument; its action asks for one.
     const QString plotEntry = QString::fromUtf8(readFile(plotEntryPath));
     QVERIFY(plotEntry.contains(QLatin1String("\nExec=gaugefetch --plot %f\n")));
-    QVERIFY(plotEntry.contains(QLatin1String("\nMimeType=text/plain;\n")));
+    QVERIFY(plotEntry.contains(QLatin1String("\nMimeType=text/plain;text/csv;\n")));
     QVERIFY(!entry.contains(QLatin1String("MimeType")));
 
     const QString metainfo = share.filePath(QStringLiteral("metainfo/example.gaugefetch.gaugefetch.metainfo.xml"));
@@ -179,19 +179,21 @@ void TestInstall::helpAndManualAgree() {
     // The codes of the manual's EXIT STATUS, each in the table of --help.
     const QString exitStatus =
         manual.section(QStringLiteral(".SH EXIT STATUS"), 1).section(QStringLiteral(".SH "), 0, 0);
-    static const QRegularExpression code(QStringLiteral("^\\.BR? (\\d+)(?: \", \" (\\d+))?$"),
+    static const QRegularExpression code(QStringLiteral("^\\.BR? (\\d+(?: \", \" \\d+)*)$"),
                                          QRegularExpression::MultilineOption);
     QStringList codes;
-    for (auto it = code.globalMatch(exitStatus); it.hasNext();) {
-        const auto m = it.next();
-        codes << m.captured(1);
-        if (m.hasCaptured(2))
-            codes << m.captured(2);
-    }
-    QVERIFY2(codes.contains(QStringLiteral("8")) && codes.contains(QStringLiteral("143")), qPrintable(codes.join(' ')));
+    for (auto it = code.globalMatch(exitStatus); it.hasNext();)
+        codes << it.next().captured(1).split(QStringLiteral(" \", \" "));
+    for (const char* c : {"8", "9", "129", "141", "143"})
+        QVERIFY2(codes.contains(QLatin1String(c)), qPrintable(codes.join(' ')));
+    // Each in the table of --help, and in the README's.
+    const QString readme = QString::fromUtf8(readFile(QStringLiteral(SOURCE_DIR "/README.md")));
     for (const QString& c : codes) {
         const QRegularExpression row(QStringLiteral("(^|\\s)%1(,| {2})").arg(c), QRegularExpression::MultilineOption);
         QVERIFY2(row.match(QString::fromUtf8(help)).hasMatch(), qPrintable(c));
+        const QRegularExpression readmeRow(QStringLiteral("^\\| (\\d+, )*%1(, \\d+)* \\|").arg(c),
+                                           QRegularExpression::MultilineOption);
+        QVERIFY2(readmeRow.match(readme).hasMatch(), qPrintable(c));
     }
 
     const QString expected = versionOf(QString::fromUtf8(version), QStringLiteral("^gaugefetch (\\S+)$"));

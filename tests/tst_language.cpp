@@ -198,6 +198,18 @@ void TestLanguage::commandLine() {
     };
     const Run source = runProgram({"--help"}, {{"LC_ALL", "C"}});
     QCOMPARE(optionsIn(help.out), optionsIn(source.out));
+    // And every exit code of its table.
+    static const QRegularExpression exitCode(QStringLiteral("^ {2,}(\\d+(?:, \\d+)*)  "),
+                                             QRegularExpression::MultilineOption);
+    const auto codesIn = [](const QString& text) {
+        QSet<QString> found;
+        for (auto it = exitCode.globalMatch(text); it.hasNext();)
+            for (const QString& code : it.next().captured(1).split(QStringLiteral(", ")))
+                found << code;
+        return found;
+    };
+    QCOMPARE(codesIn(help.out), codesIn(source.out));
+    QVERIFY(codesIn(source.out).contains(QStringLiteral("9")) && codesIn(source.out).contains(QStringLiteral("141")));
     QVERIFY(optionsIn(source.out).contains(QStringLiteral("--output-dir")));
 
     const Run usage = runProgram({"--download", "3"}, environment);

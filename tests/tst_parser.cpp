@@ -68,7 +68,11 @@ private slots:
     void lineByLine_data() { shapes_data(); }
     void lineByLine();
     void ownRecordingsAsBefore();
+    void numbersToTheLastBit_data();
+    void numbersToTheLastBit();
     void check();
+    void checkWritesTheUsersNumbers_data();
+    void checkWritesTheUsersNumbers();
     void checkFindsFaults_data();
     void checkFindsFaults();
     void csv_data();
@@ -148,6 +152,47 @@ void TestParser::shapes_data() {
     QTest::newRow("a long report before the readings")
         << longPreamble() << QList<int>{3, 4} << QStringList{"Spostamento", "Temperatura"} << QStringList{"", ""} << 20
         << 1501 << at("2026-03-01T10:10:00") << 12.5 << at("2026-03-01T10:29:00") << 33.0;
+    QTest::newRow("blanks with decimal commas")
+        << QByteArray("01/01/26 00:00 12,50 7,20\n01/01/26 00:10 12,51 7,21\n01/01/26 00:20 12,52 7,22\n")
+        << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 3 << 0 << at("2026-01-01T00:00:00") << 12.5
+        << at("2026-01-01T00:20:00") << 7.22;
+    QTest::newRow("blanks with decimal commas, a header, dd/mm/yyyy hh:mm:ss")
+        << QByteArray("Data Ora Spostamento Temperatura\n01/01/2026 00:00:00 12,50 7,20\n"
+                      "01/01/2026 00:00:30 12,51 7,21\n01/01/2026 00:01:00 12,52 -7,22\n")
+        << QList<int>{3, 4} << QStringList{"Spostamento", "Temperatura"} << QStringList{"", ""} << 3 << 1
+        << at("2026-01-01T00:00:00") << 12.5 << at("2026-01-01T00:01:00") << -7.22;
+    QTest::newRow("one column of decimal commas")
+        << QByteArray("12,51\n12,52\n12,5\n") << QList<int>{1} << QStringList{""} << QStringList{""} << 3 << 0 << 1.0
+        << 12.51 << 3.0 << 12.5;
+    // "1.000" is a thousand where the file's decimal mark is the comma, and 1,000 where it is the point.
+    QTest::newRow("thousands separators, decimal commas")
+        << QByteArray("Data;Ora;Livello [m];Portata [l/h]\n01.03.2026;00:00;12,345;1.500,3\n"
+                      "01.03.2026;00:10;12,4;1.480,25\n01.03.2026;00:20;12,401;998,7\n01.03.2026;00:30;12,5;1.000\n")
+        << QList<int>{3, 4} << QStringList{"Livello", "Portata"} << QStringList{"m", "l/h"} << 4 << 1
+        << at("2026-03-01T00:00:00") << 12.345 << at("2026-03-01T00:30:00") << 1000.0;
+    QTest::newRow("thousands separators, decimal points")
+        << QByteArray("Level\tFlow\n12.345\t1,500.3\n12.4\t1,480.25\n12.401\t998.7\n12.5\t\"1,000\"\n")
+        << QList<int>{1, 2} << QStringList{"Level", "Flow"} << QStringList{"", ""} << 4 << 1 << 2.0 << 12.345 << 5.0
+        << 1000.0;
+    QTest::newRow("two title lines above the data")
+        << QByteArray("KL460 export\nSite: Frana di Test\n01/01/26 00:00 12.50 7.2\n01/01/26 00:10 12.51 7.3\n")
+        << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 2 << 2 << at("2026-01-01T00:00:00") << 12.5
+        << at("2026-01-01T00:10:00") << 7.3;
+    QTest::newRow("two title lines above a header of short names")
+        << QByteArray("KL460 export\nSite: Frana di Test\nData Ora E1 T1\n01/01/26 00:00 12.50 7.2\n"
+                      "01/01/26 00:10 12.51 7.3\n")
+        << QList<int>{3, 4} << QStringList{"E1", "T1"} << QStringList{"", ""} << 2 << 3 << at("2026-01-01T00:00:00")
+        << 12.5 << at("2026-01-01T00:10:00") << 7.3;
+    // Times that do not exist are skipped, not moved to midnight, even where most of the times are such.
+    QTest::newRow("times that do not exist")
+        << QByteArray("01/01/26 24:00:00 1.0\n02/01/26 25:00 2.0\n03/01/26 00:60 3.0\n04/01/26 10:00 4.0\n"
+                      "05/01/26 24:00 5.0\n")
+        << QList<int>{3} << QStringList{""} << QStringList{""} << 1 << 4 << at("2026-01-04T10:00:00") << 4.0
+        << at("2026-01-04T10:00:00") << 4.0;
+    QTest::newRow("a quoted header holding quotes and its unit")
+        << QByteArray("\"Data e ora\";\"He said \"\"hi\"\" [C]\"\n01/03/2026 00:00;1,5\n01/03/2026 00:10;1,6\n")
+        << QList<int>{2} << QStringList{"He said \"hi\""} << QStringList{"C"} << 2 << 1 << at("2026-03-01T00:00:00")
+        << 1.5 << at("2026-03-01T00:10:00") << 1.6;
     QTest::newRow("after the first lines, another layout never moves it")
         << ownThenForeign() << QList<int>{3, 4} << QStringList{"", ""} << QStringList{"", ""} << 60 << 50
         << at("2026-01-01T00:00:00") << 16.0029 << at("2026-01-01T09:50:00") << 17.2;
@@ -232,9 +277,42 @@ void TestParser::ownRecordingsAsBefore() {
         const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QDateTime t = QDateTime::fromString(f[0] + QLatin1Char(' ') + f[1], QStringLiteral("dd/MM/yy HH:mm"));
         t = QDateTime(t.date().addYears(100), t.time(), Qt::UTC);
-        QCOMPARE(parser.series()[0].points[i], QPointF(double(t.toMSecsSinceEpoch()), f[2].toDouble()));
-        QCOMPARE(parser.series()[1].points[i], QPointF(double(t.toMSecsSinceEpoch()), f[3].toDouble()));
+        // To the last bit: comparing points or doubles with QCOMPARE would forgive the last digits.
+        const double x = double(t.toMSecsSinceEpoch());
+        for (int k : {0, 1}) {
+            const QPointF p = parser.series()[k].points[i];
+            QVERIFY2(p.x() == x && p.y() == f[2 + k].toDouble(), qPrintable(line));
+        }
     }
+}
+
+// A reading is the double nearest to what is written, however it is written: the same as the C library
+// reads it with a decimal point and without thousands marks.
+void TestParser::numbersToTheLastBit_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("plain");
+    for (const char* plain : {"0.1", "9999.9999", "-0.0001234", "+7.25", "123456789.012345", "1234567890.1234567",
+                              "0.30000000000000004", "5.", ".5", "1e-5", "-2.5E+3", "00012.500"})
+        QTest::newRow(plain) << QByteArray(plain) << QByteArray(plain);
+    QTest::newRow("decimal comma") << QByteArray("12,51") << QByteArray("12.51");
+    QTest::newRow("thousands and a decimal comma") << QByteArray("-1.234.567,891") << QByteArray("-1234567.891");
+    QTest::newRow("thousands and a decimal point") << QByteArray("\"9,876,543.21\"") << QByteArray("9876543.21");
+    QTest::newRow("long, with a decimal comma")
+        << QByteArray("0,123456789012345678") << QByteArray("0.123456789012345678");
+}
+
+void TestParser::numbersToTheLastBit() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, plain);
+    RecordingParser parser;
+    parser.addText(text + "\n");
+    QCOMPARE(parser.series().size(), 1);
+    QCOMPARE(parser.series().first().points.size(), size_t(1));
+    bool ok = false;
+    const double expected = plain.toDouble(&ok);
+    QVERIFY(ok);
+    const double got = parser.series().first().points.front().y();
+    QVERIFY2(got == expected, qPrintable(QString::number(got, 'g', 17) + " != " + QString::number(expected, 'g', 17)));
 }
 
 // Ten-minute readings with two gaps (an hour and a half, three days) and a sentinel: the check gives each
@@ -288,6 +366,20 @@ void TestParser::checkFindsFaults_data() {
                                      << true;
     QTest::newRow("lines that do not fit") << even + "ERR 12\n01/03/26 01:00\n"
                                            << "Lines skipped: 2 of 8, the first at line 7" << true;
+    QTest::newRow("values that are not numbers")
+        << QByteArray("01/03/26 00:00 1.0 2.0\n01/03/26 00:10 ERR 2.1\n01/03/26 00:20 1.2 2.2\n"
+                      "01/03/26 00:30 ERR 2.3\n")
+        << "Values that are not numbers in Column 3: 2, the first at line 2 (\"ERR\")" << true;
+    QTest::newRow("a column of nothing but words")
+        << QByteArray("Data Ora Livello Stato\n01/03/26 00:00 1.0 ERR\n01/03/26 00:10 1.1 ERR\n")
+        << "Values that are not numbers in Stato: 2, the first at line 2 (\"ERR\")" << true;
+    QTest::newRow("times that do not exist")
+        << QByteArray("01/03/26 24:00 1.0\n01/03/26 00:10 1.1\n")
+        << "Lines with a date or time that does not exist: 1, the first at line 1" << true;
+    QTest::newRow("blanks with decimal commas") << QByteArray("01/03/26 00:00 12,50\n01/03/26 00:10 12,51\n")
+                                                << "Column 3: 2 readings from 2026-03-01 00:00 to 2026-03-01 00:10, "
+                                                   "usually every 10 min; values 12.5 to 12.51"
+                                                << true;
     QTest::newRow("a column with nothing to draw")
         << QByteArray("1 nan\n2 nan\n3 nan\n") << "Column 2: no reading that can be drawn" << true;
     QTest::newRow("nothing at all to draw")
@@ -309,24 +401,38 @@ void TestParser::checkFindsFaults() {
 // no reading of that column, names quoted where they hold a comma.
 void TestParser::csv_data() {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("csv");
     QTest::newRow("European spreadsheet, a reading missing")
         << QByteArray("Data;Ora;Estensimetro 1 [mm];Temperatura [\xc2\xb0"
                       "C]\n01.03.2026;00:00;12,30;6,5\n01.03.2026;00:10;nan;6,7\n01.03.2026;00:20:30.5;12,41;24\n")
+        << "C"
         << QByteArray("time,Estensimetro 1 [mm],Temperatura [\xc2\xb0"
                       "C]\r\n2026-03-01T00:00:00,12.3,6.5\r\n2026-03-01T00:10:00,,6.7\r\n"
                       "2026-03-01T00:20:30.500,12.41,24\r\n");
     QTest::newRow("line numbers, a comma in the name")
-        << QByteArray("\"Livello, pozzo\"\n1.5\n-2e-7\n")
+        << QByteArray("\"Livello, pozzo\"\n1.5\n-2e-7\n") << "en_US"
         << QByteArray("line,\"Livello, pozzo\"\r\n2,1.5\r\n3,-2e-07\r\n");
+    // As an Italian or German spreadsheet opens a CSV file: ';' between fields, decimal commas, the date in
+    // the locale's order; a name holding ';' quoted.
+    QTest::newRow("Italian") << QByteArray("Data;Ora;Livello [m]\n01.03.2026;00:00;12,30\n01.03.2026;00:10;-0,5\n")
+                             << "it_IT"
+                             << QByteArray("time;Livello [m]\r\n01/03/2026 00:00:00;12,3\r\n"
+                                           "01/03/2026 00:10:00;-0,5\r\n");
+    QTest::newRow("German, a name with ';'") << QByteArray("\"Pegel; Brunnen\"\n1.5\n2.25\n") << "de_DE"
+                                             << QByteArray("line;\"Pegel; Brunnen\"\r\n2;1,5\r\n3;2,25\r\n");
+    QTest::newRow("German times") << QByteArray("2026-03-01 10:00 7.5\n2026-03-01 10:10 8\n") << "de_DE"
+                                  << QByteArray(
+                                         "time;Column 3\r\n01.03.2026 10:00:00;7,5\r\n01.03.2026 10:10:00;8\r\n");
 }
 
 void TestParser::csv() {
     QFETCH(QByteArray, text);
+    QFETCH(QString, locale);
     QFETCH(QByteArray, csv);
     RecordingParser parser;
     parser.addText(text);
-    QCOMPARE(recordingCsv(parser), csv);
+    QCOMPARE(recordingCsv(parser, QLocale(locale)), csv);
 }
 
 // Time ticks inside the range shown, at round calendar steps, labelled as the user's system writes dates; the
@@ -402,6 +508,37 @@ void TestParser::lineAxis() {
     QFETCH(QList<double>, ticks);
     const std::vector<double> made = lineTicks(from, to, most);
     QCOMPARE(QList<double>(made.cbegin(), made.cend()), ticks);
+}
+
+// The check's readings and counts as the user's system writes numbers: decimal commas and grouped thousands
+// in Italian and German, plain under the C locale that scripts set.
+void TestParser::checkWritesTheUsersNumbers_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("C")
+        << "C"
+        << "Column 1: 1200 readings from line 1 to line 1200, usually every 1 lines; values 12.5 to 1012.25";
+    QTest::newRow("Italian")
+        << "it_IT"
+        << "Column 1: 1.200 readings from line 1 to line 1200, usually every 1 lines; values 12,5 to 1012,25";
+    QTest::newRow("German")
+        << "de_DE"
+        << "Column 1: 1.200 readings from line 1 to line 1200, usually every 1 lines; values 12,5 to 1012,25";
+}
+
+void TestParser::checkWritesTheUsersNumbers() {
+    QFETCH(QString, locale);
+    QFETCH(QString, says);
+    QByteArray text;
+    for (int i = 0; i < 1200; ++i)
+        text += QByteArray::number(12.5 + i * (999.75 / 1199)) + '\n';
+    RecordingParser parser;
+    parser.addText(text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QStringList lines = RecordingCheck::of(parser).lines();
+    QLocale::setDefault(before);
+    QCOMPARE(lines.value(0), says);
 }
 
 QTEST_GUILESS_MAIN(TestParser)

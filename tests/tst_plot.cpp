@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +42,7 @@ private slots:
     void legendHidesAColumn();
     void livePlotLeavesOutThePlaceholder();
     void followsTheCurrentRecordingOnly();
+    void checkedWholeWhenTheDownloadEnds();
     void drawsAgainWhenTheLayoutChanges();
     void zoomIsKeptWhileItGrows();
     void everyReadingKeptAsItArrives_data();
@@ -48,8 +50,11 @@ private slots:
     void pictureKeepsTheExtremes();
     void panelPerColumn();
     void overlayOnOneAxis();
+    void suspectsLeftOutOfTheLine();
+    void changeSinceTheFirstReading();
     void zoomMovesEveryPanel();
     void savesAndExports();
+    void opensADataFile();
 };
 
 namespace {
@@ -96,12 +101,20 @@ QCPAxis* yOf(QCPAxisRect* panel) {
     return panel->axis(QCPAxis::atLeft);
 }
 
+// The columns' lines, without the marks of their suspect readings.
+QList<QCPGraph*> linesOf(PlotWindow& plot) {
+    QList<QCPGraph*> lines;
+    QCustomPlot* area = plotOf(plot);
+    for (int i = 0; i < area->graphCount(); ++i)
+        if (area->graph(i)->lineStyle() != QCPGraph::lsNone)
+            lines << area->graph(i);
+    return lines;
+}
+
 // The readings handed to the plot, by column name, as drawn (divided by the panel's power of ten).
 std::map<QString, QList<QPointF>> drawnLines(PlotWindow& plot) {
     std::map<QString, QList<QPointF>> lines;
-    QCustomPlot* area = plotOf(plot);
-    for (int i = 0; i < area->graphCount(); ++i) {
-        QCPGraph* graph = area->graph(i);
+    for (QCPGraph* graph : linesOf(plot)) {
         QList<QPointF>& line = lines[graph->name()];
         for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
             line << QPointF(it->key, it->value);
@@ -255,6 +268,8 @@ void TestPlot::drawsWhatCanBeDrawn_data() {
     QTest::newRow("one reading in each of two columns") << QByteArray("12.5 -3\n") << 2;
     QTest::newRow("one huge reading") << QByteArray("1e308\n") << 1;
     QTest::newRow("flat") << QByteArray("7\n7\n7\n") << 3;
+    QTest::newRow("tiny readings") << QByteArray("1e-310\n2e-310\n3e-310\n") << 3;
+    QTest::newRow("tiny and flat") << QByteArray("5e-300\n5e-300\n") << 2;
 }
 
 void TestPlot::drawsWhatCanBeDrawn() {
@@ -266,9 +281,7 @@ void TestPlot::drawsWhatCanBeDrawn() {
     const QImage image = window.picture(QStringLiteral("fixture"), QSize(640, 400));
     QCOMPARE(window.pointsDrawn(), qint64(points));
 
-    QCustomPlot* area = plotOf(window);
-    for (int i = 0; i < area->graphCount(); ++i) {
-        QCPGraph* line = area->graph(i);
+    for (QCPGraph* line : linesOf(window)) {
         const QCPRange y = line->valueAxis()->range();
         QVERIFY(std::isfinite(y.lower) && std::isfinite(y.upper) && std::isfinite(y.size()));
         QVERIFY(y.upper > y.lower);
@@ -294,8 +307,8 @@ void TestPlot::pictureWithoutDisplay() {
     PlotWindow window(QStringLiteral("fixture"));
     window.addText(text);
     QCOMPARE(drawnLines(window).size(), size_t(2));
-    for (int i = 0; i < plotOf(window)->graphCount(); ++i) {
-        const QColor colour = plotOf(window)->graph(i)->pen().color();
+    for (QCPGraph* line : linesOf(window)) {
+        const QColor colour = line->pen().color();
         QVERIFY2(pixelsOf(image, colour) > 100, qPrintable(colour.name()));
     }
     int white = 0;
@@ -333,12 +346,12 @@ void TestPlot::legendHidesAColumn() {
     QCustomPlot* area = plotOf(window);
     area->replot();
     QVERIFY(area->legend && area->legend->visible());
-    QCPGraph* first = area->graph(0);
+    QCPGraph* first = linesOf(window).at(0);
     QCPAbstractLegendItem* entry = area->legend->itemWithPlottable(first);
     QVERIFY(entry);
     QTest::mouseClick(area, Qt::LeftButton, {}, entry->rect().center());
     QVERIFY(!first->visible());
-    QVERIFY(area->graph(1)->visible());
+    QVERIFY(linesOf(window).at(1)->visible());
     QCOMPARE(area->legend->itemWithPlottable(first), entry); // still in the legend, to bring it back
     area->replot();
     QTest::mouseClick(area, Qt::LeftButton, {}, entry->rect().center());
@@ -415,6 +428,33 @@ void TestPlot::followsTheCurrentRecordingOnly() {
     const auto [from, to] = xRange(plot);
     QVERIFY(from >= 0.9 && from <= 1 && to >= 2 && to <= 2.1);
     QVERIFY2(plot.summary().contains(QLatin1String("of 2 lines")), qPrintable(plot.summary()));
+}
+
+// A long recording is checked again only as it grows by a share, but the end of the download is checked
+// whole: the last lines' readings and a gap among them are in the check.
+void TestPlot::checkedWholeWhenTheDownloadEnds() {
+    Recording recording;
+    recording.start(9);
+    PlotWindow plot(QStringLiteral("live"));
+    plot.follow(recording);
+    const QDateTime start(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    constexpr int kLines = 30000;
+    constexpr int kGapAt = 29990; // a day without readings among the last lines
+    QList<QByteArray> lines;
+    for (int i = 0; i < kLines; ++i) {
+        const QDateTime t = start.addSecs(qint64(i) * 600 + (i >= kGapAt ? 86400 : 0));
+        lines << t.toString(QStringLiteral("dd/MM/yy HH:mm ")).toLatin1() + QByteArray::number(12 + i % 7);
+    }
+    for (qsizetype i = 0; i < lines.size(); i += 1000) {
+        recording.append(lines.mid(i, 1000));
+        plot.redraw();
+    }
+    const auto mentions = [&](const QString& text) { return plot.checkLines().join(QLatin1Char('\n')).contains(text); };
+    QVERIFY(!mentions(QStringLiteral("30000 readings"))); // behind, until the end
+    recording.finish();
+    QVERIFY2(mentions(QStringLiteral("30000 readings")), qPrintable(plot.checkLines().join(QLatin1Char('\n'))));
+    const QString gapFrom = start.addSecs(qint64(kGapAt - 1) * 600).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QVERIFY2(mentions(gapFrom), qPrintable(plot.checkLines().join(QLatin1Char('\n'))));
 }
 
 // The first lines of a recording may change how its lines are read; what is drawn is then the series
@@ -509,14 +549,15 @@ void TestPlot::everyReadingKeptAsItArrives() {
 // Drawn from 100,000 lines into a picture 600 pixels wide, a single high and a single low reading still
 // reach where they belong.
 void TestPlot::pictureKeepsTheExtremes() {
-    const std::map<int, int> spikes{{33333, 60}, {66667, -40}};
+    // Beyond the other readings (10 to 16) but not so far as to be suspect.
+    const std::map<int, int> spikes{{33333, 30}, {66667, -5}};
     QByteArray text;
     for (const QByteArray& line : sawtooth(1, 100000, spikes))
         text += line + '\n';
     PlotWindow plot(QStringLiteral("spikes"));
     plot.addText(text);
     const QImage image = plot.picture(QStringLiteral("spikes"), QSize(600, 400));
-    QCPGraph* series = plotOf(plot)->graph(0);
+    QCPGraph* series = linesOf(plot).at(0);
     for (const auto& [line, reading] : spikes) {
         const QPoint tip(qRound(series->keyAxis()->coordToPixel(line)),
                          qRound(series->valueAxis()->coordToPixel(reading)));
@@ -575,7 +616,7 @@ void TestPlot::panelPerColumn() {
     const double afterGap = double(start.addSecs(500 * 600 + 3 * 86400).toMSecsSinceEpoch());
     QList<QColor> colours;
     for (int i = 0; i < 2; ++i) {
-        QCPGraph* line = plotOf(plot)->graph(i);
+        QCPGraph* line = linesOf(plot).at(i);
         QCOMPARE(line->keyAxis()->axisRect(), panels[i]);
         const QColor colour = line->pen().color();
         colours << colour;
@@ -612,9 +653,9 @@ void TestPlot::overlayOnOneAxis() {
     const QCPRange both = yOf(panelsOf(plot).first())->range();
     QVERIFY(both.lower <= 6 && both.upper >= 24);
     QCPGraph* temperature = nullptr;
-    for (int i = 0; i < area->graphCount(); ++i)
-        if (area->graph(i)->name() == QStringLiteral("Temperatura [°C]"))
-            temperature = area->graph(i);
+    for (QCPGraph* line : linesOf(plot))
+        if (line->name() == QStringLiteral("Temperatura [°C]"))
+            temperature = line;
     QVERIFY(temperature);
     plot.resize(900, 600);
     plot.show();
@@ -627,6 +668,73 @@ void TestPlot::overlayOnOneAxis() {
     overlay->click();
     QVERIFY(!plot.overlay());
     QCOMPARE(panelsOf(plot).size(), 2);
+}
+
+// A reading a logger writes for no reading (9999.9999) or one far outside its column's range is no part of
+// the line: a gap there, and the axis fitted to the rest; the switch marks them and the axis takes them in.
+void TestPlot::suspectsLeftOutOfTheLine() {
+    QByteArray text;
+    for (int i = 1; i <= 200; ++i) {
+        const QByteArray first = i == 105 ? QByteArray("9999.9999") : QByteArray::number(12 + (i % 10) / 100.0);
+        text += first + ' ' + QByteArray::number(20 + i % 3) + '\n';
+    }
+    text += "12.03 5000\n"; // far outside the second column's range
+    PlotWindow plot(QStringLiteral("suspects"));
+    plot.addText(text);
+    QCustomPlot* area = plotOf(plot);
+    const auto valueAt = [](QCPGraph* graph, double key) {
+        auto it = graph->data()->findBegin(key, false);
+        return it != graph->data()->constEnd() && it->key == key ? it->value : -1.0;
+    };
+    QCPGraph* first = area->graph(0);
+    QVERIFY(std::isnan(valueAt(first, 105)));
+    QCOMPARE(valueAt(first, 104), 12.04);
+    QVERIFY(yOf(panelsOf(plot)[0])->range().upper < 13);
+    QCPGraph* second = nullptr;
+    QList<QCPGraph*> marks;
+    for (int i = 0; i < area->graphCount(); ++i) {
+        if (area->graph(i)->lineStyle() == QCPGraph::lsNone)
+            marks << area->graph(i);
+        else if (area->graph(i) != first)
+            second = area->graph(i);
+    }
+    QVERIFY(second);
+    QVERIFY(std::isnan(valueAt(second, 201)));
+    QCOMPARE(marks.size(), 2);
+    QCOMPARE(marks[0]->dataCount() + marks[1]->dataCount(), 2);
+    for (QCPGraph* m : marks)
+        QVERIFY(!m->visible());
+
+    plot.findChild<QCheckBox*>(QStringLiteral("chkSuspects"))->click();
+    QVERIFY(plot.suspectsShown());
+    for (QCPGraph* m : marks)
+        QVERIFY(m->visible());
+    QVERIFY(yOf(panelsOf(plot)[0])->range().contains(9999.9999));
+    QVERIFY(yOf(panelsOf(plot)[1])->range().contains(5000));
+}
+
+// The switch draws each column as its change since its first reading that is no suspect, in its own unit;
+// off again, the readings themselves.
+void TestPlot::changeSinceTheFirstReading() {
+    PlotWindow plot(QStringLiteral("relative"));
+    plot.addText("Spostamento [mm];Livello [m]\n9999,9999;100\n10;100\n10,5;101\n11;99\n");
+    const auto values = [&](int graph) {
+        QList<double> out;
+        QCPGraph* g = plotOf(plot)->graph(graph);
+        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
+            if (!std::isnan(it->value))
+                out << it->value;
+        return out;
+    };
+    plot.findChild<QCheckBox*>(QStringLiteral("chkRelative"))->click();
+    QVERIFY(plot.relative());
+    QCOMPARE(values(0), (QList<double>{0, 0.5, 1}));
+    QCOMPARE(values(2), (QList<double>{0, 0, 1, -1})); // the second column's line, after the first's marks
+    QCOMPARE(yOf(panelsOf(plot)[0])->label(), QStringLiteral("Change in Spostamento [mm]"));
+    QVERIFY(yOf(panelsOf(plot)[0])->range().contains(0) && yOf(panelsOf(plot)[0])->range().contains(1));
+    plot.findChild<QCheckBox*>(QStringLiteral("chkRelative"))->click();
+    QCOMPARE(values(0), (QList<double>{10, 10.5, 11}));
+    QCOMPARE(yOf(panelsOf(plot)[0])->label(), QStringLiteral("Spostamento [mm]"));
 }
 
 // A zoom dragged in one panel shows the same time range in every panel; a right click in another returns
@@ -657,40 +765,78 @@ void TestPlot::zoomMovesEveryPanel() {
     QCOMPARE(rangeOf(panels[1]), rangeOf(panels[0]));
 }
 
-// From the window: the picture as PNG, PDF or SVG, the readings as CSV, each written whole in place of an old
-// file and never through a link; Ctrl+S saves. The check of the recording is under the plot.
+// From the window's buttons: the picture as PNG, JPEG, PDF or SVG, the readings as CSV, each written whole
+// in place of an old file and never through a link, proposed beside the data file under its name; the data
+// file itself and a kind of picture the program cannot write are refused with a message. Ctrl+S saves. The
+// check of the recording is under the plot.
 void TestPlot::savesAndExports() {
     QTemporaryDir dir;
-    PlotWindow plot(QStringLiteral("spreadsheet.csv"));
+    const QString data = dir.filePath(QStringLiteral("spreadsheet.csv"));
+    writeFile(data, spreadsheetWithAGap());
+    FakePrompts prompts;
+    PlotWindow plot(QStringLiteral("spreadsheet.csv"), &prompts);
+    plot.setDataFile(data);
     plot.addText(spreadsheetWithAGap());
     plot.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
     const QRect room = plot.screen()->availableGeometry();
     QVERIFY2(room.contains(plot.frameGeometry()),
              qPrintable(QStringLiteral("%1x%2").arg(plot.width()).arg(plot.height())));
+    const auto save = [&](const QString& path) {
+        prompts.savePaths << path;
+        QTest::mouseClick(plot.findChild<QPushButton*>(QStringLiteral("cmdSavePicture")), Qt::LeftButton);
+    };
 
-    QString error;
     const QString png = dir.filePath(QStringLiteral("plot.png"));
     writeFile(png, "an old picture");
-    QVERIFY2(plot.savePicture(png, &error), qPrintable(error));
+    save(png);
+    QCOMPARE(prompts.saves.last().proposedName, dir.filePath(QStringLiteral("spreadsheet.png")));
+    QVERIFY(prompts.messages.isEmpty());
     const QImage image(png);
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 300 && image.height() > 200);
-    const QString pdf = dir.filePath(QStringLiteral("plot.pdf"));
-    QVERIFY2(plot.savePicture(pdf, &error), qPrintable(error));
-    QVERIFY(readFile(pdf).startsWith("%PDF"));
+    save(dir.filePath(QStringLiteral("plot.jpg")));
+    QCOMPARE(QImageReader(dir.filePath(QStringLiteral("plot.jpg"))).format(), QByteArray("jpeg"));
+    save(dir.filePath(QStringLiteral("plot.pdf")));
+    QVERIFY(readFile(dir.filePath(QStringLiteral("plot.pdf"))).startsWith("%PDF"));
+    save(dir.filePath(QStringLiteral("noname")));
+    QVERIFY(!QImage(dir.filePath(QStringLiteral("noname.png"))).isNull());
 #ifdef GAUGEFETCH_SVG
     const QString svg = dir.filePath(QStringLiteral("plot.svg"));
-    QVERIFY2(plot.savePicture(svg, &error), qPrintable(error));
+    save(svg);
     QVERIFY(readFile(svg).contains("<svg"));
     QVERIFY(readFile(svg).contains("Estensimetro 1 [mm]"));
 #endif
-    const QString csv = dir.filePath(QStringLiteral("readings.csv"));
-    QVERIFY2(plot.exportCsv(csv, &error), qPrintable(error));
-    QCOMPARE(readFile(csv), recordingCsv(plot.parser()));
-    QVERIFY(readFile(csv).startsWith("time,Estensimetro 1 [mm],Temperatura [\xc2\xb0"
-                                     "C]\r\n2026-03-01T00:00:00,12.3,15\r\n"));
+    QVERIFY(prompts.messages.isEmpty());
 
+    // Refused, each with a message, and nothing written.
+    const QByteArray shown = readFile(data);
+    save(dir.filePath(QStringLiteral("plot.gif")));
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.last().text.contains(QLatin1String("cannot write .gif pictures")),
+             qPrintable(prompts.messages.last().text));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("plot.gif"))));
+    save(data);
+    QCOMPARE(prompts.messages.size(), 2);
+    QVERIFY2(prompts.messages.last().text.contains(QLatin1String("is the data file shown")),
+             qPrintable(prompts.messages.last().text));
+    QCOMPARE(readFile(data), shown);
+
+    const QString csv = dir.filePath(QStringLiteral("readings.csv"));
+    prompts.savePaths << csv;
+    QTest::mouseClick(plot.findChild<QPushButton*>(QStringLiteral("cmdExportCsv")), Qt::LeftButton);
+    // Not under the CSV data file's own name.
+    QCOMPARE(prompts.saves.last().proposedName, dir.filePath(QStringLiteral("spreadsheet_export.csv")));
+    QCOMPARE(readFile(csv), recordingCsv(plot.parser()));
+    prompts.savePaths << data;
+    QTest::mouseClick(plot.findChild<QPushButton*>(QStringLiteral("cmdExportCsv")), Qt::LeftButton);
+    QCOMPARE(prompts.messages.size(), 3);
+    QCOMPARE(readFile(data), shown);
+    // Cancelled: nothing asked or written.
+    QTest::mouseClick(plot.findChild<QPushButton*>(QStringLiteral("cmdSavePicture")), Qt::LeftButton);
+    QCOMPARE(prompts.messages.size(), 3);
+
+    QString error;
     const QString link = dir.filePath(QStringLiteral("link.png"));
     QFile::link(csv, link);
     QVERIFY(!plot.savePicture(link, &error));
@@ -706,6 +852,43 @@ void TestPlot::savesAndExports() {
     QVERIFY2(check.contains(QStringLiteral("Gaps in Estensimetro 1 [mm], Temperatura [°C]: 1 longer than 50 min")),
              qPrintable(check));
     QCOMPARE(check.split(QLatin1Char('\n')), plot.checkLines());
+}
+
+// "Open..." asks for a data file and draws it in a window of its own; a file that cannot be read is said in
+// a message, and a cancelled dialog opens nothing.
+void TestPlot::opensADataFile() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("site4.txt"));
+    writeFile(data, "01/01/26 00:00   12.3000   19.9\r\n01/01/26 00:10   12.3100   19.8\r\n");
+    FakePrompts prompts;
+    PlotWindow plot(QStringLiteral("Data Download - Plot"), &prompts);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    const auto plotWindows = [] {
+        QList<PlotWindow*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PlotWindow*>(w); p && p->isVisible())
+                found << p;
+        return found;
+    };
+    auto* open = plot.findChild<QPushButton*>(QStringLiteral("cmdOpen"));
+    QVERIFY(open && open->isVisible());
+    prompts.openPaths << data;
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(plotWindows().size(), 2);
+    PlotWindow* opened = plotWindows().first() == &plot ? plotWindows().last() : plotWindows().first();
+    QCOMPARE(opened->windowTitle(), QStringLiteral("site4.txt"));
+    QCOMPARE(opened->parser().points(), qint64(4));
+    opened->close();
+
+    prompts.openPaths << dir.filePath(QStringLiteral("missing.txt"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.last().text.contains(QLatin1String("missing.txt")),
+             qPrintable(prompts.messages.last().text));
+    QTest::mouseClick(open, Qt::LeftButton); // cancelled
+    QTRY_COMPARE(plotWindows().size(), 1);
+    QCOMPARE(prompts.messages.size(), 1);
 }
 
 // A screen reader hears the plot's title and what it holds; Escape closes it, as it would a dialog.

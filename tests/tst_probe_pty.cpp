@@ -30,6 +30,11 @@ void TestProbePty::probe_data() {
     // says nothing, and characters that arrive one read at a time. A logger found: exchangeAfterProbe.
     QTest::newRow("silent") << QStringList{"--silent"} << 0 << 8000 << 8600;
     QTest::newRow("characters handed over one at a time") << QStringList{"--chunk", "1"} << 1 << 4000 << 4600;
+    // The banner in pieces of two characters with pauses between them, the marker within the reply limit.
+    QTest::newRow("pieces 12 ms apart") << QStringList{"--split-replies", "12"} << 1 << 4000 << 4600;
+    QTest::newRow("pieces 50 ms apart") << QStringList{"--split-replies", "50"} << 1 << 4000 << 4600;
+    // The banner's prompt comes after the reply limit, which then ends the probe.
+    QTest::newRow("pieces 300 ms apart") << QStringList{"--split-replies", "300"} << 1 << 8000 << 8600;
 }
 
 void TestProbePty::probe() {

@@ -3,14 +3,17 @@
 #include "seriallink/QtCommControl.h"
 #include "seriallink/SerialSession.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace gf;
@@ -67,6 +70,7 @@ private slots:
     void portHeldByAnotherProgram();
     void lockFilesOfOtherPrograms_data();
     void lockFilesOfOtherPrograms();
+    void staleLockThatCannotBeRemoved();
     void lockFileContents_data();
     void lockFileContents();
     void lockOnTheDeviceBehindALink_data();
@@ -170,21 +174,32 @@ void TestQtComm::portHeldByAnotherProgram() {
 void TestQtComm::lockFilesOfOtherPrograms_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("holderAlive");
+    QTest::addColumn<bool>("qtName"); // named as Qt names it (LCK..pts_4), else after the device's file name
+    QTest::addColumn<int>("ageSeconds");
     QTest::addColumn<bool>("busy");
-    QTest::newRow("classic text, live holder") << "text" << true << true;
-    QTest::newRow("Qt's format, live holder") << "qt" << true << true;
-    QTest::newRow("binary number, live holder") << "binary" << true << true;
-    QTest::newRow("classic text, holder ended") << "text" << false << false;
-    QTest::newRow("not a process number") << "garbage" << true << false;
-    QTest::newRow("a pipe in the lock's place") << "pipe" << true << false;
+    QTest::addColumn<bool>("left"); // the lock file is still there afterwards
+    QTest::newRow("classic text, live holder") << "text" << true << false << 0 << true << true;
+    QTest::newRow("Qt's format, live holder") << "qt" << true << true << 0 << true << true;
+    QTest::newRow("binary number, live holder") << "binary" << true << false << 0 << true << true;
+    QTest::newRow("Qt's format, another machine") << "qt elsewhere" << false << true << 0 << true << true;
+    // A holder that is gone leaves a stale lock, which would lock the port for good: it is removed.
+    QTest::newRow("classic text, holder ended") << "text" << false << false << 0 << false << false;
+    QTest::newRow("Qt's format, holder ended") << "qt" << false << true << 0 << false << false;
+    QTest::newRow("not a process number") << "garbage" << true << true << 60 << false << false;
+    // Just created, it may be one being written.
+    QTest::newRow("not a process number yet") << "garbage" << true << true << 0 << false << true;
+    QTest::newRow("a pipe in the lock's place") << "pipe" << true << false << 0 << false << true;
 }
 
 // Another terminal program holds the logger's port and says so with a lock file: the port is busy, and the
-// lock stays where it is.
+// lock stays where it is. A lock whose holder is gone is removed, and the port opens.
 void TestQtComm::lockFilesOfOtherPrograms() {
     QFETCH(QString, format);
     QFETCH(bool, holderAlive);
+    QFETCH(bool, qtName);
+    QFETCH(int, ageSeconds);
     QFETCH(bool, busy);
+    QFETCH(bool, left);
     SimProcess sim;
     GF_REQUIRE_SIM(sim);
     QProcess holder;
@@ -196,12 +211,17 @@ void TestQtComm::lockFilesOfOtherPrograms() {
         holder.waitForFinished();
     }
     QTemporaryDir locks;
-    const QString lockPath = locks.filePath(QStringLiteral("LCK..") + QFileInfo(sim.device()).fileName());
+    const QString device = QFileInfo(sim.device()).canonicalFilePath();
+    const QString name =
+        qtName ? device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_')) : QFileInfo(device).fileName();
+    const QString lockPath = locks.filePath(QStringLiteral("LCK..") + name);
     QByteArray content;
     if (format == QLatin1String("text"))
         content = QByteArray::number(pid).rightJustified(10, ' ') + '\n';
     else if (format == QLatin1String("qt"))
         content = QByteArray::number(pid) + "\nminicom\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    else if (format == QLatin1String("qt elsewhere"))
+        content = QByteArray::number(pid) + "\nminicom\nanother-machine\n";
     else if (format == QLatin1String("binary"))
         content = QByteArray::fromRawData(reinterpret_cast<const char*>(&pid), 4); // little-endian machines
     else
@@ -212,6 +232,12 @@ void TestQtComm::lockFilesOfOtherPrograms() {
         QFile lock(lockPath);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(content);
+        lock.close();
+        if (ageSeconds > 0) {
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(
+                lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        }
     }
 
     QtCommControl comm(PortMap::fromList({sim.device()}));
@@ -225,9 +251,61 @@ void TestQtComm::lockFilesOfOtherPrograms() {
         QCOMPARE(failure, Failure());
         QVERIFY(comm.portOpen());
     }
-    QVERIFY(QFile::exists(lockPath));
+    QCOMPARE(QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink(), left);
     holder.kill();
     holder.waitForFinished();
+}
+
+// A stale lock that this user may not remove (another user's, in a folder where only the owner removes files):
+// the port is reported as locked by a program that has ended, with the file that stays in the way.
+void TestQtComm::staleLockThatCannotBeRemoved() {
+    QTemporaryDir locks;
+    const QString device = QStringLiteral("/dev/ttyUSB7");
+    const QString lockPath = locks.filePath(QStringLiteral("LCK..ttyUSB7"));
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    gone.kill();
+    gone.waitForFinished();
+    QFile lock(lockPath);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\ngaugefetch\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    lock.close();
+    QCOMPARE(::chmod(QFile::encodeName(locks.path()).constData(), ::geteuid() == 0 ? 01777 : 0555), 0);
+
+    QString left;
+    if (::geteuid() != 0) {
+        left = QtCommControl::checkLocks(device, {locks.path()}).staleLeft;
+    } else {
+        // Root may remove anything: the check runs as another user, as the lock's owner's neighbour would.
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ends[0]);
+            int status = 1;
+            if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+                const QByteArray said = QFile::encodeName(QtCommControl::checkLocks(device, {locks.path()}).staleLeft);
+                status = ::write(ends[1], said.constData(), static_cast<size_t>(said.size())) == said.size() ? 0 : 1;
+            }
+            ::_exit(status);
+        }
+        ::close(ends[1]);
+        QByteArray said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, n);
+        ::close(ends[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        left = QFile::decodeName(said);
+    }
+    QCOMPARE(left, lockPath);
+    QVERIFY(QFile::exists(lockPath));
+    QVERIFY(!QtCommControl::checkLocks(device, {locks.path()}).holder);
+    ::chmod(QFile::encodeName(locks.path()).constData(), 0700);
 }
 
 void TestQtComm::lockOnTheDeviceBehindALink_data() {

@@ -289,31 +289,44 @@ void TestSerialSession::probe_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("latencyMs");
     QTest::addColumn<int>("charTimeUs");
+    QTest::addColumn<int>("pieceGapMs"); // > 0: the reply comes two characters at a time, this far apart
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("minMs"); // from the opening of the line
     QTest::addColumn<int>("maxMs");
-    QTest::newRow("banner at once") << QByteArray("\r\n**** KL460 ****\r\n>") << 5 << 0 << 1 << 4000 << 4010;
-    QTest::newRow("marker after other text") << QByteArray("hello ****\r\n") << 5 << 0 << 1 << 4000 << 4010;
-    QTest::newRow("three asterisks") << QByteArray("***\r\n>") << 5 << 0 << 0 << 4000 << 4010;
-    QTest::newRow("asterisks apart") << QByteArray("**x**>") << 5 << 0 << 0 << 4000 << 4010;
-    QTest::newRow("three characters: full reply wait") << QByteArray("ab>") << 5 << 0 << 0 << 8000 << 8020;
-    QTest::newRow("marker in three characters") << QByteArray("***") << 5 << 0 << 0 << 8000 << 8020;
-    QTest::newRow("silent") << QByteArray() << 5 << 0 << 0 << 8000 << 8020;
-    QTest::newRow("slow reply: over a second") << QByteArray("****") << 1500 << 0 << 1 << 4500 << 4520;
-    // Four characters start the gathering; it ends once the line has been quiet for a few character times.
-    QTest::newRow("marker after the gathering") << QByteArray("abcd....****") << 5 << 100000 << 0 << 4000 << 4010;
+    const QByteArray banner("\r\n**** KL460 EXTENSOMETER LOGGER ****\r\n>");
+    QTest::newRow("banner at once") << QByteArray("\r\n**** KL460 ****\r\n>") << 5 << 0 << 0 << 1 << 4000 << 4010;
+    QTest::newRow("marker after other text") << QByteArray("hello ****\r\n>") << 5 << 0 << 0 << 1 << 4000 << 4010;
+    // Without the prompt that ends an answer, the probe listens for the rest of the banner up to the limit.
+    QTest::newRow("marker, no prompt") << QByteArray("hello ****\r\n") << 5 << 0 << 0 << 1 << 8000 << 8020;
+    QTest::newRow("three asterisks") << QByteArray("***\r\n>") << 5 << 0 << 0 << 0 << 4000 << 4010;
+    QTest::newRow("asterisks apart") << QByteArray("**x**>") << 5 << 0 << 0 << 0 << 4000 << 4010;
+    // An answer that ends at its prompt is over, however short.
+    QTest::newRow("three characters ending at the prompt") << QByteArray("ab>") << 5 << 0 << 0 << 0 << 4000 << 4010;
+    QTest::newRow("marker in three characters") << QByteArray("***") << 5 << 0 << 0 << 0 << 8000 << 8020;
+    QTest::newRow("silent") << QByteArray() << 5 << 0 << 0 << 0 << 8000 << 8020;
+    QTest::newRow("slow reply: over a second") << QByteArray("****>") << 1500 << 0 << 0 << 1 << 4500 << 4520;
+    // However long the pauses within the reply, a marker within the reply limit is seen.
+    QTest::newRow("marker after a slow start") << QByteArray("abcd....****>") << 5 << 100000 << 0 << 1 << 4300 << 4320;
+    QTest::newRow("pieces 12 ms apart") << banner << 5 << 0 << 12 << 1 << 4000 << 4010;
+    QTest::newRow("pieces 50 ms apart") << banner << 5 << 0 << 50 << 1 << 4000 << 4010;
+    // The marker within a second; the banner's prompt after the limit, which ends the probe.
+    QTest::newRow("pieces 300 ms apart") << banner << 5 << 0 << 300 << 1 << 8000 << 8020;
+    QTest::newRow("marker in pieces past the limit")
+        << QByteArray(40, 'x') + banner << 5 << 0 << 300 << 0 << 8000 << 8020;
     QTest::newRow("banner one character at a time, at the line's speed")
-        << QByteArray("\r\n**** KL460 EXTENSOMETER LOGGER ****\r\n>") << 5 << 1042 << 1 << 4000 << 4010;
+        << banner << 5 << 1042 << 0 << 1 << 4000 << 4010;
     QTest::newRow("one character at a time, slower than the line")
-        << QByteArray("\r\n**** KL460 ****\r\n>") << 5 << 8000 << 1 << 4000 << 4010;
+        << QByteArray("\r\n**** KL460 ****\r\n>") << 5 << 8000 << 0 << 1 << 4000 << 4010;
     // A reply that never pauses is gathered up to the reply limit and no longer.
-    QTest::newRow("trickle past the reply limit") << QByteArray(6000, 'x') + "****" << 5 << 1000 << 0 << 8000 << 8020;
+    QTest::newRow("trickle past the reply limit")
+        << QByteArray(6000, 'x') + "****" << 5 << 1000 << 0 << 0 << 8000 << 8020;
 }
 
 void TestSerialSession::probe() {
     QFETCH(QByteArray, reply);
     QFETCH(int, latencyMs);
     QFETCH(int, charTimeUs);
+    QFETCH(int, pieceGapMs);
     QFETCH(int, result);
     QFETCH(int, minMs);
     QFETCH(int, maxMs);
@@ -324,6 +337,10 @@ void TestSerialSession::probe() {
     device.respond = [reply](char c) { return c == '\r' ? reply : QByteArray(); };
     device.latency = std::chrono::milliseconds(latencyMs);
     device.charTime = std::chrono::microseconds(charTimeUs);
+    if (pieceGapMs > 0) {
+        device.piece = 2;
+        device.pieceGap = std::chrono::milliseconds(pieceGapMs);
+    }
     comm.addDevice(4, device);
     SerialSession session(comm, clock, pump);
 

@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "connection/SettingsFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -21,6 +22,9 @@ private slots:
     void unwritableFolder();
     void onlyARegularFileIsUsed_data();
     void onlyARegularFileIsUsed();
+    void olderFileIsReadNeverWritten_data();
+    void olderFileIsReadNeverWritten();
+    void olderFolderOnlyWhenApart();
 };
 
 void TestSettings::format_data() {
@@ -170,6 +174,45 @@ void TestSettings::onlyARegularFileIsUsed() {
         QCOMPARE(readFile(target), fixture == QLatin1String("symlink") ? QByteArray(" 5 \r\n") : "<missing>");
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// An installed program keeps its file in the user's configuration folder; one left beside the program by an
+// earlier version (or an administrator) is still read when that holds no number, and never written.
+void TestSettings::olderFileIsReadNeverWritten_data() {
+    QTest::addColumn<QByteArray>("own"); // "<none>": no file
+    QTest::addColumn<QByteArray>("older");
+    QTest::addColumn<int>("read"); // 0: nothing
+    QTest::newRow("own file empty") << QByteArray() << QByteArray(" 7 \r\n") << 7;
+    QTest::newRow("own file missing") << QByteArray("<none>") << QByteArray(" 7 \r\n") << 7;
+    QTest::newRow("own file without a number") << QByteArray("COM9\r\n") << QByteArray(" 7 \r\n") << 7;
+    QTest::newRow("own number wins") << QByteArray(" 4 \r\n") << QByteArray(" 7 \r\n") << 4;
+    QTest::newRow("neither holds one") << QByteArray() << QByteArray() << 0;
+}
+
+void TestSettings::olderFileIsReadNeverWritten() {
+    QFETCH(QByteArray, own);
+    QFETCH(QByteArray, older);
+    QFETCH(int, read);
+    QTemporaryDir config, program;
+    if (own != "<none>")
+        QVERIFY(writeFile(config.filePath(QStringLiteral("kl230.ini")), own));
+    const QString olderPath = program.filePath(QStringLiteral("kl230.ini"));
+    QVERIFY(writeFile(olderPath, older));
+    const SettingsFile settings(config.path(), program.path());
+    QCOMPARE(settings.readLast().value_or(0), qint16(read));
+    QVERIFY(settings.ensureExists());
+    QVERIFY(settings.write(5));
+    QCOMPARE(settings.readLast().value_or(0), qint16(5));
+    QCOMPARE(readFile(olderPath), older);
+    QCOMPARE(QDir(program.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestSettings::olderFolderOnlyWhenApart() {
+    QTemporaryDir program;
+    QCOMPARE(olderSettingsFolderFor(program.path(), program.path()), QString());
+    QCOMPARE(olderSettingsFolderFor(program.path(), program.path() + QStringLiteral("/")), QString());
+    QCOMPARE(olderSettingsFolderFor(QStringLiteral("/usr/bin"), QStringLiteral("/root/.config/GaugeFetch")),
+             QStringLiteral("/usr/bin"));
 }
 
 QTEST_MAIN(TestSettings)

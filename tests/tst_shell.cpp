@@ -313,10 +313,11 @@ void TestShell::saveDialogStartsWhereTheLastSaveWent() {
         });
     };
     answer(chosen.filePath(QStringLiteral("first.txt")));
-    QCOMPARE(prompts.saveFile({QStringLiteral("KL210_06_12_26_file_01.txt"), QStringLiteral("Text File|*.txt")}),
-             std::optional<QString>(chosen.filePath(QStringLiteral("first.txt"))));
+    QCOMPARE(
+        prompts.saveFile({QStringLiteral("KL210_06_12_26_file_01.txt"), QStringLiteral("Text File|*.txt"), QString()}),
+        std::optional<QString>(chosen.filePath(QStringLiteral("first.txt"))));
     answer(chosen.filePath(QStringLiteral("second.txt")));
-    prompts.saveFile({QStringLiteral("KL210_06_12_26_file_02.txt"), QStringLiteral("Text File|*.txt")});
+    prompts.saveFile({QStringLiteral("KL210_06_12_26_file_02.txt"), QStringLiteral("Text File|*.txt"), QString()});
     QCOMPARE(seen.size(), 2);
     QVERIFY(seen[0] != chosen.path());
     QCOMPARE(seen[1], QDir(chosen.path()).absolutePath());

@@ -3,6 +3,7 @@
 #include "SimProcess.h"
 #include "download/FileNumber.h"
 #include "seams/StopSignals.h"
+#include "seriallink/QtCommControl.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@ constexpr std::chrono::milliseconds kSlowEnd = 20s;
 constexpr std::chrono::milliseconds kStartLimit = 30s;
 // A program ending once asked to.
 constexpr std::chrono::milliseconds kEndLimit = 10s;
+// The splash and the main window's start, and then some.
+constexpr std::chrono::milliseconds kSplashAndMore = 3s;
 // Long enough for a signal that ends the child to have ended it.
 constexpr std::chrono::milliseconds kStillRunning = 1s;
 // The program's progress lines come a second apart: by the second one the recording is well under way.
@@ -84,6 +87,9 @@ private slots:
     void firstStopsSecondEnds();
     void downloadStopsSoundly_data();
     void downloadStopsSoundly();
+    void brokenPipeStopsSoundly();
+    void windowsStopSoundly_data();
+    void windowsStopSoundly();
 };
 
 // The run asks at its end which signal stopped it, whether or not the event loop has turned since; once the
@@ -124,6 +130,11 @@ void TestSignals::firstStopsSecondEnds_data() {
     QTest::newRow("SIGTERM twice ends at once") << SIGTERM << SIGTERM << false << SIGTERM << SIGTERM;
     QTest::newRow("SIGINT twice ends at once") << SIGINT << SIGINT << false << SIGINT << SIGINT;
     QTest::newRow("an ignored SIGINT stays ignored") << SIGINT << SIGTERM << true << SIGTERM << 0;
+    QTest::newRow("SIGHUP stops") << SIGHUP << 0 << false << SIGHUP << 0;
+    QTest::newRow("SIGHUP twice ends at once") << SIGHUP << SIGHUP << false << SIGHUP << SIGHUP;
+    QTest::newRow("SIGPIPE stops") << SIGPIPE << 0 << false << SIGPIPE << 0;
+    // Every write to a closed pipe raises it again: that must not end the program.
+    QTest::newRow("SIGPIPE again does not end it") << SIGPIPE << SIGPIPE << false << SIGPIPE << 0;
 }
 
 void TestSignals::firstStopsSecondEnds() {
@@ -140,6 +151,8 @@ void TestSignals::firstStopsSecondEnds() {
     child.setChildProcessModifier([intIgnored] {
         ::signal(SIGINT, intIgnored ? SIG_IGN : SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
+        ::signal(SIGPIPE, SIG_DFL);
     });
     child.start(QCoreApplication::applicationFilePath(), {});
     QByteArray out;
@@ -172,6 +185,11 @@ void TestSignals::downloadStopsSoundly_data() {
     QTest::newRow("batch, SIGTERM") << SIGTERM << true << 143;
     QTest::newRow("one recording, SIGINT") << SIGINT << false << 130;
     QTest::newRow("one recording, SIGTERM") << SIGTERM << false << 143;
+    // The SSH session dropped, the log pipe closed: stopped as SIGTERM stops it.
+    QTest::newRow("one recording, SIGHUP") << SIGHUP << false << 129;
+    QTest::newRow("batch, SIGHUP") << SIGHUP << true << 129;
+    QTest::newRow("one recording, SIGPIPE") << SIGPIPE << false << 141;
+    QTest::newRow("batch, SIGPIPE") << SIGPIPE << true << 141;
 }
 
 // Ctrl+C or a shutdown in the middle of a recording: nothing more is asked, the lines that arrived are kept,
@@ -204,6 +222,8 @@ void TestSignals::downloadStopsSoundly() {
     p.setChildProcessModifier([] {
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
+        ::signal(SIGPIPE, SIG_DFL);
     });
     p.setReadChannel(QProcess::StandardError);
     p.start(exe, args);
@@ -218,13 +238,14 @@ void TestSignals::downloadStopsSoundly() {
     if (batch) {
         QVERIFY2(rowOf(err, kLongRecording).contains("interrupted"), err.constData());
         QVERIFY2(rowOf(err, 1).contains("not downloaded"), err.constData());
-        // One file only: what arrived of the recording, under its name or under the one its row gives.
+        // One file only: what arrived of the recording, under a name that says it is incomplete, which its row
+        // gives; never under the recording's own name.
         const QStringList files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         QCOMPARE(files.size(), 1);
-        if (out.filePath(files.first()) != file) {
-            QVERIFY2(rowOf(err, kLongRecording).contains(files.first().toLocal8Bit()), err.constData());
-            file = out.filePath(files.first());
-        }
+        QVERIFY(out.filePath(files.first()) != file);
+        QVERIFY2(rowOf(err, kLongRecording).contains(files.first().toLocal8Bit()), err.constData());
+        QVERIFY2(files.first().contains(QLatin1String(".incomplete")), qPrintable(files.first()));
+        file = out.filePath(files.first());
     }
     // What arrived is kept, whole lines only, and it is the recording's beginning.
     const QByteArray kept = readFile(file);
@@ -236,6 +257,86 @@ void TestSignals::downloadStopsSoundly() {
         QVERIFY2(err.contains(QFile::encodeName(QDir::toNativeSeparators(file))), err.constData());
         QVERIFY2(err.contains(" " + QByteArray::number(kept.count('\n')) + " lines"), err.constData());
     }
+}
+
+namespace {
+
+// Whether a lock file of another program's kind, naming a process, is left for `device`.
+bool lockLeftFor(const QString& device) {
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    const QStringList names{QStringLiteral("LCK..") + QFileInfo(canonical).fileName(),
+                            QStringLiteral("LCK..") + canonical.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'))};
+    for (const QString& folder : QtCommControl::defaultLockFolders())
+        for (const QString& name : names)
+            if (QFileInfo(QDir(folder).filePath(name)).isFile())
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The output read by a program that stops reading (a log piped into head): the download stops soundly, keeps
+// whole lines and releases the port with its lock, instead of dying of the broken pipe.
+void TestSignals::brokenPipeStopsSoundly() {
+    SimProcess sim;
+    GF_REQUIRE_SIM(sim);
+    QTemporaryDir programDir;
+    const QString exe = programDir.filePath(QStringLiteral("gaugefetch"));
+    QVERIFY(QFile::copy(QStringLiteral(GAUGEFETCH_PATH), exe));
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("long.txt"));
+    QProcess shell;
+    QProcessEnvironment env = environmentWithout({"GAUGEFETCH_PORTS"});
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    shell.setProcessEnvironment(env);
+    shell.setStandardInputFile(QProcess::nullDevice());
+    shell.setChildProcessModifier([] { ::signal(SIGPIPE, SIG_DFL); });
+    // Five lines: the scan's two, CONNECTED, the download's start and its first progress; then head is gone.
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" \"$@\" 2>&1 | head -n 5 >/dev/null; echo \"status ${PIPESTATUS[0]}\""), exe,
+                 QStringLiteral("--ports"), sim.device(), QStringLiteral("--download"), QString::number(kLongRecording),
+                 QStringLiteral("--output"), file});
+    QVERIFY(shell.waitForFinished(static_cast<int>((kStartLimit + kEndLimit).count())));
+    const QByteArray said = shell.readAllStandardOutput();
+    QVERIFY2(said.contains("status 141"), said.constData());
+    const QByteArray kept = readFile(file);
+    QVERIFY(!kept.isEmpty() && kept.endsWith("\r\n"));
+    QVERIFY(recordingFile(kLongRecording).startsWith(kept));
+    QVERIFY(!lockLeftFor(sim.device()));
+}
+
+// The windows, stopped from outside: closed as the user closes them, with an exit code that names the signal,
+// instead of dying where they stand.
+void TestSignals::windowsStopSoundly_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestSignals::windowsStopSoundly() {
+    QFETCH(int, signal);
+    QTemporaryDir programDir;
+    const QString exe = programDir.filePath(QStringLiteral("gaugefetch"));
+    QVERIFY(QFile::copy(QStringLiteral(GAUGEFETCH_PATH), exe));
+    QProcess p;
+    QProcessEnvironment env = environmentWithout({"GAUGEFETCH_PORTS"});
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] {
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
+    });
+    p.start(exe, {QStringLiteral("--ports"), QStringLiteral("/dev/null")});
+    QVERIFY(p.waitForStarted());
+    // Past the splash, the main window waits for a click.
+    QVERIFY(!p.waitForFinished(static_cast<int>(kSplashAndMore.count())));
+    QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
+    QVERIFY(p.waitForFinished(static_cast<int>(kEndLimit.count())));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 128 + signal);
 }
 
 int main(int argc, char** argv) {

@@ -115,26 +115,31 @@ void DownloadWindow::updateButton() {
 void DownloadWindow::downloadClicked() {
     std::optional<LineGuard::Scope> scope;
     const auto chooseFile = [&](qint16 number) -> std::optional<QString> {
-        // A new recording: the box and the plot let go of the last one.
-        m_recording.start(number);
-        m_progress->clear();
-        m_endState->clear();
-        m_endState->setAccessibleName({});
-        m_endState->setToolTip({});
-        m_openFolder->setEnabled(false);
         const auto path = m_seams.prompts.saveFile(
-            {defaultFileName(number, m_seams.today()), tr("Text File") + QStringLiteral("|*.txt")});
+            {defaultFileName(number, m_seams.today()), tr("Text File") + QStringLiteral("|*.txt"), QString()});
         if (!path)
             return std::nullopt;
         // One exchange at a time: a scan started meanwhile has the line.
         scope.emplace(m_guard.acquire());
         if (!*scope)
             return std::nullopt;
+        // A new recording: the box and the plot let go of the last one, which stays in view until now.
+        m_dataFile = *path;
+        if (m_plot)
+            m_plot->setDataFile(m_dataFile);
+        m_recording.start(number);
+        m_progress->clear();
+        m_endState->clear();
+        m_endState->setAccessibleName({});
+        m_endState->setToolTip({});
+        m_openFolder->setEnabled(false);
         m_downloading = true;
         updateButton();
         return path;
     };
     const DownloadOutcome outcome = Downloader(m_session, m_recording, *this).fetch(m_number->text(), chooseFile);
+    if (m_downloading)
+        m_recording.finish();
     showEndState(outcome);
     switch (outcome.status) {
     case DownloadStatus::InvalidNumber:
@@ -157,6 +162,9 @@ void DownloadWindow::downloadClicked() {
         break;
     default:
         m_data->showNewLines();
+        if ((outcome.status == DownloadStatus::LineLost || outcome.status == DownloadStatus::NoAnswerLineLost) &&
+            m_seams.lineLost)
+            m_seams.lineLost();
         m_seams.prompts.message({outcome.message, windowTitle(), MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok});
         break;
     }
@@ -168,8 +176,9 @@ void DownloadWindow::downloadClicked() {
 
 void DownloadWindow::plotClicked() {
     if (!m_plot) {
-        m_plot = new PlotWindow(tr("Data Download - Plot"));
+        m_plot = new PlotWindow(tr("Data Download - Plot"), &m_seams.prompts);
         m_plot->setAttribute(Qt::WA_DeleteOnClose);
+        m_plot->setDataFile(m_dataFile);
         m_plot->follow(m_recording);
         moveBeside(m_plot, this);
     }
@@ -179,7 +188,7 @@ void DownloadWindow::plotClicked() {
 }
 
 void DownloadWindow::showEndState(const DownloadOutcome& outcome) {
-    const QString text = Downloader::endState(outcome, m_recording.number());
+    const QString text = reportOf(outcome, m_recording.number(), {}).endState;
     if (text.isEmpty())
         return;
     // A long path is shortened in its middle on screen, so the file's name stays in view; the whole text is

@@ -35,6 +35,8 @@ public:
         std::function<QDate()> today;
         // Unloads the main window, which ends the program.
         std::function<void()> unloadMain;
+        // Tells the main window that the line to the logger is gone.
+        std::function<void()> lineLost = {};
     };
 
     DownloadWindow(SerialSession& session, LineGuard& guard, Seams seams, QWidget* parent = nullptr);
@@ -70,6 +72,7 @@ private:
     Recording m_recording;
     // The folder of the file the last download left, for the Open folder button.
     QString m_lastFolder;
+    QString m_dataFile; // of the recording shown
 
     QLabel* m_numberLabel = nullptr;
     QLineEdit* m_number = nullptr;

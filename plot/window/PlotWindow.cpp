@@ -4,17 +4,19 @@
 #include "plot/RecordingCsv.h"
 #include "plot/Ticks.h"
 #include "plot/window/PlotFile.h"
+#include "seams/Prompts.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 #ifdef GAUGEFETCH_SVG
@@ -49,8 +52,9 @@ constexpr double kPadX = 0.01;
 // Ticks of the time axis: one per this many pixels of width at most; of a vertical axis, about this many.
 constexpr int kTimeTickWidth = 110;
 constexpr int kValueTicks = 4;
+constexpr int kValueTickHeight = 30;
 // A panel is never squeezed below this height; more panels than fit scroll.
-constexpr int kPanelHeight = 110;
+constexpr int kPanelHeight = 80;
 // The check is worked out again when the readings have grown by this share since it last was.
 constexpr double kCheckGrowth = 0.25;
 // Lines of the check shown under the plot before it scrolls.
@@ -86,6 +90,27 @@ QString titleOf(const Series& s) {
 int ticksAcross(const QCPAxis* axis) {
     return std::clamp(axis->parentPlot()->viewport().width() / kTimeTickWidth, 2, 12);
 }
+
+// A panel's height as the plot lays it out at its present size: the panels share it. Known before the
+// layout, so that the first picture at a new size is already right.
+int panelHeight(const QCPAxisRect* rect) {
+    const QCustomPlot* plot = rect->parentPlot();
+    return plot->viewport().height() / std::max(1, plot->axisRectCount());
+}
+
+// Fewer value ticks on a low panel, so that their labels never run into each other.
+class ValueTicker final : public QCPAxisTicker {
+public:
+    explicit ValueTicker(QCPAxis* axis) : m_axis(axis) {}
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision, QVector<double>& ticks,
+                  QVector<double>* subTicks, QVector<QString>* tickLabels) override {
+        setTickCount(std::clamp(panelHeight(m_axis->axisRect()) / kValueTickHeight, 2, kValueTicks));
+        QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+    }
+
+private:
+    QCPAxis* m_axis;
+};
 
 // Time ticks at round calendar steps, labelled the user's way; the panel that shows the labels says in its
 // title what they leave out (the date, the year).
@@ -136,6 +161,72 @@ private:
     QCPAxis* m_axis;
 };
 
+// A panel whose name, along its vertical axis, is shortened to the panel's height; the whole name is its
+// tooltip.
+class PanelRect final : public QCPAxisRect {
+public:
+    explicit PanelRect(QCustomPlot* plot) : QCPAxisRect(plot) {}
+    void setTitle(const QString& title) { m_title = title; }
+    const QString& title() const { return m_title; }
+    void update(UpdatePhase phase) override {
+        if (phase == upPreparation) {
+            QCPAxis* y = axis(QCPAxis::atLeft);
+            const QString shown = fitted(QFontMetrics(y->labelFont()), std::max(0, panelHeight(this) - 8));
+            if (y->label() != shown)
+                y->setLabel(shown);
+            shareHeight();
+        }
+        QCPAxisRect::update(phase);
+    }
+
+private:
+    // The name on one line where it fits, else on two (the unit, or the last words, on the second), each
+    // shortened if it must be.
+    QString fitted(const QFontMetrics& metrics, int room) const {
+        if (metrics.horizontalAdvance(m_title) <= room)
+            return m_title;
+        qsizetype cut = m_title.lastIndexOf(QLatin1String(" ["));
+        if (cut <= 0)
+            cut = m_title.lastIndexOf(QLatin1Char(' '));
+        if (cut <= 0)
+            return metrics.elidedText(m_title, Qt::ElideRight, room);
+        return metrics.elidedText(m_title.left(cut), Qt::ElideRight, room) + QLatin1Char('\n') +
+               metrics.elidedText(m_title.mid(cut + 1), Qt::ElideRight, room);
+    }
+
+    // The bottom panel also holds the time axis's labels and name: it gets that much more height, so that
+    // every panel draws its readings equally high.
+    void shareHeight() {
+        auto* grid = qobject_cast<QCPLayoutGrid*>(layout());
+        if (!grid)
+            return;
+        int row = -1, panels = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (qobject_cast<QCPAxisRect*>(grid->element(r, 0))) {
+                ++panels;
+                row = grid->element(r, 0) == this ? r : row;
+            }
+        }
+        const QCPAxis* x = axis(QCPAxis::atBottom);
+        double stretch = 1;
+        if (x->tickLabels() && row >= 0) {
+            int lines = 1;
+            for (const QString& label : x->tickVectorLabels())
+                lines = std::max(lines, static_cast<int>(label.count(QLatin1Char('\n'))) + 1);
+            const double extra = QFontMetrics(x->tickLabelFont()).height() * lines +
+                                 (x->label().isEmpty() ? 0 : QFontMetrics(x->labelFont()).height()) +
+                                 x->tickLengthOut() + x->labelPadding() + x->tickLabelPadding();
+            const double height = parentPlot()->viewport().height();
+            if (height > 2 * extra)
+                stretch = 1 + extra * panels / (height - extra);
+        }
+        if (row >= 0 && grid->rowStretchFactors().value(row) != stretch)
+            grid->setRowStretchFactor(row, stretch);
+    }
+
+    QString m_title;
+};
+
 // A right click returns to the whole recording, rather than starting a zoom.
 class PlotArea final : public QCustomPlot {
 public:
@@ -153,6 +244,24 @@ protected:
         if (m_onLegend)
             setSelectionRectMode(QCP::srmNone);
         QCustomPlot::mousePressEvent(event);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            // The whole name of a panel whose name is shortened, over the name.
+            for (QCPAxisRect* rect : axisRects()) {
+                const QRect name(rect->outerRect().left(), rect->top(), rect->left() - rect->outerRect().left(),
+                                 rect->height());
+                const auto* panel = dynamic_cast<const PanelRect*>(rect);
+                if (panel && name.contains(help->pos())) {
+                    QToolTip::showText(help->globalPos(), panel->title(), this);
+                    return true;
+                }
+            }
+            QToolTip::hideText();
+            return true;
+        }
+        return QCustomPlot::event(event);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::RightButton) {
@@ -206,15 +315,18 @@ private:
     std::shared_ptr<std::vector<RecordingCheck::Gap>> m_gaps;
 };
 
-PlotWindow::PlotWindow(const QString& title, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_title(title), m_gaps(std::make_shared<std::vector<RecordingCheck::Gap>>()) {
+PlotWindow::PlotWindow(const QString& title, Prompts* prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_title(title), m_prompts(prompts),
+      m_gaps(std::make_shared<std::vector<RecordingCheck::Gap>>()) {
     setObjectName(QStringLiteral("frmPlot"));
     setWindowTitle(title);
     setAccessibleName(title);
     // Escape closes the plot, as it would a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    resize(820, 600);
+    resize(1000, 720); // pressed into the screen when it is shown
+    // A data file dropped on the window opens in a window of its own.
+    setAcceptDrops(m_prompts != nullptr);
 
     m_plot = new PlotArea(nullptr, [this] { resetZoom(); });
     m_plot->setObjectName(QStringLiteral("chart"));
@@ -241,13 +353,28 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent)
     m_overlayBox = new QCheckBox(tr("One axis for all"), this);
     m_overlayBox->setObjectName(QStringLiteral("chkOverlay"));
     connect(m_overlayBox, &QCheckBox::toggled, this, &PlotWindow::setOverlay);
+    m_suspectsBox = new QCheckBox(tr("Suspect readings"), this);
+    m_suspectsBox->setObjectName(QStringLiteral("chkSuspects"));
+    m_suspectsBox->setToolTip(tr("Mark the readings the check finds suspect (left out of the lines as gaps)"));
+    connect(m_suspectsBox, &QCheckBox::toggled, this, &PlotWindow::setSuspectsShown);
+    m_relativeBox = new QCheckBox(tr("Change since the first reading"), this);
+    m_relativeBox->setObjectName(QStringLiteral("chkRelative"));
+    connect(m_relativeBox, &QCheckBox::toggled, this, &PlotWindow::setRelative);
     auto* save = new QPushButton(tr("Save picture..."), this);
     save->setObjectName(QStringLiteral("cmdSavePicture"));
-    save->setToolTip(tr("PNG, SVG or PDF (Ctrl+S)"));
+    QStringList kinds;
+    for (const PictureFormats::Format& f : pictureFormats().all())
+        kinds << f.suffix.toUpper();
+    save->setToolTip(tr("%1 (Ctrl+S)").arg(kinds.join(QStringLiteral(", "))));
     connect(save, &QPushButton::clicked, this, &PlotWindow::saveClicked);
     auto* exportCsv = new QPushButton(tr("Export CSV..."), this);
     exportCsv->setObjectName(QStringLiteral("cmdExportCsv"));
     connect(exportCsv, &QPushButton::clicked, this, &PlotWindow::exportClicked);
+    auto* open = new QPushButton(tr("Open..."), this);
+    open->setObjectName(QStringLiteral("cmdOpen"));
+    open->setToolTip(tr("Plot a saved data file in a window of its own (or drop it here)"));
+    open->setVisible(m_prompts != nullptr);
+    connect(open, &QPushButton::clicked, this, &PlotWindow::openClicked);
     m_resetZoom = new QPushButton(tr("Reset zoom"), this);
     m_resetZoom->setObjectName(QStringLiteral("cmdResetZoom"));
     connect(m_resetZoom, &QPushButton::clicked, this, &PlotWindow::resetZoom);
@@ -268,8 +395,14 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent)
 
     // The summary wraps on a line of its own, so that the window fits a small screen at a large scale.
     m_summary->setWordWrap(true);
+    // The switches and the buttons on two rows, so that the window fits a small screen at a large scale.
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(m_overlayBox);
+    switches->addWidget(m_suspectsBox);
+    switches->addWidget(m_relativeBox);
+    switches->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_overlayBox);
+    buttons->addWidget(open);
     buttons->addStretch(1);
     buttons->addWidget(save);
     buttons->addWidget(exportCsv);
@@ -277,6 +410,7 @@ PlotWindow::PlotWindow(const QString& title, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_summary);
+    layout->addLayout(switches);
     layout->addLayout(buttons);
     layout->addWidget(m_checkText);
 
@@ -315,7 +449,14 @@ void PlotWindow::follow(const Recording& recording) {
     clear();
     connect(&recording, &Recording::started, this, &PlotWindow::clear);
     connect(&recording, &Recording::linesAppended, this, &PlotWindow::takeLines);
+    // The end of a download is drawn at once, and checked whole: the gaps and counts of the last lines too.
+    connect(&recording, &Recording::ended, this, [this] {
+        m_checkedPoints = -1;
+        m_checkWhole = true;
+        redraw();
+    });
     takeLines(0, recording.size());
+    m_checkWhole = recording.finished();
     redraw();
 }
 
@@ -331,6 +472,7 @@ void PlotWindow::takeLines(qsizetype first, qsizetype count) {
 
 void PlotWindow::clear() {
     m_redraw.stop();
+    m_checkWhole = false;
     m_parser = RecordingParser();
     m_taken = 0;
     startOver();
@@ -361,6 +503,7 @@ void PlotWindow::startOver() {
 }
 
 void PlotWindow::addText(const QByteArray& text) {
+    m_checkWhole = true; // a whole file: nothing more will come
     m_parser.addText(text);
     redraw();
 }
@@ -372,6 +515,10 @@ qint64 PlotWindow::pointsDrawn() const {
     return n;
 }
 
+int PlotWindow::columnsLeftOut() const {
+    return m_overlay ? 0 : std::max(0, static_cast<int>(m_parser.series().size()) - m_panelLimit);
+}
+
 QStringList PlotWindow::checkLines() const {
     return m_check.lines();
 }
@@ -379,7 +526,7 @@ QStringList PlotWindow::checkLines() const {
 PlotWindow::Panel& PlotWindow::addPanel() {
     QScopedValueRollback<bool> ours(m_changing, true);
     Panel panel;
-    panel.rect = new QCPAxisRect(m_plot);
+    panel.rect = new PanelRect(m_plot);
     m_plot->plotLayout()->addElement(static_cast<int>(m_panels.size()), 0, panel.rect);
     panel.rect->setMarginGroup(QCP::msLeft | QCP::msRight, m_margins);
     panel.rect->setMinimumSize(0, 0);
@@ -389,7 +536,7 @@ PlotWindow::Panel& PlotWindow::addPanel() {
         x->setTicker(QSharedPointer<QCPAxisTicker>(new TimeTicker(x)));
     else
         x->setTicker(QSharedPointer<QCPAxisTicker>(new LineTicker(x)));
-    y->ticker()->setTickCount(kValueTicks);
+    y->setTicker(QSharedPointer<QCPAxisTicker>(new ValueTicker(y)));
     y->setNumberFormat(QStringLiteral("g"));
     connect(x, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this, x] {
         if (!m_changing)
@@ -436,9 +583,12 @@ void PlotWindow::arrangePanels() {
             title = tr("Reading");
             colour = Qt::black;
         }
+        if (m_relative)
+            title = tr("Change in %1").arg(title);
         if (panel.yExponent != 0)
             title += tr(" (×1e%1)").arg(panel.yExponent);
         QCPAxis* y = panel.rect->axis(QCPAxis::atLeft);
+        static_cast<PanelRect*>(panel.rect)->setTitle(title);
         y->setLabel(title);
         y->setLabelColor(colour);
     }
@@ -457,6 +607,13 @@ PlotWindow::Trace& PlotWindow::traceFor(const Series& s) {
     trace.graph->setName(titleOf(s));
     trace.graph->setPen(QPen(trace.colour));
     trace.graph->setAdaptiveSampling(true);
+    trace.marks = m_plot->addGraph(panel.rect->axis(QCPAxis::atBottom), panel.rect->axis(QCPAxis::atLeft));
+    trace.marks->setName(tr("Suspect readings in %1").arg(titleOf(s)));
+    trace.marks->setLineStyle(QCPGraph::lsNone);
+    trace.marks->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssCross, QPen(trace.colour.darker(150), 1.5), QBrush(), kLonePointSize));
+    trace.marks->setVisible(m_suspectsShown);
+    trace.marks->removeFromLegend();
     if (m_overlay) {
         if (!m_plot->legend) {
             m_plot->legend = new QCPLegend;
@@ -477,6 +634,7 @@ void PlotWindow::toggle(QCPGraph* graph) {
         // Kept in the legend, greyed, so that the user can bring it back.
         trace.hidden = !trace.hidden;
         graph->setVisible(!trace.hidden);
+        trace.marks->setVisible(!trace.hidden && m_suspectsShown);
         if (QCPAbstractLegendItem* entry = m_plot->legend ? m_plot->legend->itemWithPlottable(graph) : nullptr)
             entry->setTextColor(trace.hidden ? Qt::gray : Qt::black);
         // The axis fits the columns still shown.
@@ -502,7 +660,9 @@ void PlotWindow::redraw() {
         replot();
         return;
     }
-    for (const Series& s : all) {
+    const auto drawn = [this, &all](qsizetype index) { return m_overlay || index < m_panelLimit; };
+    for (qsizetype index = 0; index < all.size() && drawn(index); ++index) {
+        const Series& s = all[index];
         Trace& trace = traceFor(s);
         for (size_t i = trace.taken; i < s.points.size(); ++i) {
             const QPointF& p = s.points[i];
@@ -520,6 +680,36 @@ void PlotWindow::redraw() {
             trace.maxY = std::max(trace.maxY, p.y());
         }
     }
+    // Which readings are suspect is the check's to say: when that changes, the lines are handed over again.
+    if (updateCheck(false)) {
+        for (auto& [column, trace] : m_traces) {
+            trace.graph->data()->clear();
+            trace.marks->data()->clear();
+            trace.taken = 0;
+        }
+    }
+    const auto checkOf = [this](int column) -> const RecordingCheck::Column* {
+        for (const RecordingCheck::Column& c : m_check.columns) {
+            if (c.column == column)
+                return &c;
+        }
+        return nullptr;
+    };
+    // Changes are measured from each column's first reading that is no suspect.
+    for (qsizetype index = 0; index < all.size() && drawn(index); ++index) {
+        const Series& s = all[index];
+        Trace& trace = m_traces[s.column];
+        if (trace.taken > 0)
+            continue;
+        trace.base = 0;
+        const RecordingCheck::Column* checked = checkOf(s.column);
+        for (size_t i = 0; m_relative && i < s.points.size(); ++i) {
+            if (!checked || !checked->isSuspect(s.points[i].y())) {
+                trace.base = s.points[i].y();
+                break;
+            }
+        }
+    }
     // A panel whose readings need another power of ten takes all of them again, divided by it.
     for (size_t i = 0; i < m_panels.size(); ++i) {
         double low = 0, high = 0;
@@ -527,8 +717,8 @@ void PlotWindow::redraw() {
         for (const auto& [column, trace] : m_traces) {
             if (trace.panel != i || !trace.haveY)
                 continue;
-            low = any ? std::min(low, trace.minY) : trace.minY;
-            high = any ? std::max(high, trace.maxY) : trace.maxY;
+            low = any ? std::min(low, trace.minY - trace.base) : trace.minY - trace.base;
+            high = any ? std::max(high, trace.maxY - trace.base) : trace.maxY - trace.base;
             any = true;
         }
         const int exponent = any ? yExponentFor(low, high) : 0;
@@ -538,36 +728,46 @@ void PlotWindow::redraw() {
         for (auto& [column, trace] : m_traces) {
             if (trace.panel == i) {
                 trace.graph->data()->clear();
+                trace.marks->data()->clear();
                 trace.taken = 0;
             }
         }
         arrangePanels();
         m_zoomed = false; // a zoom chosen at the old scale shows nothing sensible at the new one
     }
-    for (const Series& s : all) {
+    for (qsizetype index = 0; index < all.size() && drawn(index); ++index) {
+        const Series& s = all[index];
         Trace& trace = m_traces[s.column];
         if (trace.taken >= s.points.size())
             continue;
         const double divisor = std::pow(10.0, m_panels[trace.panel].yExponent);
+        const RecordingCheck::Column* checked = checkOf(s.column);
         QCPGraphDataContainer& held = *trace.graph->data();
         // Handed over sorted when they are, so that the plot appends them rather than sorting it all again.
         bool sorted = true;
         double last = held.isEmpty() ? -std::numeric_limits<double>::infinity() : (held.constEnd() - 1)->key;
-        QVector<QCPGraphData> added;
+        QVector<QCPGraphData> added, marked;
         added.reserve(static_cast<qsizetype>(s.points.size() - trace.taken));
         for (size_t i = trace.taken; i < s.points.size(); ++i) {
             const QPointF& p = s.points[i];
             sorted = sorted && p.x() >= last;
             last = p.x();
-            added.append(QCPGraphData(p.x(), p.y() / divisor));
+            const double y = (p.y() - trace.base) / divisor;
+            if (checked && checked->isSuspect(p.y())) {
+                // A gap in the line where it is, a mark when asked for.
+                added.append(QCPGraphData(p.x(), std::numeric_limits<double>::quiet_NaN()));
+                marked.append(QCPGraphData(p.x(), y));
+            } else {
+                added.append(QCPGraphData(p.x(), y));
+            }
         }
         held.add(added, sorted);
+        trace.marks->data()->add(marked, sorted);
         trace.taken = s.points.size();
         // One reading makes no line: it is shown as a point, large enough to be seen.
         trace.graph->setScatterStyle(held.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
                                                       : QCPScatterStyle());
     }
-    updateCheck(false);
     setRanges();
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
@@ -603,13 +803,13 @@ void PlotWindow::setYRange(Panel& panel) {
                 continue;
             double lo = trace.minY, hi = trace.maxY;
             for (const RecordingCheck::Column& c : m_check.columns) {
-                if (c.column == column && c.suspects > 0 && c.readings > 0) {
+                if (!m_suspectsShown && c.column == column && c.suspects > 0 && c.readings > 0) {
                     lo = c.usualLow;
                     hi = c.usualHigh;
                 }
             }
-            low = any ? std::min(low, lo) : lo;
-            high = any ? std::max(high, hi) : hi;
+            low = any ? std::min(low, lo - trace.base) : lo - trace.base;
+            high = any ? std::max(high, hi - trace.base) : hi - trace.base;
             any = true;
         }
         if (any)
@@ -669,16 +869,17 @@ void PlotWindow::setOverlay(bool overlay) {
     }
 }
 
-void PlotWindow::updateCheck(bool now) {
+bool PlotWindow::updateCheck(bool now) {
     // Cheap on small recordings; on large ones worked out again as they grow by a share, so that it costs a
     // few times the reading of the recording in all.
     constexpr qint64 kCheapCheck = 20000;
     const qint64 points = m_parser.points();
     if (!now && points == m_checkedPoints)
-        return;
-    if (!now && m_checkedPoints > kCheapCheck &&
+        return false;
+    if (!now && !m_checkWhole && m_checkedPoints > kCheapCheck &&
         static_cast<double>(points) < static_cast<double>(m_checkedPoints) * (1 + kCheckGrowth))
-        return;
+        return false;
+    const QList<RecordingCheck::Column> before = m_check.columns;
     m_check = RecordingCheck::of(m_parser);
     m_checkedPoints = points;
     m_checkText->setPlainText(m_check.lines().join(QLatin1Char('\n')));
@@ -689,15 +890,49 @@ void PlotWindow::updateCheck(bool now) {
             clock = &c;
     }
     *m_gaps = clock ? clock->gapList : std::vector<RecordingCheck::Gap>();
+    return m_check.columns != before;
+}
+
+void PlotWindow::setRelative(bool relative) {
+    if (relative == m_relative)
+        return;
+    m_relative = relative;
+    {
+        const QSignalBlocker quiet(m_relativeBox);
+        m_relativeBox->setChecked(relative);
+    }
+    // Every reading again, from its column's new base.
+    for (auto& [column, trace] : m_traces) {
+        trace.graph->data()->clear();
+        trace.marks->data()->clear();
+        trace.taken = 0;
+    }
+    arrangePanels();
+    redraw();
+}
+
+void PlotWindow::setSuspectsShown(bool shown) {
+    m_suspectsShown = shown;
+    {
+        const QSignalBlocker quiet(m_suspectsBox);
+        m_suspectsBox->setChecked(shown);
+    }
+    for (auto& [column, trace] : m_traces)
+        trace.marks->setVisible(shown && !trace.hidden);
+    if (!m_zoomed) {
+        for (Panel& panel : m_panels)
+            setYRange(panel);
+    }
+    replot();
 }
 
 QString PlotWindow::summary() const {
     QString text = m_parser.series().isEmpty() ? tr("No readings to plot yet (%1 lines)").arg(m_parser.lines())
                                                : tr("%1 readings in %2 columns; %3 of %4 lines skipped")
-                                                     .arg(m_parser.points())
+                                                     .arg(locale().toString(m_parser.points()))
                                                      .arg(m_parser.series().size())
-                                                     .arg(m_parser.skipped())
-                                                     .arg(m_parser.lines());
+                                                     .arg(locale().toString(m_parser.skipped()))
+                                                     .arg(locale().toString(m_parser.lines()));
     if (m_parser.nonFinite() > 0)
         text +=
             tr("; %1 readings not drawn (infinite, not a number or beyond a double's range)").arg(m_parser.nonFinite());
@@ -725,17 +960,27 @@ void PlotWindow::replot() {
 }
 
 QImage PlotWindow::picture(const QString& title, const QSize& size) {
-    auto* heading = new QCPTextElement(m_plot, title, QFont(font().family(), font().pointSize() + 2, QFont::Bold));
-    m_plot->plotLayout()->insertRow(0);
-    m_plot->plotLayout()->addElement(0, 0, heading);
-    const QImage image = m_plot->toPixmap(size.width(), size.height()).toImage();
-    m_plot->plotLayout()->remove(heading);
-    m_plot->plotLayout()->simplify();
+    QImage image;
+    image.loadFromData(pictureBytes(PictureFormats::Kind::Png, size, title), "PNG");
     return image;
 }
 
-bool PlotWindow::savePicture(const QString& path, QString* error) {
-    const QSize size = m_plot->isVisible() ? m_plot->size() : kPictureSize;
+const PictureFormats& PlotWindow::pictureFormats() {
+#ifdef GAUGEFETCH_SVG
+    static const PictureFormats formats(true);
+#else
+    static const PictureFormats formats(false);
+#endif
+    return formats;
+}
+
+QByteArray PlotWindow::pictureBytes(PictureFormats::Kind kind, const QSize& size, const QString& title) {
+    QCPTextElement* heading = nullptr;
+    if (!title.isEmpty()) {
+        heading = new QCPTextElement(m_plot, title, QFont(font().family(), font().pointSize() + 2, QFont::Bold));
+        m_plot->plotLayout()->insertRow(0);
+        m_plot->plotLayout()->addElement(0, 0, heading);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -746,67 +991,157 @@ bool PlotWindow::savePicture(const QString& path, QString* error) {
         painter.setMode(QCPPainter::pmNoCaching);
         m_plot->toPainter(&painter, size.width(), size.height());
     };
-    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+    bool drawn = true;
+    switch (kind) {
+    case PictureFormats::Kind::Pdf: {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(m_title);
+        pdf.setTitle(title.isEmpty() ? m_title : title);
         pdf.setCreator(QStringLiteral("GaugeFetch"));
         pdf.setResolution(96);
         pdf.setPageMargins(QMarginsF());
         pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
         drawInto(&pdf);
+        break;
+    }
+    case PictureFormats::Kind::Svg: {
 #ifdef GAUGEFETCH_SVG
-    } else if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setTitle(m_title);
+        svg.setTitle(title.isEmpty() ? m_title : title);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         drawInto(&svg);
+#else
+        drawn = false;
 #endif
-    } else if (!m_plot->toPixmap(size.width(), size.height()).save(&buffer, "PNG")) {
-        *error = tr("cannot draw the picture %1").arg(path);
+        break;
+    }
+    case PictureFormats::Kind::Png:
+    case PictureFormats::Kind::Jpeg:
+        drawn = m_plot->toPixmap(size.width(), size.height())
+                    .save(&buffer, kind == PictureFormats::Kind::Png ? "PNG" : "JPG");
+        break;
+    }
+    if (heading) {
+        m_plot->plotLayout()->remove(heading);
+        m_plot->plotLayout()->simplify();
+        replot();
+    }
+    return drawn ? bytes : QByteArray();
+}
+
+void PlotWindow::setDataFile(const QString& path) {
+    m_dataFile = path;
+}
+
+bool PlotWindow::isDataFile(const QString& path, QString* error) const {
+    if (m_dataFile.isEmpty() || !isSameFile(m_dataFile, path))
+        return false;
+    *error = tr("%1 is the data file shown: saving there would replace the recording. Choose another name.")
+                 .arg(QDir::toNativeSeparators(path));
+    return true;
+}
+
+bool PlotWindow::savePicture(const QString& path, QString* error) {
+    if (isDataFile(path, error))
+        return false;
+    const std::optional<PictureFormats::Kind> kind = pictureFormats().of(path);
+    if (!kind) {
+        *error = pictureFormats().refusal(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const QSize size = m_plot->isVisible() ? m_plot->size() : kPictureSize;
+    const QByteArray bytes = pictureBytes(*kind, size);
+    if (bytes.isEmpty()) {
+        *error = tr("cannot draw the picture %1").arg(QDir::toNativeSeparators(path));
         return false;
     }
     return replaceFile(path, bytes, error);
 }
 
 bool PlotWindow::exportCsv(const QString& path, QString* error) {
-    return replaceFile(path, recordingCsv(m_parser), error);
+    if (isDataFile(path, error))
+        return false;
+    return replaceFile(path, recordingCsv(m_parser, locale()), error);
 }
 
-QString PlotWindow::askPath(const QString& title, const QString& filters, const QString& suffix) {
-    const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
-    QFileDialog dialog(
-        this, title, QDir(folder).filePath(QFileInfo(m_title).completeBaseName() + QLatin1Char('.') + suffix), filters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    // Cancel in sight on a small screen too.
-    if (const QScreen* s = screen())
-        dialog.resize(dialog.sizeHint().boundedTo((QSizeF(s->availableGeometry().size()) * kScreenShare).toSize()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+QString PlotWindow::askPath(const QString& title, const QString& filter, const QString& suffix) {
+    if (!m_prompts)
         return QString();
-    const QString path = dialog.selectedFiles().first();
-    m_lastFolder = QFileInfo(path).absolutePath();
-    return path;
+    // The recording's own name, beside its data file when there is one.
+    const QString base = m_dataFile.isEmpty() ? m_title : m_dataFile;
+    QString proposed = QFileInfo(base).completeBaseName() + QLatin1Char('.') + suffix;
+    if (!m_dataFile.isEmpty()) {
+        proposed = QFileInfo(m_dataFile).absoluteDir().filePath(proposed);
+        // A CSV data file's export is not proposed under the data file's own name.
+        if (QFileInfo(proposed) == QFileInfo(m_dataFile))
+            proposed = QFileInfo(m_dataFile)
+                           .absoluteDir()
+                           .filePath(QFileInfo(base).completeBaseName() + QStringLiteral("_export.") + suffix);
+    }
+    const std::optional<QString> path = m_prompts->saveFile({proposed, filter, title});
+    if (!path || path->isEmpty())
+        return QString();
+    return QFileInfo(*path).suffix().isEmpty() ? *path + QLatin1Char('.') + suffix : *path;
+}
+
+void PlotWindow::warn(const QString& title, const QString& text) {
+    if (m_prompts)
+        m_prompts->message({text, title, MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok});
 }
 
 void PlotWindow::saveClicked() {
-#ifdef GAUGEFETCH_SVG
-    const QString filters = tr("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
-#else
-    const QString filters = tr("PNG picture (*.png);;PDF document (*.pdf)");
-#endif
-    const QString path = askPath(tr("Save the picture"), filters, QStringLiteral("png"));
+    const QString path = askPath(tr("Save the picture"), pictureFormats().filter(), QStringLiteral("png"));
     QString error;
     if (!path.isEmpty() && !savePicture(path, &error))
-        QMessageBox::warning(this, tr("Save the picture"), error);
+        warn(tr("Save the picture"), error);
 }
 
 void PlotWindow::exportClicked() {
-    const QString path = askPath(tr("Export the readings"), tr("CSV table (*.csv)"), QStringLiteral("csv"));
+    const QString path =
+        askPath(tr("Export the readings"), tr("CSV table") + QStringLiteral("|*.csv"), QStringLiteral("csv"));
     QString error;
     if (!path.isEmpty() && !exportCsv(path, &error))
-        QMessageBox::warning(this, tr("Export the readings"), error);
+        warn(tr("Export the readings"), error);
+}
+
+void PlotWindow::openClicked() {
+    if (!m_prompts)
+        return;
+    const QString folder = m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath();
+    const std::optional<QString> path =
+        m_prompts->openFile({tr("Open a data file"), folder,
+                             tr("Data files") + QStringLiteral("|*.txt *.csv *.dat *.TXT *.CSV|") + tr("All files") +
+                                 QStringLiteral("|*")});
+    if (path)
+        openFile(*path);
+}
+
+void PlotWindow::openFile(const QString& path) {
+    QString error;
+    PlotWindow* window = openPlotWindow(path, m_prompts, &error);
+    if (!window) {
+        warn(tr("Open a data file"), error);
+        return;
+    }
+    window->show();
+}
+
+void PlotWindow::dragEnterEvent(QDragEnterEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void PlotWindow::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            openFile(url.toLocalFile());
+    }
+    event->acceptProposedAction();
 }
 
 } // namespace gf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plot/PictureFormats.h"
 #include "plot/RecordingCheck.h"
 #include "plot/RecordingParser.h"
 
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,6 +28,7 @@ class QCPMarginGroup;
 
 namespace gf {
 
+class Prompts;
 class Recording;
 class GapShading;
 
@@ -46,7 +49,8 @@ public:
     // whole plot (axes, labels, grid), so a download at line speed keeps the plot's share small.
     static constexpr std::chrono::milliseconds kRedrawEvery{1000};
 
-    explicit PlotWindow(const QString& title, QWidget* parent = nullptr);
+    // Without prompts (a picture drawn for the command line) the window asks nothing.
+    explicit PlotWindow(const QString& title, Prompts* prompts = nullptr, QWidget* parent = nullptr);
     ~PlotWindow() override;
 
     // Shows what `recording` holds now, then follows it until it is destroyed: new lines are parsed as they
@@ -54,12 +58,22 @@ public:
     void follow(const Recording& recording);
     // A whole file's text at once, drawn now.
     void addText(const QByteArray& text);
+    // The data file shown (a saved file, or the one a download writes): never replaced by a picture or an
+    // export, whose names are proposed beside it.
+    void setDataFile(const QString& path);
+    // The picture and CSV formats, as the dialogs and --png offer them.
+    static const PictureFormats& pictureFormats();
     // Draws what has come since the last redraw.
     void redraw();
 
     const RecordingParser& parser() const { return m_parser; }
     // The readings handed to the plot, every column together.
     qint64 pointsDrawn() const;
+    // At most this many panels, for the first columns; the others are not drawn (a picture too small for
+    // them all). Set before any reading comes.
+    void setPanelLimit(int panels) { m_panelLimit = panels; }
+    // Columns with readings that the panel limit leaves out.
+    int columnsLeftOut() const;
     // What the summary line under the plot says.
     QString summary() const;
     // The summary and each column's count of readings, for screen readers.
@@ -70,18 +84,29 @@ public:
     // All columns on one vertical axis, or each in its own panel.
     void setOverlay(bool overlay);
     bool overlay() const { return m_overlay; }
+    // Suspect readings (values loggers write for no reading, readings far outside their column's range) are
+    // left out of the lines, as gaps; shown, they are marked where they are, and the axes take them in.
+    void setSuspectsShown(bool shown);
+    bool suspectsShown() const { return m_suspectsShown; }
+    // Each column drawn as its change since its first reading (suspect readings aside), in its own unit:
+    // what an extensometer's movement is read as.
+    void setRelative(bool relative);
+    bool relative() const { return m_relative; }
 
     // The panels alone, titled, drawn off-screen into a picture of `size`.
     QImage picture(const QString& title, const QSize& size);
-    // The panels as shown, into `path`: a PDF when its name ends in ".pdf", an SVG drawing for ".svg" (where
-    // Qt's SVG module was there to build with), a PNG otherwise. The file is replaced only by a whole
-    // picture; false, with the reason, when it cannot be.
+    // The panels drawn as `kind`, `size` large; titled when `title` is not empty. Empty when it cannot be.
+    QByteArray pictureBytes(PictureFormats::Kind kind, const QSize& size, const QString& title = QString());
+    // The panels as shown, into `path`, in the format its suffix names. The data file shown is never
+    // replaced, and a file only by a whole picture; false, with the reason, when it cannot be.
     bool savePicture(const QString& path, QString* error);
     // The readings as CSV into `path`, the same careful way.
     bool exportCsv(const QString& path, QString* error);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // One panel: an axis rectangle with its own vertical axis and the shared time range.
@@ -94,11 +119,13 @@ private:
     // One column's line.
     struct Trace {
         QCPGraph* graph = nullptr;
+        QCPGraph* marks = nullptr; // the suspect readings, left out of the line
         size_t panel = 0;
         QColor colour;
         size_t taken = 0; // readings of the series handed to the graph
         double minY = 0, maxY = 0;
         bool haveY = false;
+        double base = 0; // subtracted from every reading: its first, when changes are drawn
         bool hidden = false;
     };
 
@@ -117,20 +144,31 @@ private:
     void setXRange(double from, double to);
     void resetZoom();
     void xRangeChanged(QCPAxis* moved);
-    void updateCheck(bool now);
+    // Whether what decides the suspects and the gaps changed.
+    bool updateCheck(bool now);
     void saveClicked();
     void exportClicked();
-    QString askPath(const QString& title, const QString& filters, const QString& suffix);
+    void openClicked();
+    // A new window for the data file at `path`; what went wrong is said in a message.
+    void openFile(const QString& path);
+    // The path the user chose, with `suffix` added when the name has none; empty when cancelled.
+    QString askPath(const QString& title, const QString& filter, const QString& suffix);
+    // Whether `path` is the data file shown, said to the user when it is.
+    bool isDataFile(const QString& path, QString* error) const;
+    void warn(const QString& title, const QString& text);
     // Panels tall enough to read: the plot scrolls when they do not fit.
     void fitHeight();
     void replot();
 
     QString m_title;
+    Prompts* m_prompts = nullptr;
+    QString m_dataFile;
     RecordingParser m_parser;
     QPointer<const Recording> m_recording;
     qsizetype m_taken = 0; // lines of the recording parsed
     int m_revision = 0;    // of the parser's series, as drawn
     bool m_overlay = false;
+    int m_panelLimit = std::numeric_limits<int>::max();
     bool m_placed = false; // fitted to the screen at its first showing
     QCustomPlot* m_plot = nullptr;
     QScrollArea* m_scroll = nullptr;
@@ -138,6 +176,10 @@ private:
     std::vector<Panel> m_panels;
     QPushButton* m_resetZoom = nullptr;
     QCheckBox* m_overlayBox = nullptr;
+    QCheckBox* m_suspectsBox = nullptr;
+    QCheckBox* m_relativeBox = nullptr;
+    bool m_relative = false;
+    bool m_suspectsShown = false;
     QLabel* m_summary = nullptr;
     QPlainTextEdit* m_checkText = nullptr;
     std::map<int, Trace> m_traces;
@@ -147,8 +189,8 @@ private:
     bool m_changing = false; // the axes move because this window moves them, not the user
     RecordingCheck m_check;
     qint64 m_checkedPoints = -1; // readings the check was worked out from
+    bool m_checkWhole = false;   // nothing more will come: the check is worked out for every new reading
     std::shared_ptr<std::vector<RecordingCheck::Gap>> m_gaps;
-    QString m_lastFolder;
     QTimer m_redraw;
 };
 

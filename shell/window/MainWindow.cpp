@@ -22,6 +22,11 @@ const char* const kInitialStatus =
     QT_TRANSLATE_NOOP("gf::MainWindow", "Collegare il datalogger. Premere 'Connessione'. Il sistema eseguirà "
                                         "una scansione per rilevare dipositivi KL215.");
 const char* const kConnected = QT_TRANSLATE_NOOP("gf::MainWindow", "CONNECTED");
+const char* const kTitle = QT_TRANSLATE_NOOP("gf::MainWindow", "Extensometer Data Download");
+const char* const kLineLost = QT_TRANSLATE_NOOP("gf::MainWindow", "CONNECTION LOST");
+const char* const kLineLostStatus =
+    QT_TRANSLATE_NOOP("gf::MainWindow", "The connection to the datalogger was lost. Check the cable and press "
+                                        "CONNESSIONE to connect again.");
 // Colours of the status line, &HBBGGRR: light green at start, magenta after a reset, green after a
 // step-by-step find. Nothing restores the first.
 constexpr quint32 kStatusGreen = 0xC0FFC0;
@@ -34,9 +39,10 @@ MainWindow::MainWindow(Services services, std::unique_ptr<CommControl> comm, QWi
                           Qt::WindowSystemMenuHint),
       m_services(std::move(services)), m_serial(std::move(comm)),
       m_session(*m_serial, m_services.clock, m_services.pump),
-      m_connector(m_session, SettingsFile(m_services.settingsFolder), *this, m_services.prompts) {
+      m_connector(m_session, SettingsFile(m_services.settingsFolder, m_services.olderSettingsFolder), *this,
+                  m_services.prompts) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(tr("Extensometer Data Download"));
+    setWindowTitle(tr(kTitle));
     setFixedSize(twipsSize(this, 6525, 4035));
 
     m_frame = new QGroupBox(this);
@@ -151,9 +157,19 @@ void MainWindow::showConnected() {
     setWindowTitle(tr(kConnected));
 }
 
+void MainWindow::showNotConnected() {
+    setWindowTitle(tr(kTitle));
+}
+
+void MainWindow::showLineLost() {
+    setWindowTitle(tr(kLineLost));
+    showStatus(tr(kLineLostStatus), StatusTone::Plain);
+}
+
 void MainWindow::showDownloadWindow() {
     if (!m_download) {
-        DownloadWindow::Seams seams{m_services.prompts, m_services.beeper, m_services.today, [this] { close(); }};
+        DownloadWindow::Seams seams{m_services.prompts, m_services.beeper, m_services.today, [this] { close(); },
+                                    [this] { showLineLost(); }};
         m_download = new DownloadWindow(m_session, m_guard, std::move(seams));
         moveBeside(m_download, this);
     }

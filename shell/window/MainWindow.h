@@ -39,6 +39,8 @@ public:
     // MainView
     void showStatus(const QString& text, StatusTone tone) override;
     void showConnected() override;
+    void showNotConnected() override;
+    void showLineLost() override;
 
 signals:
     void statusChanged(const QString& text);

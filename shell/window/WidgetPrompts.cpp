@@ -56,11 +56,24 @@ std::optional<QString> WidgetPrompts::saveFile(const SaveRequest& request) {
     const QString proposed = folder.isEmpty() || !QFileInfo(folder).isDir()
                                  ? request.proposedName
                                  : QDir(folder).filePath(request.proposedName);
-    const QString path =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposed, nameFilters(request.filter));
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title, proposed,
+                                                      nameFilters(request.filter));
     if (path.isEmpty())
         return std::nullopt;
     settings.setValue(QLatin1String(kLastFolderKey), QFileInfo(path).absolutePath());
+    return path;
+}
+
+std::optional<QString> WidgetPrompts::openFile(const OpenRequest& request) {
+    QSettings settings(QStringLiteral("GaugeFetch"), QStringLiteral("GaugeFetch"));
+    const QString folder =
+        request.folder.isEmpty() ? settings.value(QLatin1String(kLastOpenedKey)).toString() : request.folder;
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
+                                     QFileInfo(folder).isDir() ? folder : QString(), nameFilters(request.filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    settings.setValue(QLatin1String(kLastOpenedKey), QFileInfo(path).absolutePath());
     return path;
 }
 

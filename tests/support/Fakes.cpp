@@ -101,7 +101,7 @@ void FakeComm::setPortOpen(bool open) {
     if (it == m_devices.end())
         throw CommError(CommFault::InvalidPort, QStringLiteral("Invalid port number"));
     if (it->second.openFault)
-        throw CommError(*it->second.openFault, QStringLiteral("scripted open failure"));
+        throw CommError(*it->second.openFault, it->second.openFaultText);
     m_open = true;
     opened.append(m_port);
     reply(it->second, it->second.unasked);
@@ -110,6 +110,11 @@ void FakeComm::setPortOpen(bool open) {
 void FakeComm::reply(const Device& device, const QByteArray& text) {
     if (text.isEmpty())
         return;
+    if (device.piece > 0) {
+        for (qsizetype i = 0; i * device.piece < text.size(); ++i)
+            deliver(text.mid(i * device.piece, device.piece), device.latency + device.pieceGap * i);
+        return;
+    }
     if (device.charTime == Nanos::zero()) {
         deliver(text, device.latency);
         return;

@@ -75,7 +75,12 @@ public:
         std::function<QByteArray(char)> respond;
         Nanos latency = 2ms;
         Nanos charTime = 0ns;
+        // With a size, replies come in pieces of that many characters, `pieceGap` apart (charTime unused).
+        qsizetype piece = 0;
+        Nanos pieceGap = 0ns;
         std::optional<CommFault> openFault;
+        // What the failure to open says, as the serial control would.
+        QString openFaultText = QStringLiteral("scripted open failure");
         // Sent unasked from the opening on, paced like a reply: a logger still sending a recording.
         QByteArray unasked;
     };
@@ -187,11 +192,17 @@ public:
         saves.append(request);
         return savePaths.empty() ? std::nullopt : savePaths.takeFirst();
     }
+    std::optional<QString> openFile(const OpenRequest& request) override {
+        opens.append(request);
+        return openPaths.empty() ? std::nullopt : openPaths.takeFirst();
+    }
 
     QList<MessageRequest> messages;
     QList<MsgAnswer> answers;
     QList<SaveRequest> saves;
     QList<std::optional<QString>> savePaths;
+    QList<OpenRequest> opens;
+    QList<std::optional<QString>> openPaths;
     std::function<void(const MessageRequest&)> onMessage;
 };
 
