@@ -47,6 +47,8 @@ install(IMPORTED_RUNTIME_ARTIFACTS ${runtime_libraries} RUNTIME DESTINATION . CO
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin Qt6::QOffscreenIntegrationPlugin
         LIBRARY DESTINATION platforms COMPONENT program)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles COMPONENT program)
+# PNG is built into Qt; the plot's JPEG pictures need the plugin.
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin LIBRARY DESTINATION imageformats COMPONENT program)
 install(FILES packaging/windows/qt.conf ${GAUGEFETCH_ICO} DESTINATION . COMPONENT program)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT program)
 

@@ -90,8 +90,8 @@ install)
     wine "$GAUGEFETCH_INSTALLER" /S
     wineserver -w
     for f in gaugefetch.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-        platforms/qoffscreen.dll styles/qwindowsvistastyle.dll qt.conf translations/qtbase_it.qm \
-        fonts/DejaVuSans.ttf; do
+        platforms/qoffscreen.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll qt.conf \
+        translations/qtbase_it.qm fonts/DejaVuSans.ttf; do
         [ -f "$INSTALL_DIR/$f" ] || fail "$f was not installed"
     done
     [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/GaugeFetch.lnk" ] ||
@@ -232,6 +232,11 @@ png)
     [ "${difference%.*}" -lt 60000 ] || fail "the picture differs from the Linux one in $difference pixels"
     mkdir -p "${SCREENSHOTS:?}"
     cp "$WORK/plot.png" "$SCREENSHOTS/png-under-wine.png"
+    # The other picture written through an image plugin.
+    rm -f "$WORK/plot.jpg"
+    program --plot "$(winpath "$WORK/download-linux.txt")" --png "$(winpath "$WORK/plot.jpg")" 2>/dev/null ||
+        fail "no JPEG picture: exit code $?"
+    [ "$(identify -format '%m %wx%h' "$WORK/plot.jpg")" = "JPEG 1200x700" ] || fail "no 1200x700 JPEG"
     ;;
 windows)
     # The windows on an X server: connect, download, plot; a screenshot of each step.
