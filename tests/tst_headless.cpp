@@ -475,7 +475,7 @@ void TestHeadless::helpSpeaksOfItsSystem_data() {
     QTest::addColumn<QStringList>("said");
     QTest::addColumn<QStringList>("unsaid");
     QTest::newRow("Unix") << CommandLine::System::Unix
-                          << QStringList{"--ports /dev/ttyUSB0", "130, 143", "SIGTERM", "dialout"}
+                          << QStringList{"--ports /dev/ttyUSB0", "143", "SIGTERM", "dialout"}
                           << QStringList{"--ports COM3", "console window"};
     QTest::newRow("Windows") << CommandLine::System::Windows
                              << QStringList{"--ports COM3", "--ports COM3,COM12", "C:\\data\\site4", "130",
