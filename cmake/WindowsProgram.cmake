@@ -14,7 +14,8 @@ foreach(size 16 24 32 48 64 256)
     set(layer ${CMAKE_CURRENT_BINARY_DIR}/packaging/windows/icon-${size}.png)
     add_custom_command(OUTPUT ${layer}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging/windows
-        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${layer} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/icons/gaugefetch.svg
+        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${layer}
+                ${CMAKE_CURRENT_SOURCE_DIR}/packaging/icons/gaugefetch.svg
         DEPENDS packaging/icons/gaugefetch.svg VERBATIM)
     list(APPEND ico_layers ${layer})
 endforeach()
@@ -46,6 +47,8 @@ install(IMPORTED_RUNTIME_ARTIFACTS ${runtime_libraries} RUNTIME DESTINATION . CO
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin Qt6::QOffscreenIntegrationPlugin
         LIBRARY DESTINATION platforms COMPONENT program)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles COMPONENT program)
+# PNG is built into Qt; the plot's JPEG pictures need the plugin.
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin LIBRARY DESTINATION imageformats COMPONENT program)
 install(FILES packaging/windows/qt.conf ${GAUGEFETCH_ICO} DESTINATION . COMPONENT program)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT program)
 

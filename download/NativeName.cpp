@@ -10,8 +10,8 @@ namespace {
 constexpr char16_t kCarriedFirst = 0xDC80;
 constexpr char16_t kCarriedLast = 0xDCFF;
 
-// The length of the valid UTF-8 sequence at `at`, or 0.
-int validSequence(const QByteArray& bytes, qsizetype at) {
+// The length of the valid UTF-8 sequence at `at`, or 0. (Windows names are no bytes to check.)
+[[maybe_unused]] int validSequence(const QByteArray& bytes, qsizetype at) {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes.at(i)); };
     const unsigned char lead = byte(at);
     if (lead < 0x80)

@@ -19,6 +19,7 @@ SetCompressor /SOLID lzma
 !define PROGRAM "gaugefetch.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define PLOT_VERB "GaugeFetch.Plot"
+!define PLOT_COMMAND '"$INSTDIR\${PROGRAM}" --plot "%1"'
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -97,7 +98,7 @@ Section "GaugeFetch" SectionProgram
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 
     ; "Open with" knows the program and the files it draws.
-    WriteRegStr HKLM "Software\Classes\Applications\${PROGRAM}\shell\open\command" "" '"$INSTDIR\${PROGRAM}" --plot "%1"'
+    WriteRegStr HKLM "Software\Classes\Applications\${PROGRAM}\shell\open\command" "" '${PLOT_COMMAND}'
     WriteRegStr HKLM "Software\Classes\Applications\${PROGRAM}\SupportedTypes" ".txt" ""
     WriteRegStr HKLM "Software\Classes\Applications\${PROGRAM}\SupportedTypes" ".csv" ""
 SectionEnd
@@ -106,10 +107,10 @@ SectionEnd
 Section "$(PlotVerb) (.txt, .csv)" SectionPlot
     WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.txt\shell\${PLOT_VERB}" "" "$(PlotVerb)"
     WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.txt\shell\${PLOT_VERB}" "Icon" "$INSTDIR\${PROGRAM},0"
-    WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.txt\shell\${PLOT_VERB}\command" "" '"$INSTDIR\${PROGRAM}" --plot "%1"'
+    WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.txt\shell\${PLOT_VERB}\command" "" '${PLOT_COMMAND}'
     WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.csv\shell\${PLOT_VERB}" "" "$(PlotVerb)"
     WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.csv\shell\${PLOT_VERB}" "Icon" "$INSTDIR\${PROGRAM},0"
-    WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.csv\shell\${PLOT_VERB}\command" "" '"$INSTDIR\${PROGRAM}" --plot "%1"'
+    WriteRegStr HKLM "Software\Classes\SystemFileAssociations\.csv\shell\${PLOT_VERB}\command" "" '${PLOT_COMMAND}'
 SectionEnd
 
 Section "Uninstall"

@@ -67,7 +67,8 @@ simulator_on_com() {
 linux_download() {
     local device
     start_simulator device
-    "$LINUX_PROGRAM" --ports "$device" --download "$1" --output "$2" 2>/dev/null || fail "the Linux download of $1 failed"
+    "$LINUX_PROGRAM" --ports "$device" --download "$1" --output "$2" 2>/dev/null ||
+        fail "the Linux download of $1 failed"
 }
 
 require_installed() { [ -f "$INSTALL_DIR/gaugefetch.exe" ] || fail "the program is not installed"; }
@@ -89,7 +90,8 @@ install)
     wine "$GAUGEFETCH_INSTALLER" /S
     wineserver -w
     for f in gaugefetch.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-        platforms/qoffscreen.dll styles/qwindowsvistastyle.dll qt.conf translations/qtbase_it.qm; do
+        platforms/qoffscreen.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll qt.conf \
+        translations/qtbase_it.qm fonts/DejaVuSans.ttf; do
         [ -f "$INSTALL_DIR/$f" ] || fail "$f was not installed"
     done
     [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/GaugeFetch.lnk" ] ||
@@ -100,8 +102,8 @@ install)
     grep -q "DisplayVersion.*${GAUGEFETCH_VERSION:?}" <<<"$listed" || fail "Apps shows no version"
     grep -q "Publisher.*GaugeFetch developers" <<<"$listed" || fail "Apps shows no publisher"
     grep -q 'QuietUninstallString.*uninstall.exe" /S' <<<"$listed" || fail "no silent uninstall registered"
-    verb=$(wine reg query 'HKLM\Software\Classes\SystemFileAssociations\.csv\shell\GaugeFetch.Plot\command' 2>/dev/null |
-        tr -d '\r')
+    verb_key='HKLM\Software\Classes\SystemFileAssociations\.csv\shell\GaugeFetch.Plot\command'
+    verb=$(wine reg query "$verb_key" 2>/dev/null | tr -d '\r')
     grep -q -- '--plot "%1"' <<<"$verb" || fail "no \"Plot with GaugeFetch\" for .csv files"
     ;;
 version)
@@ -230,6 +232,11 @@ png)
     [ "${difference%.*}" -lt 60000 ] || fail "the picture differs from the Linux one in $difference pixels"
     mkdir -p "${SCREENSHOTS:?}"
     cp "$WORK/plot.png" "$SCREENSHOTS/png-under-wine.png"
+    # The other picture written through an image plugin.
+    rm -f "$WORK/plot.jpg"
+    program --plot "$(winpath "$WORK/download-linux.txt")" --png "$(winpath "$WORK/plot.jpg")" 2>/dev/null ||
+        fail "no JPEG picture: exit code $?"
+    [ "$(identify -format '%m %wx%h' "$WORK/plot.jpg")" = "JPEG 1200x700" ] || fail "no 1200x700 JPEG"
     ;;
 windows)
     # The windows on an X server: connect, download, plot; a screenshot of each step.

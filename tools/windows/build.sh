@@ -204,13 +204,14 @@ build_qcustomplot() {
     date -u >"$QCP_PREFIX/.complete"
 }
 
-# The program for Windows, its runtime folder and the installer.
+# The program for Windows, its runtime folder and the installer. Warnings are errors here too: code that
+# only Windows compiles is seen by no other build.
 build_program() {
     local version
     version=$(sed -n 's/^project(GaugeFetch VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
     log "Building GaugeFetch $version for Windows in $BUILD"
     GAUGEFETCH_WINDOWS_SYSROOTS="$QT_PREFIX;$QCP_PREFIX" cmake -S "$ROOT" -B "$BUILD" -G Ninja \
-        --toolchain "$HERE/mingw-toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
+        --toolchain "$HERE/mingw-toolchain.cmake" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror \
         -DCMAKE_PREFIX_PATH="$QT_PREFIX;$QCP_PREFIX" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DGAUGEFETCH_LINUX_BUILD="$LINUX_BUILD" >"$BUILD/configure.log" 2>&1 || {
