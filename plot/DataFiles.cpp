@@ -1,5 +1,6 @@
 #include "plot/DataFiles.h"
 
+#include "download/NativeName.h"
 #include "plot/RecordingCheck.h"
 #include "plot/RecordingParser.h"
 
@@ -33,8 +34,9 @@ struct Texts {
 
 #ifdef Q_OS_UNIX
 
+// The name's bytes as given on the command line, even those that are no valid UTF-8.
 QByteArray nativePath(const QString& path) {
-    return QFile::encodeName(path);
+    return nativeName(path);
 }
 
 QString notRegular(const QString& path, mode_t mode) {

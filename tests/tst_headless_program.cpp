@@ -450,6 +450,17 @@ void TestHeadlessProgram::fileNameBytesAsGiven() {
     QVERIFY(written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
     QCOMPARE(written.readAll(), recordingFile(1));
     QVERIFY2(err.contains("in " + name + "\n"), err.constData());
+
+    // And the same bytes find the file again to check it.
+    QProcess check;
+    check.setProcessEnvironment(env);
+    check.setStandardInputFile(QProcess::nullDevice());
+    check.start(
+        QStringLiteral("bash"),
+        {QStringLiteral("-c"), QStringLiteral("\"$0\" --plot \"$GF_OUTPUT\"$'\\xe9'.txt --check"), program.exe});
+    QVERIFY(check.waitForFinished(static_cast<int>(kRunLimit.count())));
+    QCOMPARE(check.exitCode(), 0);
+    QVERIFY2(check.readAllStandardOutput().contains(" 24 readings"), check.readAllStandardError().constData());
     ::unlink(name.constData());
 }
 
