@@ -895,18 +895,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>CSV-Tabelle</translation>
     </message>
     <message>
-        <source>Open a data file</source>
-        <translation>Datendatei öffnen</translation>
-    </message>
-    <message>
-        <source>Data files</source>
-        <translation>Datendateien</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Alle Dateien</translation>
-    </message>
-    <message>
         <source>Suspect readings</source>
         <translation>Verdächtige Messwerte</translation>
     </message>

@@ -893,18 +893,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>Tabella CSV</translation>
     </message>
     <message>
-        <source>Open a data file</source>
-        <translation>Apri un file di dati</translation>
-    </message>
-    <message>
-        <source>Data files</source>
-        <translation>File di dati</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Tutti i file</translation>
-    </message>
-    <message>
         <source>Suspect readings</source>
         <translation>Letture sospette</translation>
     </message>

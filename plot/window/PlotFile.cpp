@@ -74,10 +74,7 @@ PlotOutcome showPlot(int& argc, char** argv, const PlotJob& job, FILE* log, cons
     Prompts& ask = prompts();
     QString file = job.file;
     if (file.isEmpty()) {
-        const std::optional<QString> chosen =
-            ask.openFile({Texts::tr("Open a data file"), QString(),
-                          Texts::tr("Data files") + QStringLiteral("|*.txt *.csv *.dat *.TXT *.CSV|") +
-                              Texts::tr("All files") + QStringLiteral("|*")});
+        const std::optional<QString> chosen = ask.openFile(openDataFileRequest(QString()));
         if (!chosen)
             return PlotOutcome::Shown; // cancelled: nothing to show
         file = *chosen;
@@ -148,6 +145,12 @@ PlotOutcome savePng(QByteArray text, const QString& title, const QString& png, c
     }
     *message = notes.join(QStringLiteral("; "));
     return PlotOutcome::Written;
+}
+
+OpenRequest openDataFileRequest(const QString& folder) {
+    return {Texts::tr("Open a data file"), folder,
+            Texts::tr("Data files") + QStringLiteral("|*.txt *.csv *.dat *.TXT *.CSV|") + Texts::tr("All files") +
+                QStringLiteral("|*")};
 }
 
 PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot/DataFiles.h"
+#include "seams/Prompts.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -28,6 +29,9 @@ struct PlotJob {
 // standard output and draws nothing. A window asks through `prompts` (made once the application is there):
 // for the file when none is given, and with a message for what went wrong when `log` is no terminal.
 PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, const std::function<Prompts&()>& prompts);
+
+// The question for a data file to plot, in `folder` (empty: where the user opened one last).
+OpenRequest openDataFileRequest(const QString& folder);
 
 // A window of its own for the data file at `path`, deleted when closed; nullptr, with the reason, when the
 // file cannot be read.

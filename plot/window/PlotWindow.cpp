@@ -1126,10 +1126,7 @@ void PlotWindow::openClicked() {
     if (!m_prompts)
         return;
     const QString folder = m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath();
-    const std::optional<QString> path =
-        m_prompts->openFile({tr("Open a data file"), folder,
-                             tr("Data files") + QStringLiteral("|*.txt *.csv *.dat *.TXT *.CSV|") + tr("All files") +
-                                 QStringLiteral("|*")});
+    const std::optional<QString> path = m_prompts->openFile(openDataFileRequest(folder));
     if (path)
         openFile(*path);
 }
@@ -1138,7 +1135,7 @@ void PlotWindow::openFile(const QString& path) {
     QString error;
     PlotWindow* window = openPlotWindow(path, m_prompts, &error);
     if (!window) {
-        warn(tr("Open a data file"), error);
+        warn(openDataFileRequest(QString()).title, error);
         return;
     }
     window->show();
