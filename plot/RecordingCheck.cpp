@@ -94,6 +94,7 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
         c.last = p.back().x();
         c.low = c.high = p.front().y();
         work.clear();
+        work.reserve(p.size());
         for (size_t i = 0; i < p.size(); ++i) {
             c.low = std::min(c.low, p[i].y());
             c.high = std::max(c.high, p[i].y());

@@ -647,6 +647,8 @@ void RecordingParser::addText(const QByteArray& text) {
     const char* p = start;
     const char* end = p + text.size();
     const qint64 linesBefore = m_lines;
+    const qint64 bytesBefore = m_textBytes;
+    m_textBytes += text.size();
     bool reserved = m_final;
     while (p < end) {
         const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
@@ -660,8 +662,11 @@ void RecordingParser::addText(const QByteArray& text) {
             // The rest of the text is likely to read as its first lines did: room for it at once, rather
             // than growing (and copying) each series step by step.
             reserved = true;
+            // Of this text, or of the whole file when it comes in parts.
             const double lines = static_cast<double>(m_lines - linesBefore);
-            const double rest = static_cast<double>(end - p) * lines / static_cast<double>(p - start);
+            const qint64 restBytes = m_expectedBytes > 0 ? m_expectedBytes - bytesBefore - (p - start) : end - p;
+            const double rest =
+                static_cast<double>(std::max<qint64>(restBytes, 0)) * lines / static_cast<double>(p - start);
             const double grow = 1.0 + rest / static_cast<double>(m_lines);
             for (Series& s : m_series)
                 s.points.reserve(static_cast<size_t>(static_cast<double>(s.points.size()) * grow * 1.01) + 16);

@@ -100,6 +100,9 @@ public:
 
     void addLine(const QByteArray& line);
     void addText(const QByteArray& text); // lines separated by '\n'; '\r' dropped
+    // The size of the whole text when it comes in parts through addText, each of whole lines: the series
+    // then take room for all of it at once instead of growing by copies.
+    void expectBytes(qint64 bytes) { m_expectedBytes = bytes; }
 
     const QList<Series>& series() const { return m_series; }
     bool timeAxis() const { return m_layout.timeFields > 0; }
@@ -163,6 +166,8 @@ private:
     qint64 m_impossible = 0;
     qint64 m_firstImpossible = 0;
     DateMemo m_date; // of the layout in force
+    qint64 m_expectedBytes = 0;
+    qint64 m_textBytes = 0; // taken through addText
 };
 
 } // namespace gf

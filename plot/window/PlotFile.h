@@ -15,6 +15,7 @@ namespace gf {
 
 class PlotWindow;
 class Prompts;
+class RecordingParser;
 
 struct PlotJob {
     QString file; // empty: asked for in a dialog (a window only)
@@ -41,7 +42,10 @@ PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error
 // then renamed into place, so that `png` is either untouched or a whole picture. `png` must be absent or
 // a regular file. `message` gets the reason of a failure, or a note on readings left out; `check`, when
 // given, the check of the recording's readings.
-PlotOutcome savePng(QByteArray text, const QString& title, const QString& png, const QSize& size, QString* message,
-                    QStringList* check = nullptr, bool relative = false);
+PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
+                    QString* message, QStringList* check = nullptr, bool relative = false);
+// The same of a file already read into `parsed`.
+PlotOutcome savePng(RecordingParser&& parsed, const QString& title, const QString& png, const QSize& size,
+                    QString* message, QStringList* check = nullptr, bool relative = false);
 
 } // namespace gf

@@ -1,6 +1,7 @@
 #include "plot/window/PlotWindow.h"
 
 #include "download/Recording.h"
+#include "plot/LineExtremes.h"
 #include "plot/RecordingCsv.h"
 #include "plot/Ticks.h"
 #include "plot/window/PlotFile.h"
@@ -45,6 +46,8 @@ namespace {
 constexpr double kScaleFrom = 1e15;
 constexpr double kScaleBelow = 1e-15;
 constexpr double kLonePointSize = 7; // pixels across
+// A picture's line keeps its extremes per half pixel: drawn, it is the whole line's.
+constexpr int kSlicesPerPixel = 2;
 // The readings' range is padded by this share of it; the time range by this share, so a lone point at an
 // end is drawn whole.
 constexpr double kPadY = 0.05;
@@ -523,6 +526,13 @@ void PlotWindow::addText(const QByteArray& text) {
     redraw();
 }
 
+void PlotWindow::addParsed(RecordingParser&& parser) {
+    m_redraw.stop();
+    m_checkWhole = true;
+    m_parser = std::move(parser);
+    redraw();
+}
+
 qint64 PlotWindow::pointsDrawn() const {
     qint64 n = 0;
     for (const auto& [column, trace] : m_traces)
@@ -757,6 +767,10 @@ void PlotWindow::redraw() {
             continue;
         const double divisor = std::pow(10.0, m_panels[trace.panel].yExponent);
         const RecordingCheck::Column* checked = checkOf(s.column);
+        if (m_pictureWidth > 0) {
+            handOverExtremes(s, trace, checked, divisor);
+            continue;
+        }
         QCPGraphDataContainer& held = *trace.graph->data();
         // Handed over sorted when they are, so that the plot appends them rather than sorting it all again.
         bool sorted = true;
@@ -787,6 +801,34 @@ void PlotWindow::redraw() {
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
     replot();
+}
+
+void PlotWindow::handOverExtremes(const Series& s, Trace& trace, const RecordingCheck::Column* checked,
+                                  double divisor) {
+    const int slices = m_pictureWidth * kSlicesPerPixel;
+    LineExtremes line(m_minX, m_maxX, slices);
+    LineExtremes marks(m_minX, m_maxX, slices);
+    for (const QPointF& p : s.points) {
+        const double y = (p.y() - trace.base) / divisor;
+        if (checked && checked->isSuspect(p.y())) {
+            line.add(p.x(), std::numeric_limits<double>::quiet_NaN());
+            marks.add(p.x(), y);
+        } else {
+            line.add(p.x(), y);
+        }
+    }
+    const auto graphData = [](const std::vector<QPointF>& points) {
+        QVector<QCPGraphData> kept;
+        kept.reserve(static_cast<qsizetype>(points.size()));
+        for (const QPointF& p : points)
+            kept.append(QCPGraphData(p.x(), p.y()));
+        return kept;
+    };
+    trace.graph->data()->set(graphData(line.points()), true);
+    trace.marks->data()->set(graphData(marks.points()), true);
+    trace.taken = s.points.size();
+    trace.graph->setScatterStyle(s.points.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
+                                                      : QCPScatterStyle());
 }
 
 void PlotWindow::setRanges() {
