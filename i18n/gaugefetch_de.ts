@@ -123,89 +123,6 @@ wieder an.
   gaugefetch --download N --output FILE [--ports DEV]   (siehe --help)</translation>
     </message>
     <message>
-        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
-       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-       gaugefetch --list-ports [--ports DEV1,DEV2,...]
-       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
-       gaugefetch --open
-       gaugefetch --version | --help
-</source>
-        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
-        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-        gaugefetch --list-ports [--ports DEV1,DEV2,...]
-        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
-        gaugefetch --open
-        gaugefetch --version | --help
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
-                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
-                         with the same comma-separated list. Devices beyond port 30 are
-                         never scanned; the program says so when the list is longer.
-  --download N           download recording N without windows (needs --output)
-  --output FILE          the data file of --download
-  --output-dir DIR       the folder of a batch download (--download LIST)
-  --overwrite            a batch replaces files that exist instead of skipping their recordings
-  --list-ports           print which device each port number opens, and exit; a listed device that
-                         is not on this machine is marked as one that does not exist
-  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
-                         against the date and time of the readings (or their line numbers)
-  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
-                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
-                         this build can write SVG); exit code 8 when the file holds no reading that
-                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
-                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
-  --relative             with --png, draw each column as its change since its first reading
-  --open                 ask for a data file in a dialog and draw it in a window
-  --size WxH             the picture&apos;s size in pixels (default 1200x700)
-  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
-                         readings, times and usual interval, its gaps, suspect readings, time going
-                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
-                         --png prints the same check on standard error once the picture is written
-  -V, --version          print the program&apos;s version, and exit
-  -h, --help             this text
-</source>
-        <translation>Optionen:
-  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
-                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
-                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
-                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
-                         wenn die Liste länger ist.
-  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
-  --output FILE          die Datendatei von --download
-  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
-  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
-                         überspringen
-  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
-                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
-                         existierend gekennzeichnet
-  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
-                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
-                         Zeilennummern)
-  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
-                         Bildschirm nötig); die Endung des Namens bestimmt die Art: .png, .jpg, .pdf
-                         oder .svg (wo dieser Build SVG schreiben kann); Exit-Code 8, wenn die Datei
-                         keinen darstellbaren Messwert enthält, 5, wenn FILE keine normale Datei ist,
-                         eine Datei nicht gelesen oder geschrieben werden kann oder die Endung keine
-                         schreibbare Art nennt, 2, wenn OUT.png FILE selbst ist
-  --relative             mit --png jede Spalte als Änderung seit ihrem ersten Messwert zeichnen
-  --open                 in einem Dialog nach einer Datendatei fragen und sie in einem Fenster zeichnen
-  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
-  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
-                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
-                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
-                         wenn nichts darin darstellbar ist, sonst 0.
-                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
-                         Bild geschrieben ist
-  -V, --version          die Version des Programms ausgeben und beenden
-  -h, --help             dieser Text
-</translation>
-    </message>
-    <message>
         <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
 separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
 the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
@@ -295,6 +212,91 @@ Sekunde), und der Exit-Code sagt, wie es endete:
   gaugefetch --download 1-12,15 --output-dir C:\data\site4 --ports COM3
   gaugefetch --list-ports --ports COM3,COM12
   gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</translation>
+    </message>
+    <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]
+       gaugefetch --open
+       gaugefetch --version | --help
+</source>
+        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
+        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+        gaugefetch --list-ports [--ports DEV1,DEV2,...]
+        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]
+        gaugefetch --open
+        gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
+                         this build can write SVG); exit code 8 when the file holds no reading that
+                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
+                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
+  --relative             with --png, draw each column as its change since its first reading; with
+                         --check, tell each column&apos;s changes since its first reading too
+  --open                 ask for a data file in a dialog and draw it in a window
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Optionen:
+  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
+                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
+                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
+                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
+                         wenn die Liste länger ist.
+  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
+  --output FILE          die Datendatei von --download
+  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
+  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
+                         überspringen
+  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
+                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
+                         existierend gekennzeichnet
+  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
+                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
+                         Zeilennummern)
+  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
+                         Bildschirm nötig); die Endung des Namens bestimmt die Art: .png, .jpg, .pdf
+                         oder .svg (wo dieser Build SVG schreiben kann); Exit-Code 8, wenn die Datei
+                         keinen darstellbaren Messwert enthält, 5, wenn FILE keine normale Datei ist,
+                         eine Datei nicht gelesen oder geschrieben werden kann oder die Endung keine
+                         schreibbare Art nennt, 2, wenn OUT.png FILE selbst ist
+  --relative             mit --png jede Spalte als ihre Änderung seit ihrem ersten Messwert zeichnen;
+                         mit --check zusätzlich die Änderungen jeder Spalte seit ihrem ersten Messwert
+  --open                 in einem Dialog nach einer Datendatei fragen und sie in einem Fenster zeichnen
+  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
+  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
+                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
+                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
+                         wenn nichts darin darstellbar ist, sonst 0.
+                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
+                         Bild geschrieben ist
+  -V, --version          die Version des Programms ausgeben und beenden
+  -h, --help             dieser Text
 </translation>
     </message>
 </context>
@@ -914,6 +916,14 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source>Suspect readings in %1</source>
         <translation>Verdächtige Messwerte in %1</translation>
     </message>
+    <message>
+        <source>Double-click a time on the plot to measure the changes from the readings there</source>
+        <translation>Doppelklick auf einen Zeitpunkt im Diagramm misst die Änderungen ab den dortigen Messwerten</translation>
+    </message>
+    <message>
+        <source>Change since %1</source>
+        <translation>Änderung seit %1</translation>
+    </message>
 </context>
 <context>
     <name>gf::PortMap</name>
@@ -1035,6 +1045,17 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
         <translation>Zeilen mit einem Datum oder einer Uhrzeit, die es nicht gibt: %1, die erste in Zeile %2</translation>
+    </message>
+    <message>
+        <source>; changes %1 to %2 since %3</source>
+        <translation>; Änderungen %1 bis %2 seit %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Columns not read: %n after column %1 (only the first %1 columns are read)</source>
+        <translation>
+            <numerusform>Nicht gelesene Spalten: %n nach Spalte %1 (nur die ersten %1 Spalten werden gelesen)</numerusform>
+            <numerusform>Nicht gelesene Spalten: %n nach Spalte %1 (nur die ersten %1 Spalten werden gelesen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

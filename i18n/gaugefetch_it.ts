@@ -124,87 +124,6 @@ rientrare.
   gaugefetch --download N --output FILE [--ports DEV]   (vedere --help)</translation>
     </message>
     <message>
-        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
-       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-       gaugefetch --list-ports [--ports DEV1,DEV2,...]
-       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
-       gaugefetch --open
-       gaugefetch --version | --help
-</source>
-        <translation>uso: gaugefetch [--ports DEV1,DEV2,...]
-     gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-     gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-     gaugefetch --list-ports [--ports DEV1,DEV2,...]
-     gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
-     gaugefetch --open
-     gaugefetch --version | --help
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
-                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
-                         with the same comma-separated list. Devices beyond port 30 are
-                         never scanned; the program says so when the list is longer.
-  --download N           download recording N without windows (needs --output)
-  --output FILE          the data file of --download
-  --output-dir DIR       the folder of a batch download (--download LIST)
-  --overwrite            a batch replaces files that exist instead of skipping their recordings
-  --list-ports           print which device each port number opens, and exit; a listed device that
-                         is not on this machine is marked as one that does not exist
-  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
-                         against the date and time of the readings (or their line numbers)
-  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
-                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
-                         this build can write SVG); exit code 8 when the file holds no reading that
-                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
-                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
-  --relative             with --png, draw each column as its change since its first reading
-  --open                 ask for a data file in a dialog and draw it in a window
-  --size WxH             the picture&apos;s size in pixels (default 1200x700)
-  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
-                         readings, times and usual interval, its gaps, suspect readings, time going
-                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
-                         --png prints the same check on standard error once the picture is written
-  -V, --version          print the program&apos;s version, and exit
-  -h, --help             this text
-</source>
-        <translation>Opzioni:
-  --ports DEV1,DEV2,...  la porta 1 è DEV1, la porta 2 è DEV2 e così via; un numero senza dispositivo
-                         non esiste. Senza questa opzione si legge la variabile d&apos;ambiente
-                         GAUGEFETCH_PORTS, con lo stesso elenco separato da virgole. I dispositivi
-                         oltre la porta 30 non vengono mai esaminati; il programma lo segnala quando
-                         l&apos;elenco è più lungo.
-  --download N           scarica la registrazione N senza finestre (richiede --output)
-  --output FILE          il file di dati di --download
-  --output-dir DIR       la cartella di uno scarico multiplo (--download LIST)
-  --overwrite            uno scarico multiplo sostituisce i file che esistono invece di saltarne le
-                         registrazioni
-  --list-ports           stampa quale dispositivo apre ogni numero di porta, e termina; un dispositivo
-                         elencato che non è su questa macchina viene indicato come inesistente
-  --plot FILE            traccia le letture di un file di dati salvato: ogni colonna di numeri è una
-                         linea in funzione della data e dell&apos;ora delle letture (o dei numeri di riga)
-  --png OUT.png          con --plot, disegna l&apos;immagine in OUT.png invece che in una finestra (non
-                         serve uno schermo); la fine del nome dice il tipo: .png, .jpg, .pdf o .svg
-                         (dove questa versione sa scrivere SVG); codice di uscita 8 se il file non
-                         contiene alcuna lettura tracciabile, 5 se FILE non è un file normale, se un
-                         file non può essere letto o scritto o se la fine del nome non indica un tipo
-                         che sa scrivere, 2 se OUT.png è FILE stesso
-  --relative             con --png, traccia ogni colonna come variazione dalla sua prima lettura
-  --open                 chiede un file di dati in una finestra di dialogo e lo traccia in una finestra
-  --size WxH             la dimensione dell&apos;immagine in pixel (predefinita 1200x700)
-  --check                con --plot, non disegna nulla: stampa un controllo della registrazione (per
-                         ogni colonna letture, orari e intervallo abituale, interruzioni, letture
-                         sospette, tempo che torna indietro, righe saltate); codice di uscita 8 se
-                         non contiene nulla di tracciabile, altrimenti 0.
-                         --png stampa lo stesso controllo sullo standard error una volta scritta
-                         l&apos;immagine
-  -V, --version          stampa la versione del programma, e termina
-  -h, --help             questo testo
-</translation>
-    </message>
-    <message>
         <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
 separated by commas (1-12,15), each checked like a single number. Each recording goes into DIR under
 the name the download window proposes (KL210_dd_mm_yy_file_NN.txt). A file that exists is kept and its
@@ -293,6 +212,89 @@ secondo), e il codice di uscita dice come è finita:
   gaugefetch --download 1-12,15 --output-dir C:\data\site4 --ports COM3
   gaugefetch --list-ports --ports COM3,COM12
   gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</translation>
+    </message>
+    <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]
+       gaugefetch --open
+       gaugefetch --version | --help
+</source>
+        <translation>uso: gaugefetch [--ports DEV1,DEV2,...]
+     gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+     gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+     gaugefetch --list-ports [--ports DEV1,DEV2,...]
+     gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]
+     gaugefetch --open
+     gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
+                         this build can write SVG); exit code 8 when the file holds no reading that
+                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
+                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
+  --relative             with --png, draw each column as its change since its first reading; with
+                         --check, tell each column&apos;s changes since its first reading too
+  --open                 ask for a data file in a dialog and draw it in a window
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Opzioni:
+  --ports DEV1,DEV2,...  la porta 1 è DEV1, la porta 2 è DEV2 e così via; un numero senza dispositivo
+                         non esiste. Senza questa opzione si legge la variabile d&apos;ambiente
+                         GAUGEFETCH_PORTS, con lo stesso elenco separato da virgole. I dispositivi
+                         oltre la porta 30 non vengono mai esaminati; il programma lo segnala quando
+                         l&apos;elenco è più lungo.
+  --download N           scarica la registrazione N senza finestre (richiede --output)
+  --output FILE          il file di dati di --download
+  --output-dir DIR       la cartella di uno scarico multiplo (--download LIST)
+  --overwrite            uno scarico multiplo sostituisce i file che esistono invece di saltarne le
+                         registrazioni
+  --list-ports           stampa quale dispositivo apre ogni numero di porta, e termina; un dispositivo
+                         elencato che non è su questa macchina viene indicato come inesistente
+  --plot FILE            traccia le letture di un file di dati salvato: ogni colonna di numeri è una
+                         linea in funzione della data e dell&apos;ora delle letture (o dei numeri di riga)
+  --png OUT.png          con --plot, disegna l&apos;immagine in OUT.png invece che in una finestra (non
+                         serve uno schermo); la fine del nome dice il tipo: .png, .jpg, .pdf o .svg
+                         (dove questa versione sa scrivere SVG); codice di uscita 8 se il file non
+                         contiene alcuna lettura tracciabile, 5 se FILE non è un file normale, se un
+                         file non può essere letto o scritto o se la fine del nome non indica un tipo
+                         che sa scrivere, 2 se OUT.png è FILE stesso
+  --relative             con --png, traccia ogni colonna come variazione dalla sua prima lettura;
+                         con --check, indica anche le variazioni di ogni colonna dalla prima lettura
+  --open                 chiede un file di dati in una finestra di dialogo e lo traccia in una finestra
+  --size WxH             la dimensione dell&apos;immagine in pixel (predefinita 1200x700)
+  --check                con --plot, non disegna nulla: stampa un controllo della registrazione (per
+                         ogni colonna letture, orari e intervallo abituale, interruzioni, letture
+                         sospette, tempo che torna indietro, righe saltate); codice di uscita 8 se
+                         non contiene nulla di tracciabile, altrimenti 0.
+                         --png stampa lo stesso controllo sullo standard error una volta scritta
+                         l&apos;immagine
+  -V, --version          stampa la versione del programma, e termina
+  -h, --help             questo testo
 </translation>
     </message>
 </context>
@@ -912,6 +914,14 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>Suspect readings in %1</source>
         <translation>Letture sospette in %1</translation>
     </message>
+    <message>
+        <source>Double-click a time on the plot to measure the changes from the readings there</source>
+        <translation>Fare doppio clic su un momento del grafico per misurare le variazioni dalle letture di quel momento</translation>
+    </message>
+    <message>
+        <source>Change since %1</source>
+        <translation>Variazione da %1</translation>
+    </message>
 </context>
 <context>
     <name>gf::PortMap</name>
@@ -1033,6 +1043,17 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
         <translation>Righe con una data o un&apos;ora inesistente: %1, la prima alla riga %2</translation>
+    </message>
+    <message>
+        <source>; changes %1 to %2 since %3</source>
+        <translation>; variazioni da %1 a %2 rispetto a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Columns not read: %n after column %1 (only the first %1 columns are read)</source>
+        <translation>
+            <numerusform>Colonne non lette: %n dopo la colonna %1 (si leggono solo le prime %1 colonne)</numerusform>
+            <numerusform>Colonne non lette: %n dopo la colonna %1 (si leggono solo le prime %1 colonne)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -284,9 +285,10 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     return replaceWith(path, bytes, error);
 }
 
-PlotOutcome printCheck(const RecordingParser& parser, const QString& file, FILE* out, FILE* log) {
+PlotOutcome printCheck(const RecordingParser& parser, const QString& file, FILE* out, FILE* log, bool changes) {
     const auto say = [log](const QString& text) { std::fprintf(log, "gaugefetch: %s\n", qPrintable(text)); };
-    const RecordingCheck check = RecordingCheck::of(parser);
+    const RecordingCheck check = RecordingCheck::of(
+        parser, changes ? std::optional<double>(-std::numeric_limits<double>::infinity()) : std::nullopt);
     for (const QString& line : check.lines())
         std::fprintf(out, "%s\n", line.toLocal8Bit().constData());
     std::fflush(out);

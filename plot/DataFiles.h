@@ -42,7 +42,8 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error);
 QString nothingToDraw(const RecordingParser& parser);
 
 // The check of the data file `file`, read into `parser`, on `out`; what went wrong on `log`: Checked, or
-// NothingToDraw. Needs an application object for its translations, no display.
-PlotOutcome printCheck(const RecordingParser& parser, const QString& file, FILE* out, FILE* log);
+// NothingToDraw. With `changes`, each column's changes since its first reading too. Needs an application
+// object for its translations, no display.
+PlotOutcome printCheck(const RecordingParser& parser, const QString& file, FILE* out, FILE* log, bool changes = false);
 
 } // namespace gf

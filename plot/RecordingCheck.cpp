@@ -45,6 +45,11 @@ QString number(double y) {
     return locale.toString(y, 'g', 10);
 }
 
+// A change: "+0.5", "-0.5", "0".
+QString signedNumber(double y) {
+    return y > 0 ? QLocale().positiveSign() + number(y) : number(y);
+}
+
 QString count(qint64 n) {
     return userNumbers().toString(n);
 }
@@ -66,8 +71,9 @@ QString RecordingCheck::Column::title() const {
     return unit.isEmpty() ? named : QStringLiteral("%1 [%2]").arg(named, unit);
 }
 
-RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
+RecordingCheck RecordingCheck::of(const RecordingParser& parser, std::optional<double> changesSince) {
     RecordingCheck check;
+    check.changesSince = changesSince;
     check.timeAxis = parser.timeAxis();
     check.lineCount = parser.lines();
     check.skipped = parser.oddLines();
@@ -77,6 +83,7 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
     check.notDrawn = parser.nonFinite();
     check.impossibleTimes = parser.impossibleTimes();
     check.firstImpossibleTime = parser.firstImpossibleTime();
+    check.columnsLeftOut = parser.columnsLeftOut();
 
     std::vector<double> work; // reused: steps, then readings
     for (const Series& s : parser.series()) {
@@ -157,6 +164,17 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
         if (!usual) {
             c.usualLow = c.low;
             c.usualHigh = c.high;
+        }
+        if (changesSince) {
+            for (const QPointF& point : p) {
+                if (c.isSuspect(point.y()) || (c.haveBase && point.x() < *changesSince))
+                    continue;
+                c.haveBase = true;
+                c.baseAt = point.x();
+                c.base = point.y();
+                if (point.x() >= *changesSince)
+                    break;
+            }
         }
         check.columns.append(c);
     }
@@ -240,6 +258,9 @@ QStringList RecordingCheck::lines() const {
         if (c.interval > 0)
             line += tr(", usually every %1").arg(span(c.interval));
         line += tr("; values %1 to %2").arg(number(c.low), number(c.high));
+        if (changesSince && c.haveBase)
+            line += tr("; changes %1 to %2 since %3")
+                        .arg(signedNumber(c.usualLow - c.base), signedNumber(c.usualHigh - c.base), where(c.baseAt));
         out << line;
     }
     // Columns read on the same lines share their gaps and their steps back: they are told once.
@@ -302,6 +323,9 @@ QStringList RecordingCheck::lines() const {
                        .arg(c.backwards)
                        .arg(where(c.firstBackwards), where(c.backTo));
     }
+    if (columnsLeftOut > 0)
+        out << tr("Columns not read: %n after column %1 (only the first %1 columns are read)", "", columnsLeftOut)
+                   .arg(RecordingParser::kMaxColumns);
     if (impossibleTimes > 0)
         out << tr("Lines with a date or time that does not exist: %1, the first at line %2")
                    .arg(impossibleTimes)

@@ -127,6 +127,13 @@ int split(const char* b, const char* e, Separator sep, Field* out, int cap) {
                                     : splitOn<false>(b, e, separatorChar(sep), out, cap);
 }
 
+// All the fields of a line, however many.
+int fieldsIn(const char* b, const char* e, Separator sep) {
+    // A field takes a character at least, or a separator when empty.
+    std::vector<Field> all(static_cast<size_t>(e - b) + 1);
+    return split(b, e, sep, all.data(), static_cast<int>(all.size()));
+}
+
 // Reads 1 to `most` digits at p.
 bool digits(const char*& p, const char* e, int least, int most, int* value, int* count = nullptr) {
     int v = 0, n = 0;
@@ -697,6 +704,7 @@ void RecordingParser::resetCounts() {
     m_nonFiniteOf.clear();
     m_notReadOf.clear();
     m_impossible = m_firstImpossible = 0;
+    m_widest = 0;
     m_date = DateMemo();
 }
 
@@ -901,6 +909,9 @@ void RecordingParser::take(const char* begin, const char* end, qint64 number) {
         skip(number, false);
         return;
     }
+    // Wider than the columns kept: how much wider is told, never read.
+    if (l.fields > kMaxColumns)
+        m_widest = std::max(m_widest, n < kStoredFields ? n : fieldsIn(begin, end, l.separator));
     double x = static_cast<double>(number);
     if (l.timeFields > 0) {
         const Read stamp = timestampOf(f, l, &x, &m_date);

@@ -391,6 +391,20 @@ void TestParser::checkFindsFaults_data() {
                                                 << "Column 3: 2 readings from 2026-03-01 00:00 to 2026-03-01 00:10, "
                                                    "usually every 10 min; values 12.5 to 12.51"
                                                 << true;
+    const auto wide = [](int columns) {
+        QByteArray text;
+        for (int line = 1; line <= 3; ++line) {
+            QByteArrayList fields;
+            for (int c = 1; c <= columns; ++c)
+                fields << QByteArray::number(line * c);
+            text += fields.join(';') + '\n';
+        }
+        return text;
+    };
+    QTest::newRow("one column more than are read")
+        << wide(65) << "Columns not read: 1 after column 64 (only the first 64 columns are read)" << true;
+    QTest::newRow("thousands of columns")
+        << wide(10000) << "Columns not read: 9936 after column 64 (only the first 64 columns are read)" << true;
     QTest::newRow("a column with nothing to draw")
         << QByteArray("1 nan\n2 nan\n3 nan\n") << "Column 2: no reading that can be drawn" << true;
     QTest::newRow("nothing at all to draw")

@@ -190,7 +190,7 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, cons
         // Nothing is drawn: no display, no platform, only the texts.
         QCoreApplication app(argc, argv);
         installTranslations();
-        return printCheck(parser, job.file, stdout, log);
+        return printCheck(parser, job.file, stdout, log, job.relative);
     }
     if (!job.png.isEmpty()) {
         if (isSameFile(job.file, job.png)) {

@@ -22,7 +22,7 @@ struct PlotJob {
     QString png;  // empty: a window
     QSize size{1200, 700};
     bool check = false;    // print the check of the recording instead of drawing it
-    bool relative = false; // draw each column's change since its first reading
+    bool relative = false; // each column as its change since its first reading, drawn or checked
 };
 
 // Plots job.file into a window, or into job.png without any display; what went wrong is said on `log`,

@@ -241,8 +241,8 @@ private:
 // A right click returns to the whole recording, rather than starting a zoom.
 class PlotArea final : public QCustomPlot {
 public:
-    PlotArea(QWidget* parent, std::function<void()> onRightClick)
-        : QCustomPlot(parent), m_onRightClick(std::move(onRightClick)) {}
+    PlotArea(QWidget* parent, std::function<void()> onRightClick, std::function<void(const QPoint&)> onDoubleClick)
+        : QCustomPlot(parent), m_onRightClick(std::move(onRightClick)), m_onDoubleClick(std::move(onDoubleClick)) {}
     // Lays the panels out for a picture of `size` before it is drawn, twice: the second time with the margins
     // the first one measured.
     void layOutFor(const QSize& size) {
@@ -293,8 +293,18 @@ protected:
         m_onLegend = false;
     }
 
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && !m_onLegend) {
+            event->accept();
+            m_onDoubleClick(event->pos());
+            return;
+        }
+        QCustomPlot::mouseDoubleClickEvent(event);
+    }
+
 private:
     std::function<void()> m_onRightClick;
+    std::function<void(const QPoint&)> m_onDoubleClick;
     bool m_onLegend = false;
 };
 
@@ -346,7 +356,8 @@ PlotWindow::PlotWindow(const QString& title, Prompts* prompts, QWidget* parent)
     // A data file dropped on the window opens in a window of its own.
     setAcceptDrops(m_prompts != nullptr);
 
-    m_plot = new PlotArea(nullptr, [this] { resetZoom(); });
+    m_plot = new PlotArea(
+        nullptr, [this] { resetZoom(); }, [this](const QPoint& at) { changesFromPixel(at); });
     m_plot->setObjectName(QStringLiteral("chart"));
     m_plot->setAccessibleName(title);
     m_plot->plotLayout()->clear(); // panels are added as columns of readings come
@@ -377,6 +388,7 @@ PlotWindow::PlotWindow(const QString& title, Prompts* prompts, QWidget* parent)
     connect(m_suspectsBox, &QCheckBox::toggled, this, &PlotWindow::setSuspectsShown);
     m_relativeBox = new QCheckBox(tr("Change since the first reading"), this);
     m_relativeBox->setObjectName(QStringLiteral("chkRelative"));
+    m_relativeBox->setToolTip(tr("Double-click a time on the plot to measure the changes from the readings there"));
     connect(m_relativeBox, &QCheckBox::toggled, this, &PlotWindow::setRelative);
     auto* save = new QPushButton(tr("Save picture..."), this);
     save->setObjectName(QStringLiteral("cmdSavePicture"));
@@ -493,8 +505,10 @@ void PlotWindow::clear() {
     m_checkWhole = false;
     m_parser = RecordingParser();
     m_taken = 0;
+    m_since = -std::numeric_limits<double>::infinity(); // a time of the last recording
     startOver();
     updateCheck(true);
+    nameTheBase();
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
     replot();
@@ -726,14 +740,8 @@ void PlotWindow::redraw() {
         Trace& trace = m_traces[s.column];
         if (trace.taken > 0)
             continue;
-        trace.base = 0;
         const RecordingCheck::Column* checked = checkOf(s.column);
-        for (size_t i = 0; m_relative && i < s.points.size(); ++i) {
-            if (!checked || !checked->isSuspect(s.points[i].y())) {
-                trace.base = s.points[i].y();
-                break;
-            }
-        }
+        trace.base = m_relative && checked && checked->haveBase ? checked->base : 0;
     }
     // A panel whose readings need another power of ten takes all of them again, divided by it.
     for (size_t i = 0; i < m_panels.size(); ++i) {
@@ -937,7 +945,7 @@ bool PlotWindow::updateCheck(bool now) {
         static_cast<double>(points) < static_cast<double>(m_checkedPoints) * (1 + kCheckGrowth))
         return false;
     const QList<RecordingCheck::Column> before = m_check.columns;
-    m_check = RecordingCheck::of(m_parser);
+    m_check = RecordingCheck::of(m_parser, m_relative ? std::optional<double>(m_since) : std::nullopt);
     m_checkedPoints = points;
     m_checkText->setPlainText(m_check.lines().join(QLatin1Char('\n')));
     // The gaps of the column read most often are the recording's.
@@ -954,6 +962,9 @@ void PlotWindow::setRelative(bool relative) {
     if (relative == m_relative)
         return;
     m_relative = relative;
+    // Turned off, the time picked goes with it: turned on again, changes start from the first reading.
+    if (!relative)
+        m_since = -std::numeric_limits<double>::infinity();
     {
         const QSignalBlocker quiet(m_relativeBox);
         m_relativeBox->setChecked(relative);
@@ -964,8 +975,44 @@ void PlotWindow::setRelative(bool relative) {
         trace.marks->data()->clear();
         trace.taken = 0;
     }
+    updateCheck(true);
+    nameTheBase();
     arrangePanels();
     redraw();
+}
+
+void PlotWindow::setChangesSince(double x) {
+    m_since = x;
+    if (!m_relative) {
+        setRelative(true);
+        return;
+    }
+    for (auto& [column, trace] : m_traces) {
+        trace.graph->data()->clear();
+        trace.marks->data()->clear();
+        trace.taken = 0;
+    }
+    updateCheck(true);
+    nameTheBase();
+    redraw();
+}
+
+void PlotWindow::changesFromPixel(const QPoint& at) {
+    for (const Panel& panel : m_panels) {
+        if (panel.rect->rect().contains(at)) {
+            setChangesSince(panel.rect->axis(QCPAxis::atBottom)->pixelToCoord(at.x()));
+            return;
+        }
+    }
+}
+
+void PlotWindow::nameTheBase() {
+    // The switch says where changes start, from the first column's reading they start from.
+    const auto base = std::find_if(m_check.columns.cbegin(), m_check.columns.cend(),
+                                   [](const RecordingCheck::Column& c) { return c.haveBase; });
+    m_relativeBox->setText(m_relative && std::isfinite(m_since) && base != m_check.columns.cend()
+                               ? tr("Change since %1").arg(m_check.where(base->baseAt))
+                               : tr("Change since the first reading"));
 }
 
 void PlotWindow::setSuspectsShown(bool shown) {

@@ -97,6 +97,9 @@ public:
     // Each column drawn as its change since its first reading (suspect readings aside), in its own unit:
     // what an extensometer's movement is read as.
     void setRelative(bool relative);
+    // Changes measured from each column's reading at `x` (or the first after it) instead of its first: the
+    // time a user double-clicks on a panel.
+    void setChangesSince(double x);
     bool relative() const { return m_relative; }
 
     // The panels alone, titled, drawn off-screen into a picture of `size`.
@@ -151,6 +154,9 @@ private:
     void setYRange(Panel& panel);
     void setXRange(double from, double to);
     void resetZoom();
+    // The readings under a double-click become what changes are measured from.
+    void changesFromPixel(const QPoint& at);
+    void nameTheBase();
     void xRangeChanged(QCPAxis* moved);
     // Whether what decides the suspects and the gaps changed.
     bool updateCheck(bool now);
@@ -188,6 +194,7 @@ private:
     QCheckBox* m_suspectsBox = nullptr;
     QCheckBox* m_relativeBox = nullptr;
     bool m_relative = false;
+    double m_since = -std::numeric_limits<double>::infinity(); // changes from the readings of this time on
     bool m_suspectsShown = false;
     QLabel* m_summary = nullptr;
     QPlainTextEdit* m_checkText = nullptr;
