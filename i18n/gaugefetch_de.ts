@@ -1293,6 +1293,27 @@ Die Datei enthält die ersten %n vollständigen Zeilen %3.</numerusform>
             <numerusform>%n Leerzeilen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %2 readings from %3 to %4</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>%1: %2 Messwert von %3 bis %4</numerusform>
+            <numerusform>%1: %2 Messwerte von %3 bis %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>Lücken in %1: %n länger als %2: %3, von %4 bis %5</numerusform>
+            <numerusform>Lücken in %1: %n länger als %2; die längste %3, von %4 bis %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  gap from %1 to %2 (%3)</source>
+        <comment>line numbers</comment>
+        <translation>  Lücke von %1 bis %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>gf::SettingsFile</name>

@@ -350,5 +350,21 @@ The file holds the first %n complete lines %3.</numerusform>
             <numerusform>%n blank</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %2 readings from %3 to %4</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>%1: %2 reading from %3 to %4</numerusform>
+            <numerusform>%1: %2 readings from %3 to %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>Gaps in %1: %n longer than %2: %3, from %4 to %5</numerusform>
+            <numerusform>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

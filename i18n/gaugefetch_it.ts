@@ -1291,6 +1291,27 @@ Il file contiene le prime %n righe complete %3.</numerusform>
             <numerusform>%n vuote</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %2 readings from %3 to %4</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>%1: %2 lettura dalla %3 alla %4</numerusform>
+            <numerusform>%1: %2 letture dalla %3 alla %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>Interruzioni in %1: %n più lunga di %2: %3, dalla %4 alla %5</numerusform>
+            <numerusform>Interruzioni in %1: %n più lunghe di %2; la più lunga %3, dalla %4 alla %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  gap from %1 to %2 (%3)</source>
+        <comment>line numbers</comment>
+        <translation>  interruzione dalla %1 alla %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>gf::SettingsFile</name>

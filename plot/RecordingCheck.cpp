@@ -234,7 +234,10 @@ QStringList RecordingCheck::lines() const {
             out << tr("%1: no reading that can be drawn").arg(c.title());
             continue;
         }
-        QString line = tr("%1: %2 readings from %3 to %4", "", static_cast<int>(c.readings))
+        // Without times the ends are lines ("line 4"), which some languages introduce otherwise than times.
+        const int n = static_cast<int>(c.readings);
+        QString line = (timeAxis ? tr("%1: %2 readings from %3 to %4", "", n)
+                                 : tr("%1: %2 readings from %3 to %4", "line numbers", n))
                            .arg(c.title(), count(c.readings), where(c.first), where(c.last));
         if (c.interval > 0)
             line += timeAxis ? tr(", usually every %1").arg(span(c.interval))
@@ -260,11 +263,13 @@ QStringList RecordingCheck::lines() const {
         const QStringList titles = sharing(i, sameGaps);
         if (c.gaps == 0 || titles.isEmpty())
             continue;
-        out << tr("Gaps in %1: %n longer than %2; the longest %3, from %4 to %5", "", static_cast<int>(c.gaps))
+        const int n = static_cast<int>(c.gaps);
+        out << (timeAxis ? tr("Gaps in %1: %n longer than %2; the longest %3, from %4 to %5", "", n)
+                         : tr("Gaps in %1: %n longer than %2; the longest %3, from %4 to %5", "line numbers", n))
                    .arg(titles.join(QStringLiteral(", ")), span(c.interval * kGapIntervals),
                         span(c.longest.to - c.longest.from), where(c.longest.from), where(c.longest.to));
         for (size_t g = 0; g < std::min(c.gapList.size(), static_cast<size_t>(kListed)); ++g)
-            out << tr("  gap from %1 to %2 (%3)")
+            out << (timeAxis ? tr("  gap from %1 to %2 (%3)") : tr("  gap from %1 to %2 (%3)", "line numbers"))
                        .arg(where(c.gapList[g].from), where(c.gapList[g].to),
                             span(c.gapList[g].to - c.gapList[g].from));
         if (c.gaps > kListed)

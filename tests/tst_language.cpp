@@ -438,7 +438,7 @@ void TestLanguage::checkWords_data() {
     QTest::newRow("it, 2 gaps") << italian << twoGaps
                                 << QStringList{"Interruzioni in Spostamento: 2 più lunghe di 50 min; la più lunga "};
     QTest::newRow("it, every line") << italian << everyLine
-                                    << QStringList{", di solito ogni riga;",
+                                    << QStringList{"3 letture dalla riga 2 alla riga 5, di solito ogni riga;",
                                                    "(oltre a 1 riga di intestazione e 1 vuota)"};
     QTest::newRow("it, every other line")
         << italian << everyOther
