@@ -215,6 +215,20 @@ secondo), e il codice di uscita dice come è finita:
 </translation>
     </message>
     <message>
+        <source>Language: the windows, the progress, the outcome and the table are in the language of the system
+(Italian and German are built in; others get English). Scripts that read them set LC_ALL=C, or
+LANGUAGE=C: the program then writes its original English texts, whose words stay the same for every
+count (&quot;complete: 1 lines&quot;, &quot;complete: 2 lines&quot;), whatever the system&apos;s language. The exit codes,
+the options and the data files are the same in every language.
+</source>
+        <translation>Lingua: le finestre, l&apos;avanzamento, l&apos;esito e la tabella sono nella lingua del sistema (italiano e
+tedesco sono inclusi; per le altre lingue l&apos;inglese). Gli script che li leggono impostano LC_ALL=C,
+oppure LANGUAGE=C: il programma scrive allora i suoi testi originali in inglese, le cui parole restano
+le stesse per ogni conteggio (&quot;complete: 1 lines&quot;, &quot;complete: 2 lines&quot;), qualunque sia la lingua del
+sistema. I codici di uscita, le opzioni e i file di dati sono gli stessi in ogni lingua.
+</translation>
+    </message>
+    <message>
         <source>usage: gaugefetch [--ports DEV1,DEV2,...]
        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
@@ -448,22 +462,29 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
         <translation>Scarico dati - Grafico</translation>
     </message>
     <message>
-        <source>%L1 lines, %L2 bytes
-%3 s</source>
-        <translation>%L1 righe, %L2 byte
-%3 s</translation>
-    </message>
-    <message>
         <source>, nothing for %1 s</source>
         <translation>, nulla da %1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln lines, %1
+%2 s</source>
+        <translation>
+            <numerusform>%Ln riga, %1
+%2 s</numerusform>
+            <numerusform>%Ln righe, %1
+%2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>gf::Downloader</name>
-    <message>
-        <source>%L1 lines in %2</source>
-        <translation>%L1 righe in %2</translation>
-    </message>
     <message>
         <source>Complete: %1</source>
         <translation>Completato: %1</translation>
@@ -509,22 +530,6 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
         <translation>%1 è rimasto invariato.</translation>
     </message>
     <message>
-        <source>%1 The %2 lines received so far are in %3.</source>
-        <translation>%1 Le %2 righe ricevute finora sono in %3.</translation>
-    </message>
-    <message>
-        <source>The %1 lines received so far are in %2.</source>
-        <translation>Le %1 righe ricevute finora sono in %2.</translation>
-    </message>
-    <message>
-        <source>
-
-Writing the file also failed (%1): it holds only the first %2 complete lines.</source>
-        <translation>
-
-Anche la scrittura del file non è riuscita (%1): contiene solo le prime %2 righe complete.</translation>
-    </message>
-    <message>
         <source>No file was written.</source>
         <translation>Nessun file è stato scritto.</translation>
     </message>
@@ -557,10 +562,6 @@ Check the cable, connect again (CONNESSIONE) and download again.</source>
 Controllare il cavo, connettersi di nuovo (CONNESSIONE) e ripetere lo scarico.</translation>
     </message>
     <message>
-        <source>Recording %1 arrived whole (%2 lines), but it could not be named %3 (%4): it is in %5.</source>
-        <translation>La registrazione %1 è arrivata completa (%2 righe), ma non è stato possibile chiamarla %3 (%4): si trova in %5.</translation>
-    </message>
-    <message>
         <source>Cannot write the file %1:
 %2
 
@@ -571,24 +572,8 @@ Nothing was requested from the datalogger. Choose another file and try again.</s
 Non è stato chiesto nulla al datalogger. Scegliere un altro file e riprovare.</translation>
     </message>
     <message>
-        <source>Writing failed: %1
-
-%2 The first %3 complete lines of the %4 received are in %5.</source>
-        <translation>Scrittura non riuscita: %1
-
-%2 Le prime %3 righe complete delle %4 ricevute sono in %5.</translation>
-    </message>
-    <message>
         <source>no file</source>
         <translation>nessun file</translation>
-    </message>
-    <message>
-        <source>Writing the file %1 failed: %2
-
-The file holds the first %3 complete lines of the %4 received.</source>
-        <translation>Scrittura del file %1 non riuscita: %2
-
-Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     </message>
     <message>
         <source> The recording is still in the datalogger: free some space or choose another file, then download it again.</source>
@@ -602,17 +587,100 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
 
 %1 Controllare il cavo, connettersi di nuovo (CONNESSIONE) e scaricare di nuovo la registrazione.</translation>
     </message>
-    <message>
-        <source>Download interrupted: the datalogger sent nothing for %1 seconds.
-
-%2 Check that the datalogger is on, then download again.</source>
-        <translation>Scarico interrotto: il datalogger non ha inviato nulla per %1 secondi.
-
-%2 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</translation>
+    <message numerus="yes">
+        <source>of the %n received</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>dell&apos;unica ricevuta</numerusform>
+            <numerusform>delle %n ricevute</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
-        <translation> I %1 caratteri ricevuti dopo l&apos;ultimo fine riga non sono stati scritti: quella riga era troncata.</translation>
+    <message numerus="yes">
+        <source>%Ln lines in %1</source>
+        <translation>
+            <numerusform>%Ln riga in %1</numerusform>
+            <numerusform>%Ln righe in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 The %n lines received so far are in %2.</source>
+        <translation>
+            <numerusform>%1 L&apos;unica riga ricevuta finora è in %2.</numerusform>
+            <numerusform>%1 Le %n righe ricevute finora sono in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines received so far are in %1.</source>
+        <translation>
+            <numerusform>L&apos;unica riga ricevuta finora è in %1.</numerusform>
+            <numerusform>Le %n righe ricevute finora sono in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> The %n characters received after the last line end were not written: that line was cut short.</source>
+        <translation>
+            <numerusform> L&apos;unico carattere ricevuto dopo l&apos;ultimo fine riga non è stato scritto: quella riga era troncata.</numerusform>
+            <numerusform> I %n caratteri ricevuti dopo l&apos;ultimo fine riga non sono stati scritti: quella riga era troncata.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Writing the file also failed (%1): it holds only the first %n complete lines.</source>
+        <translation>
+            <numerusform>
+
+Anche la scrittura del file non è riuscita (%1): contiene solo la prima riga completa.</numerusform>
+            <numerusform>
+
+Anche la scrittura del file non è riuscita (%1): contiene solo le prime %n righe complete.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording %1 arrived whole (%n lines), but it could not be named %2 (%3): it is in %4.</source>
+        <translation>
+            <numerusform>La registrazione %1 è arrivata completa (%n riga), ma non è stato possibile chiamarla %2 (%3): si trova in %4.</numerusform>
+            <numerusform>La registrazione %1 è arrivata completa (%n righe), ma non è stato possibile chiamarla %2 (%3): si trova in %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing failed: %1
+
+%2 The first %n complete lines %3 are in %4.</source>
+        <translation>
+            <numerusform>Scrittura non riuscita: %1
+
+%2 La prima riga completa %3 è in %4.</numerusform>
+            <numerusform>Scrittura non riuscita: %1
+
+%2 Le prime %n righe complete %3 sono in %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the file %1 failed: %2
+
+The file holds the first %n complete lines %3.</source>
+        <translation>
+            <numerusform>Scrittura del file %1 non riuscita: %2
+
+Il file contiene la prima riga completa %3.</numerusform>
+            <numerusform>Scrittura del file %1 non riuscita: %2
+
+Il file contiene le prime %n righe complete %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download interrupted: the datalogger sent nothing for %n seconds.
+
+%1 Check that the datalogger is on, then download again.</source>
+        <translation>
+            <numerusform>Scarico interrotto: il datalogger non ha inviato nulla per %n secondo.
+
+%1 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</numerusform>
+            <numerusform>Scarico interrotto: il datalogger non ha inviato nulla per %n secondi.
+
+%1 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,10 +697,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
 <context>
     <name>gf::Headless</name>
     <message>
-        <source>received %1 lines, %2 bytes</source>
-        <translation>ricevute %1 righe, %2 byte</translation>
-    </message>
-    <message>
         <source>Cannot write into the folder %1: nothing was requested from the datalogger.</source>
         <translation>Impossibile scrivere nella cartella %1: non è stato chiesto nulla al datalogger.</translation>
     </message>
@@ -645,16 +709,40 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>%1: &quot;%2&quot; (un numero intero da 1 a 32767)</translation>
     </message>
     <message>
-        <source>datalogger found on port %1; downloading %2 recording(s) into %3</source>
-        <translation>datalogger trovato sulla porta %1; scarico di %2 registrazioni in %3</translation>
-    </message>
-    <message>
         <source>datalogger found on port %1; downloading recording %2 into %3</source>
         <translation>datalogger trovato sulla porta %1; scarico della registrazione %2 in %3</translation>
     </message>
     <message>
         <source>Stopped before the download: nothing was requested from the datalogger.</source>
         <translation>Interrotto prima dello scarico: non è stato chiesto nulla al datalogger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>received %n lines, %1</source>
+        <translation>
+            <numerusform>ricevuta %n riga, %1</numerusform>
+            <numerusform>ricevute %n righe, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>datalogger found on port %1; downloading %n recordings into %2</source>
+        <translation>
+            <numerusform>datalogger trovato sulla porta %1; scarico di %n registrazione in %2</numerusform>
+            <numerusform>datalogger trovato sulla porta %1; scarico di %n registrazioni in %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>complete: %n lines, %1 in %2</source>
+        <translation>
+            <numerusform>completa: %n riga, %1 in %2</numerusform>
+            <numerusform>completa: %n righe, %1 in %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -694,6 +782,68 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
         <translation>La connessione al datalogger si è persa. Controllare il cavo e premere CONNESSIONE per connettersi di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Outcome</name>
+    <message>
+        <source>; the last line had no line end</source>
+        <translation>; l&apos;ultima riga non aveva il fine riga</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n characters of a line cut short not written</source>
+        <translation>
+            <numerusform>; %n carattere di una riga troncata non scritto</numerusform>
+            <numerusform>; %n caratteri di una riga troncata non scritti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; what arrived is in %1</source>
+        <translation>; quanto è arrivato è in %1</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>completa</translation>
+    </message>
+    <message>
+        <source>not downloaded: no file was chosen</source>
+        <translation>non scaricata: nessun file scelto</translation>
+    </message>
+    <message>
+        <source>empty, or not on the logger</source>
+        <translation>vuota o non presente nel datalogger</translation>
+    </message>
+    <message>
+        <source>downloaded, but it could not be named %1 (%2): it is in %3</source>
+        <translation>scaricata, ma non è stato possibile chiamarla %1 (%2): si trova in %3</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>impossibile scrivere il file: %1</translation>
+    </message>
+    <message>
+        <source>incomplete: writing failed (%1)</source>
+        <translation>incompleta: scrittura non riuscita (%1)</translation>
+    </message>
+    <message>
+        <source>interrupted: the connection was lost</source>
+        <translation>interrotta: connessione persa</translation>
+    </message>
+    <message>
+        <source>interrupted: the datalogger went silent</source>
+        <translation>interrotta: il datalogger ha smesso di rispondere</translation>
+    </message>
+    <message>
+        <source>not downloaded: the datalogger did not answer the download command</source>
+        <translation>non scaricata: il datalogger non ha risposto al comando di scarico</translation>
+    </message>
+    <message>
+        <source>not downloaded: the connection was lost</source>
+        <translation>non scaricata: connessione persa</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrotta</translation>
     </message>
 </context>
 <context>
@@ -750,20 +900,8 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>%1 non è un file normale (un collegamento, una cartella o un dispositivo): l&apos;immagine sostituisce solo un file normale</translation>
     </message>
     <message>
-        <source>no readings to plot: none of its %1 lines holds a number that can be drawn (%2 readings infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>nessuna lettura da tracciare: nessuna delle sue %1 righe contiene un numero tracciabile (%2 letture infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
-    </message>
-    <message>
-        <source>no readings to plot: none of its %1 lines holds a number</source>
-        <translation>nessuna lettura da tracciare: nessuna delle sue %1 righe contiene un numero</translation>
-    </message>
-    <message>
         <source>cannot draw the picture %1</source>
         <translation>impossibile disegnare l&apos;immagine %1</translation>
-    </message>
-    <message>
-        <source>%1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>%1 letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
     </message>
     <message>
         <source>--png %1 is the data file itself: the picture would replace the recording. Choose another name for the picture.</source>
@@ -791,9 +929,40 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>All files</source>
         <translation>Tutti i file</translation>
     </message>
-    <message>
-        <source>the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller --size draws them)</source>
-        <translation>l&apos;immagine contiene %1 delle %2 colonne a %3x%4: le ultime %5 sono lasciate fuori (una --size più alta le traccia)</translation>
+    <message numerus="yes">
+        <source>no readings to plot: none of its %n lines holds a number that can be drawn (%1)</source>
+        <translation>
+            <numerusform>nessuna lettura da tracciare: la sua unica riga non contiene un numero tracciabile (%1)</numerusform>
+            <numerusform>nessuna lettura da tracciare: nessuna delle sue %n righe contiene un numero tracciabile (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings infinite, not a number or beyond a double&apos;s range</source>
+        <translation>
+            <numerusform>%n lettura infinita, non numerica o fuori dall&apos;intervallo di un double</numerusform>
+            <numerusform>%n letture infinite, non numeriche o fuori dall&apos;intervallo di un double</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no readings to plot: none of its %n lines holds a number</source>
+        <translation>
+            <numerusform>nessuna lettura da tracciare: la sua unica riga non contiene un numero</numerusform>
+            <numerusform>nessuna lettura da tracciare: nessuna delle sue %n righe contiene un numero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>
+            <numerusform>%n lettura non tracciata (infinita, non numerica o fuori dall&apos;intervallo di un double)</numerusform>
+            <numerusform>%n letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the picture holds %1 of the %2 columns at %3x%4: the last %n are left out (a taller --size draws them)</source>
+        <translation>
+            <numerusform>l&apos;immagine contiene %1 delle %2 colonne a %3x%4: l&apos;ultima è lasciata fuori (una --size più alta la traccia)</numerusform>
+            <numerusform>l&apos;immagine contiene %1 delle %2 colonne a %3x%4: le ultime %n sono lasciate fuori (una --size più alta le traccia)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -813,18 +982,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>Reading</source>
         <translation>Lettura</translation>
-    </message>
-    <message>
-        <source>No readings to plot yet (%1 lines)</source>
-        <translation>Ancora nessuna lettura da tracciare (%1 righe)</translation>
-    </message>
-    <message>
-        <source>%1 readings in %2 columns; %3 of %4 lines skipped</source>
-        <translation>%1 letture in %2 colonne; %3 righe su %4 saltate</translation>
-    </message>
-    <message>
-        <source>; %1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>; %1 letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
     </message>
     <message>
         <source>One axis for all</source>
@@ -871,10 +1028,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>Colonna %1</translation>
     </message>
     <message>
-        <source>%1: %L2 readings</source>
-        <translation>%1: %L2 letture</translation>
-    </message>
-    <message>
         <source>%1 (Ctrl+S)</source>
         <translation>%1 (Ctrl+S)</translation>
     </message>
@@ -914,6 +1067,48 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>Suspect readings in %1</source>
         <translation>Letture sospette in %1</translation>
     </message>
+    <message numerus="yes">
+        <source>No readings to plot yet (%n lines)</source>
+        <translation>
+            <numerusform>Ancora nessuna lettura da tracciare (%n riga)</numerusform>
+            <numerusform>Ancora nessuna lettura da tracciare (%n righe)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %2; %Ln of %3 lines skipped</source>
+        <translation>
+            <numerusform>%1 in %2; %Ln riga su %3 saltata</numerusform>
+            <numerusform>%1 in %2; %Ln righe su %3 saltate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln readings</source>
+        <translation>
+            <numerusform>%Ln lettura</numerusform>
+            <numerusform>%Ln letture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n colonna</numerusform>
+            <numerusform>%n colonne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>
+            <numerusform>; %n lettura non tracciata (infinita, non numerica o fuori dall&apos;intervallo di un double)</numerusform>
+            <numerusform>; %n letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln readings</source>
+        <translation>
+            <numerusform>%1: %Ln lettura</numerusform>
+            <numerusform>%1: %Ln letture</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Double-click a time on the plot to measure the changes from the readings there</source>
         <translation>Fare doppio clic su un momento del grafico per misurare le variazioni dalle letture di quel momento</translation>
@@ -934,12 +1129,15 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>nessun dispositivo seriale trovato</translation>
     </message>
     <message>
-        <source>Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried (%3). Put the logger&apos;s device among the first %1.</source>
-        <translation>Vengono esaminate solo le porte da 1 a %1: %2 dispositivi elencati oltre la porta %1 non verranno mai provati (%3). Mettere il dispositivo del datalogger tra i primi %1.</translation>
-    </message>
-    <message>
         <source>No such device: %1. Check the devices given with --ports or GAUGEFETCH_PORTS, and that the adapter is plugged in.</source>
         <translation>Dispositivo inesistente: %1. Controllare i dispositivi indicati con --ports o GAUGEFETCH_PORTS e che l&apos;adattatore sia collegato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only ports 1 to %1 are scanned: %n listed devices beyond port %1 will never be tried (%2). Put the logger&apos;s device among the first %1.</source>
+        <translation>
+            <numerusform>Vengono esaminate solo le porte da 1 a %1: %n dispositivo elencato oltre la porta %1 non verrà mai provato (%2). Mettere il dispositivo del datalogger tra i primi %1.</numerusform>
+            <numerusform>Vengono esaminate solo le porte da 1 a %1: %n dispositivi elencati oltre la porta %1 non verranno mai provati (%2). Mettere il dispositivo del datalogger tra i primi %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -951,10 +1149,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>line %1</source>
         <translation>riga %1</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 righe</translation>
     </message>
     <message>
         <source>%1 d</source>
@@ -976,9 +1170,12 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>%1: no reading that can be drawn</source>
         <translation>%1: nessuna lettura tracciabile</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 readings from %3 to %4</source>
-        <translation>%1: %2 letture dal %3 al %4</translation>
+        <translation>
+            <numerusform>%1: %2 lettura dal %3 al %4</numerusform>
+            <numerusform>%1: %2 letture dal %3 al %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>, usually every %1</source>
@@ -989,16 +1186,8 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>; valori da %1 a %2</translation>
     </message>
     <message>
-        <source>Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6</source>
-        <translation>Interruzioni in %1: %2 più lunghe di %3; la più lunga %4, dal %5 al %6</translation>
-    </message>
-    <message>
         <source>  gap from %1 to %2 (%3)</source>
         <translation>  interruzione dal %1 al %2 (%3)</translation>
-    </message>
-    <message>
-        <source>  and %1 more</source>
-        <translation>  e altre %1</translation>
     </message>
     <message>
         <source>Suspect readings in %1: %2</source>
@@ -1020,29 +1209,118 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>  %1: %2 (%3)</source>
         <translation>  %1: %2 (%3)</translation>
     </message>
-    <message>
-        <source>Time goes back in %1: %2 times, first from %3 to %4</source>
-        <translation>Il tempo torna indietro in %1: %2 volte, la prima dal %3 al %4</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Lines skipped: none of %1</source>
-        <translation>Righe saltate: nessuna su %1</translation>
+        <translation>
+            <numerusform>Righe saltate: nessuna su %1</numerusform>
+            <numerusform>Righe saltate: nessuna su %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Lines skipped: %1 of %2, the first at line %3</source>
-        <translation>Righe saltate: %1 su %2, la prima alla riga %3</translation>
+        <translation>
+            <numerusform>Righe saltate: %1 su %2, alla riga %3</numerusform>
+            <numerusform>Righe saltate: %1 su %2, la prima alla riga %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, usually every %n lines</source>
+        <translation>
+            <numerusform>, di solito ogni riga</numerusform>
+            <numerusform>, di solito ogni %n righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <translation>
+            <numerusform>Interruzioni in %1: %n più lunga di %2: %3, dal %4 al %5</numerusform>
+            <numerusform>Interruzioni in %1: %n più lunghe di %2; la più lunga %3, dal %4 al %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <comment>gaps</comment>
+        <translation>
+            <numerusform>  e un&apos;altra</numerusform>
+            <numerusform>  e altre %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <comment>suspect readings</comment>
+        <translation>
+            <numerusform>  e un&apos;altra</numerusform>
+            <numerusform>  e altre %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Values that are not numbers in %1: %n, the first at line %2 (&quot;%3&quot;)</source>
+        <translation>
+            <numerusform>Valori che non sono numeri in %1: %n, alla riga %2 (&quot;%3&quot;)</numerusform>
+            <numerusform>Valori che non sono numeri in %1: %n, il primo alla riga %2 (&quot;%3&quot;)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time goes back in %1: %n times, first from %2 to %3</source>
+        <translation>
+            <numerusform>Il tempo torna indietro in %1: una volta, dal %2 al %3</numerusform>
+            <numerusform>Il tempo torna indietro in %1: %n volte, la prima dal %2 al %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines with a date or time that does not exist: %n, the first at line %1</source>
+        <translation>
+            <numerusform>Righe con una data o un&apos;ora inesistente: %n, alla riga %1</numerusform>
+            <numerusform>Righe con una data o un&apos;ora inesistente: %n, la prima alla riga %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source> (besides %1 header and %2 blank)</source>
-        <translation> (oltre a %1 di intestazione e %2 vuote)</translation>
+        <source> (besides %1 and %2)</source>
+        <translation> (oltre a %1 e %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n header</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n riga di intestazione</numerusform>
+            <numerusform>%n righe di intestazione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blank</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n vuota</numerusform>
+            <numerusform>%n vuote</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 readings from %3 to %4</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>%1: %2 lettura dalla %3 alla %4</numerusform>
+            <numerusform>%1: %2 letture dalla %3 alla %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>Interruzioni in %1: %n più lunga di %2: %3, dalla %4 alla %5</numerusform>
+            <numerusform>Interruzioni in %1: %n più lunghe di %2; la più lunga %3, dalla %4 alla %5</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Values that are not numbers in %1: %2, the first at line %3 (&quot;%4&quot;)</source>
-        <translation>Valori che non sono numeri in %1: %2, il primo alla riga %3 (&quot;%4&quot;)</translation>
-    </message>
-    <message>
-        <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
-        <translation>Righe con una data o un&apos;ora inesistente: %1, la prima alla riga %2</translation>
+        <source>  gap from %1 to %2 (%3)</source>
+        <comment>line numbers</comment>
+        <translation>  interruzione dalla %1 alla %2 (%3)</translation>
     </message>
     <message>
         <source>; changes %1 to %2 since %3</source>

@@ -116,11 +116,12 @@ bool replaceWith(const QString& target, const QByteArray& bytes, QString* error)
 
 QString nothingToDraw(const RecordingParser& parser) {
     return parser.nonFinite() > 0
-               ? Texts::tr("no readings to plot: none of its %1 lines holds a number that can be drawn (%2 "
-                           "readings infinite, not a number or beyond a double's range)")
-                     .arg(parser.lines())
-                     .arg(parser.nonFinite())
-               : Texts::tr("no readings to plot: none of its %1 lines holds a number").arg(parser.lines());
+               ? Texts::tr("no readings to plot: none of its %n lines holds a number that can be drawn (%1)", "",
+                           static_cast<int>(parser.lines()))
+                     .arg(Texts::tr("%n readings infinite, not a number or beyond a double's range", "",
+                                    static_cast<int>(parser.nonFinite())))
+               : Texts::tr("no readings to plot: none of its %n lines holds a number", "",
+                           static_cast<int>(parser.lines()));
 }
 
 namespace {

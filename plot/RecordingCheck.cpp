@@ -230,7 +230,7 @@ QString RecordingCheck::where(double x) const {
 
 QString RecordingCheck::span(double length) const {
     if (!timeAxis)
-        return tr("%1 lines").arg(static_cast<qint64>(length));
+        return tr("%n lines", "", static_cast<int>(length));
     const auto ms = static_cast<qint64>(std::llround(length));
     const qint64 days = ms / 86400000, hours = ms / 3600000 % 24, minutes = ms / 60000 % 60;
     const double seconds = static_cast<double>(ms % 60000) / 1000.0;
@@ -253,10 +253,14 @@ QStringList RecordingCheck::lines() const {
             out << tr("%1: no reading that can be drawn").arg(c.title());
             continue;
         }
-        QString line =
-            tr("%1: %2 readings from %3 to %4").arg(c.title(), count(c.readings), where(c.first), where(c.last));
+        // Without times the ends are lines ("line 4"), which some languages introduce otherwise than times.
+        const int n = static_cast<int>(c.readings);
+        QString line = (timeAxis ? tr("%1: %2 readings from %3 to %4", "", n)
+                                 : tr("%1: %2 readings from %3 to %4", "line numbers", n))
+                           .arg(c.title(), count(c.readings), where(c.first), where(c.last));
         if (c.interval > 0)
-            line += tr(", usually every %1").arg(span(c.interval));
+            line += timeAxis ? tr(", usually every %1").arg(span(c.interval))
+                             : tr(", usually every %n lines", "", static_cast<int>(c.interval));
         line += tr("; values %1 to %2").arg(number(c.low), number(c.high));
         if (changesSince && c.haveBase)
             line += tr("; changes %1 to %2 since %3")
@@ -281,17 +285,17 @@ QStringList RecordingCheck::lines() const {
         const QStringList titles = sharing(i, sameGaps);
         if (c.gaps == 0 || titles.isEmpty())
             continue;
-        out << tr("Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6")
-                   .arg(titles.join(QStringLiteral(", ")))
-                   .arg(c.gaps)
-                   .arg(span(c.interval * kGapIntervals), span(c.longest.to - c.longest.from), where(c.longest.from),
-                        where(c.longest.to));
+        const int n = static_cast<int>(c.gaps);
+        out << (timeAxis ? tr("Gaps in %1: %n longer than %2; the longest %3, from %4 to %5", "", n)
+                         : tr("Gaps in %1: %n longer than %2; the longest %3, from %4 to %5", "line numbers", n))
+                   .arg(titles.join(QStringLiteral(", ")), span(c.interval * kGapIntervals),
+                        span(c.longest.to - c.longest.from), where(c.longest.from), where(c.longest.to));
         for (size_t g = 0; g < std::min(c.gapList.size(), static_cast<size_t>(kListed)); ++g)
-            out << tr("  gap from %1 to %2 (%3)")
+            out << (timeAxis ? tr("  gap from %1 to %2 (%3)") : tr("  gap from %1 to %2 (%3)", "line numbers"))
                        .arg(where(c.gapList[g].from), where(c.gapList[g].to),
                             span(c.gapList[g].to - c.gapList[g].from));
         if (c.gaps > kListed)
-            out << tr("  and %1 more").arg(c.gaps - kListed);
+            out << tr("  and %n more", "gaps", static_cast<int>(c.gaps - kListed));
     }
     for (const Column& c : columns) {
         if (c.suspects == 0)
@@ -304,37 +308,37 @@ QStringList RecordingCheck::lines() const {
             out << tr("  %1: %2 (%3)").arg(where(s.x), number(s.value), why);
         }
         if (c.suspects > kListed)
-            out << tr("  and %1 more").arg(c.suspects - kListed);
+            out << tr("  and %n more", "suspect readings", static_cast<int>(c.suspects - kListed));
     }
     for (const Column& c : columns) {
         if (c.notNumbers > 0)
-            out << tr("Values that are not numbers in %1: %2, the first at line %3 (\"%4\")")
-                       .arg(c.title())
-                       .arg(c.notNumbers)
-                       .arg(c.firstNotNumber)
-                       .arg(c.notNumberText);
+            out << tr("Values that are not numbers in %1: %n, the first at line %2 (\"%3\")", "",
+                      static_cast<int>(c.notNumbers))
+                       .arg(c.title(), QString::number(c.firstNotNumber), c.notNumberText);
     }
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         const QStringList titles = sharing(i, sameBackwards);
         if (c.backwards > 0 && !titles.isEmpty())
-            out << tr("Time goes back in %1: %2 times, first from %3 to %4")
-                       .arg(titles.join(QStringLiteral(", ")))
-                       .arg(c.backwards)
-                       .arg(where(c.firstBackwards), where(c.backTo));
+            out << tr("Time goes back in %1: %n times, first from %2 to %3", "", static_cast<int>(c.backwards))
+                       .arg(titles.join(QStringLiteral(", ")), where(c.firstBackwards), where(c.backTo));
     }
     if (columnsLeftOut > 0)
         out << tr("Columns not read: %n after column %1 (only the first %1 columns are read)", "", columnsLeftOut)
                    .arg(RecordingParser::kMaxColumns);
     if (impossibleTimes > 0)
-        out << tr("Lines with a date or time that does not exist: %1, the first at line %2")
-                   .arg(impossibleTimes)
+        out << tr("Lines with a date or time that does not exist: %n, the first at line %1", "",
+                  static_cast<int>(impossibleTimes))
                    .arg(firstImpossibleTime);
-    QString skippedLine = skipped == 0 ? tr("Lines skipped: none of %1").arg(count(lineCount))
-                                       : tr("Lines skipped: %1 of %2, the first at line %3")
-                                             .arg(count(skipped), count(lineCount), count(firstSkipped));
+    // Counted in the plural form of the number of lines read, written as the user's system writes it.
+    QString skippedLine = skipped == 0
+                              ? tr("Lines skipped: none of %1", "", static_cast<int>(lineCount)).arg(count(lineCount))
+                              : tr("Lines skipped: %1 of %2, the first at line %3", "", static_cast<int>(skipped))
+                                    .arg(count(skipped), count(lineCount), count(firstSkipped));
     if (header > 0 || blank > 0)
-        skippedLine += tr(" (besides %1 header and %2 blank)").arg(header).arg(blank);
+        skippedLine += tr(" (besides %1 and %2)")
+                           .arg(tr("%n header", "lines", static_cast<int>(header)),
+                                tr("%n blank", "lines", static_cast<int>(blank)));
     out << skippedLine;
     return out;
 }

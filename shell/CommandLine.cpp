@@ -50,6 +50,11 @@ QString CommandLine::help(System system) {
            "silent datalogger stops the batch there: what arrived is kept under a name that says so\n"
            "(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording\n"
            "again, and the table names the recordings not downloaded.\n"),
+        tr("Language: the windows, the progress, the outcome and the table are in the language of the system\n"
+           "(Italian and German are built in; others get English). Scripts that read them set LC_ALL=C, or\n"
+           "LANGUAGE=C: the program then writes its original English texts, whose words stay the same for every\n"
+           "count (\"complete: 1 lines\", \"complete: 2 lines\"), whatever the system's language. The exit codes,\n"
+           "the options and the data files are the same in every language.\n"),
         windows
             ? tr("Port numbers:\n"
                  "  Port n is COMn, as the Device Manager shows it under \"Ports (COM & LPT)\".\n")

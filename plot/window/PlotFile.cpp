@@ -138,17 +138,15 @@ PlotOutcome savePng(RecordingParser&& parsed, const QString& title, const QStrin
     message->clear();
     QStringList notes;
     if (parser.nonFinite() > 0)
-        notes << Texts::tr("%1 readings not drawn (infinite, not a number or beyond a double's range)")
-                     .arg(parser.nonFinite());
+        notes << Texts::tr("%n readings not drawn (infinite, not a number or beyond a double's range)", "",
+                           static_cast<int>(parser.nonFinite()));
     if (const int leftOut = window.columnsLeftOut(); leftOut > 0) {
         const auto columns = static_cast<int>(parser.series().size());
-        notes << Texts::tr("the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller "
-                           "--size draws them)")
-                     .arg(columns - leftOut)
-                     .arg(columns)
-                     .arg(size.width())
-                     .arg(size.height())
-                     .arg(leftOut);
+        notes << Texts::tr("the picture holds %1 of the %2 columns at %3x%4: the last %n are left out (a taller "
+                           "--size draws them)",
+                           "", leftOut)
+                     .arg(QString::number(columns - leftOut), QString::number(columns), QString::number(size.width()),
+                          QString::number(size.height()));
     }
     *message = notes.join(QStringLiteral("; "));
     return PlotOutcome::Written;

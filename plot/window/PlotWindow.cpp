@@ -1031,15 +1031,15 @@ void PlotWindow::setSuspectsShown(bool shown) {
 }
 
 QString PlotWindow::summary() const {
-    QString text = m_parser.series().isEmpty() ? tr("No readings to plot yet (%1 lines)").arg(m_parser.lines())
-                                               : tr("%1 readings in %2 columns; %3 of %4 lines skipped")
-                                                     .arg(locale().toString(m_parser.points()))
-                                                     .arg(m_parser.series().size())
-                                                     .arg(locale().toString(m_parser.skipped()))
-                                                     .arg(locale().toString(m_parser.lines()));
+    QString text = m_parser.series().isEmpty()
+                       ? tr("No readings to plot yet (%n lines)", "", static_cast<int>(m_parser.lines()))
+                       : tr("%1 in %2; %Ln of %3 lines skipped", "", static_cast<int>(m_parser.skipped()))
+                             .arg(tr("%Ln readings", "", static_cast<int>(m_parser.points())),
+                                  tr("%n columns", "", static_cast<int>(m_parser.series().size())),
+                                  locale().toString(m_parser.lines()));
     if (m_parser.nonFinite() > 0)
-        text +=
-            tr("; %1 readings not drawn (infinite, not a number or beyond a double's range)").arg(m_parser.nonFinite());
+        text += tr("; %n readings not drawn (infinite, not a number or beyond a double's range)", "",
+                   static_cast<int>(m_parser.nonFinite()));
     return text;
 }
 
@@ -1048,7 +1048,7 @@ QString PlotWindow::seriesDescription() const {
     QStringList columns;
     for (const Series& series : m_parser.series()) {
         const QString name = series.name.isEmpty() ? tr("Column %1").arg(series.column) : series.name;
-        columns << tr("%1: %L2 readings").arg(name).arg(static_cast<qint64>(series.points.size()));
+        columns << tr("%1: %Ln readings", "", static_cast<int>(series.points.size())).arg(name);
     }
     return columns.isEmpty() ? summary() : summary() + QStringLiteral(". ") + columns.join(QStringLiteral("; "));
 }
