@@ -575,6 +575,15 @@ void TestPlot::everyReadingKeptAsItArrives_data() {
     QTest::newRow("line numbers") << sawtooth(1, 100000);
     // Ten-minute readings through a year that starts over: times run back twice.
     QTest::newRow("times, wrapping") << linesOf(kl460::LoggerModel::sampleLines(100000, 9));
+    // A clock set back every 250 lines: several runs in order in each pass.
+    QList<QByteArray> setBack = linesOf(kl460::LoggerModel::sampleLines(99750, 9));
+    for (qsizetype block = 0; block + 750 <= setBack.size(); block += 750) {
+        // Each block of three chunks backwards, each chunk still in order.
+        std::reverse(setBack.begin() + block, setBack.begin() + block + 750);
+        for (qsizetype chunk = block; chunk < block + 750; chunk += 250)
+            std::reverse(setBack.begin() + chunk, setBack.begin() + chunk + 250);
+    }
+    QTest::newRow("times, set back often") << setBack;
 }
 
 // 100,000 lines arriving in passes: every reading reaches the plot, in the order of its time, and the
@@ -597,6 +606,12 @@ void TestPlot::everyReadingKeptAsItArrives() {
         const QList<QPointF>& drawn = drawnNow.at(QStringLiteral("Column %1").arg(s.column));
         QVERIFY(std::is_sorted(drawn.cbegin(), drawn.cend(),
                                [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+        std::vector<double> times;
+        for (const QPointF& p : s.points)
+            times.push_back(p.x());
+        std::sort(times.begin(), times.end());
+        for (size_t i = 0; i < times.size(); ++i)
+            QCOMPARE(drawn[static_cast<qsizetype>(i)].x(), times[i]);
         const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
         const auto [low, high] = std::minmax_element(s.points.cbegin(), s.points.cend(), byY);
         const auto [lowDrawn, highDrawn] = std::minmax_element(drawn.cbegin(), drawn.cend(), byY);

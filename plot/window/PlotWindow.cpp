@@ -48,6 +48,33 @@ constexpr double kScaleBelow = 1e-15;
 constexpr double kLonePointSize = 7; // pixels across
 // A picture's line keeps its extremes per half pixel: drawn, it is the whole line's.
 constexpr int kSlicesPerPixel = 2;
+
+// Readings in the order of their times, as the plot keeps them. A logger whose clock was set back a few
+// times wrote a few runs in order: they are merged rather than sorted all over again.
+void sortByTime(QVector<QCPGraphData>& data) {
+    const auto earlier = [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; };
+    std::vector<qsizetype> starts{0};
+    for (qsizetype i = 1; i < data.size(); ++i) {
+        if (data[i].key < data[i - 1].key)
+            starts.push_back(i);
+    }
+    if (starts.size() == 1)
+        return;
+    starts.push_back(data.size());
+    while (starts.size() > 2) {
+        std::vector<qsizetype> merged;
+        size_t run = 0;
+        for (; run + 2 < starts.size(); run += 2) {
+            std::inplace_merge(data.begin() + starts[run], data.begin() + starts[run + 1],
+                               data.begin() + starts[run + 2], earlier);
+            merged.push_back(starts[run]);
+        }
+        if (run + 1 < starts.size()) // an odd run out, merged in the next round
+            merged.push_back(starts[run]);
+        merged.push_back(data.size());
+        starts = std::move(merged);
+    }
+}
 // The readings' range is padded by this share of it; the time range by this share, so a lone point at an
 // end is drawn whole.
 constexpr double kPadY = 0.05;
@@ -798,8 +825,12 @@ void PlotWindow::redraw() {
                 added.append(QCPGraphData(p.x(), y));
             }
         }
-        held.add(added, sorted);
-        trace.marks->data()->add(marked, sorted);
+        if (!sorted) {
+            sortByTime(added);
+            sortByTime(marked);
+        }
+        held.add(added, true);
+        trace.marks->data()->add(marked, true);
         trace.taken = s.points.size();
         // One reading makes no line: it is shown as a point, large enough to be seen.
         trace.graph->setScatterStyle(held.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
