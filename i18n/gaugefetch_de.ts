@@ -1062,10 +1062,6 @@ Die Datei enthält die ersten %n vollständigen Zeilen %3.</numerusform>
         <translation>Änderung seit dem ersten Messwert</translation>
     </message>
     <message>
-        <source>Change in %1</source>
-        <translation>Änderung von %1</translation>
-    </message>
-    <message>
         <source>Suspect readings in %1</source>
         <translation>Verdächtige Messwerte in %1</translation>
     </message>
@@ -1118,6 +1114,11 @@ Die Datei enthält die ersten %n vollständigen Zeilen %3.</numerusform>
     <message>
         <source>Change since %1</source>
         <translation>Änderung seit %1</translation>
+    </message>
+    <message>
+        <source>Δ %1</source>
+        <comment>the change in a column since a reading; the switch names the reading</comment>
+        <translation>Δ %1</translation>
     </message>
 </context>
 <context>

@@ -1060,10 +1060,6 @@ Il file contiene le prime %n righe complete %3.</numerusform>
         <translation>Variazione dalla prima lettura</translation>
     </message>
     <message>
-        <source>Change in %1</source>
-        <translation>Variazione di %1</translation>
-    </message>
-    <message>
         <source>Suspect readings in %1</source>
         <translation>Letture sospette in %1</translation>
     </message>
@@ -1116,6 +1112,11 @@ Il file contiene le prime %n righe complete %3.</numerusform>
     <message>
         <source>Change since %1</source>
         <translation>Variazione da %1</translation>
+    </message>
+    <message>
+        <source>Δ %1</source>
+        <comment>the change in a column since a reading; the switch names the reading</comment>
+        <translation>Δ %1</translation>
     </message>
 </context>
 <context>

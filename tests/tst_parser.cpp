@@ -442,13 +442,13 @@ void TestParser::csv_data() {
     // the locale's order; a name holding ';' quoted.
     QTest::newRow("Italian") << QByteArray("Data;Ora;Livello [m]\n01.03.2026;00:00;12,30\n01.03.2026;00:10;-0,5\n")
                              << "it_IT"
-                             << QByteArray("time;Livello [m]\r\n01/03/2026 00:00:00;12,3\r\n"
+                             << QByteArray("Time;Livello [m]\r\n01/03/2026 00:00:00;12,3\r\n"
                                            "01/03/2026 00:10:00;-0,5\r\n");
     QTest::newRow("German, a name with ';'") << QByteArray("\"Pegel; Brunnen\"\n1.5\n2.25\n") << "de_DE"
-                                             << QByteArray("line;\"Pegel; Brunnen\"\r\n2;1,5\r\n3;2,25\r\n");
+                                             << QByteArray("Line;\"Pegel; Brunnen\"\r\n2;1,5\r\n3;2,25\r\n");
     QTest::newRow("German times") << QByteArray("2026-03-01 10:00 7.5\n2026-03-01 10:10 8\n") << "de_DE"
                                   << QByteArray(
-                                         "time;Column 3\r\n01.03.2026 10:00:00;7,5\r\n01.03.2026 10:10:00;8\r\n");
+                                         "Time;Column 3\r\n01.03.2026 10:00:00;7,5\r\n01.03.2026 10:10:00;8\r\n");
 }
 
 void TestParser::csv() {

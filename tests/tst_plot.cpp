@@ -804,7 +804,7 @@ void TestPlot::changeSinceTheFirstReading() {
     QVERIFY(plot.relative());
     QCOMPARE(values(0), (QList<double>{0, 0.5, 1}));
     QCOMPARE(values(2), (QList<double>{0, 0, 1, -1})); // the second column's line, after the first's marks
-    QCOMPARE(yOf(panelsOf(plot)[0])->label(), QStringLiteral("Change in Spostamento [mm]"));
+    QCOMPARE(yOf(panelsOf(plot)[0])->label(), QStringLiteral("Δ Spostamento [mm]"));
     QVERIFY(yOf(panelsOf(plot)[0])->range().contains(0) && yOf(panelsOf(plot)[0])->range().contains(1));
     plot.findChild<QCheckBox*>(QStringLiteral("chkRelative"))->click();
     QCOMPARE(values(0), (QList<double>{10, 10.5, 11}));

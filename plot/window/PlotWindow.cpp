@@ -650,7 +650,7 @@ void PlotWindow::arrangePanels() {
             colour = Qt::black;
         }
         if (m_relative)
-            title = tr("Change in %1").arg(title);
+            title = tr("Δ %1", "the change in a column since a reading; the switch names the reading").arg(title);
         if (panel.yExponent != 0)
             title += tr(" (×1e%1)").arg(panel.yExponent);
         QCPAxis* y = panel.rect->axis(QCPAxis::atLeft);
