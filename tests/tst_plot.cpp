@@ -327,6 +327,7 @@ void TestPlot::pictureHoldsThePanelsThatFit_data() {
     QTest::addColumn<int>("drawn");
     QTest::newRow("5 columns, 1200x700") << 5 << QSize(1200, 700) << 5;
     QTest::newRow("5 columns, 640x400") << 5 << QSize(640, 400) << 5;
+    QTest::newRow("5 columns, 1200x520") << 5 << QSize(1200, 520) << 5; // as a window at 1366x768 shows them
     QTest::newRow("12 columns, 1200x700") << 12 << QSize(1200, 700) << 10;
     QTest::newRow("12 columns, 640x400") << 12 << QSize(640, 400) << 5;
 }
@@ -374,6 +375,20 @@ void TestPlot::pictureHoldsThePanelsThatFit() {
         QVERIFY2(panel->height() >= 30, qPrintable(QString::number(panel->height())));
         QVERIFY(qAbs(panel->height() - panels.first()->height()) <= 2); // equally high, the bottom one too
         QVERIFY(yOf(panel)->label().startsWith(QLatin1String("Estens")));
+    }
+    // A name read whole stays whole as a change: the delta takes a word's room, not the name's end.
+    QStringList whole;
+    for (QCPAxisRect* panel : panels)
+        whole << (yOf(panel)->label().contains(QChar(0x2026)) ? QString() : yOf(panel)->label());
+    plot.setRelative(true);
+    plot.picture(QStringLiteral("wide"), size);
+    for (qsizetype i = 0; i < panels.size(); ++i) {
+        if (whole[i].isEmpty())
+            continue;
+        const QString label = yOf(panelsOf(plot)[i])->label();
+        QVERIFY2(!label.contains(QChar(0x2026)), qPrintable(label));
+        QCOMPARE(QString(label).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 QStringLiteral("Δ ") + QString(whole[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
 }
 

@@ -215,12 +215,26 @@ public:
     }
 
 private:
-    // The name on one line where it fits, else on two (the unit, or the last words, on the second), each
-    // shortened if it must be.
+    // The name on one line where it fits, else on two: broken at the last blank that lets both lines fit
+    // (before the unit where it can), else where the first line fits, each line shortened if it must be.
     QString fitted(const QFontMetrics& metrics, int room) const {
         if (metrics.horizontalAdvance(m_title) <= room)
             return m_title;
-        qsizetype cut = m_title.lastIndexOf(QLatin1String(" ["));
+        const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; };
+        qsizetype cut = -1, firstFits = -1;
+        for (qsizetype at = m_title.lastIndexOf(QLatin1Char(' ')); at > 0;
+             at = m_title.lastIndexOf(QLatin1Char(' '), at - 1)) {
+            if (!fits(m_title.left(at)))
+                continue;
+            if (firstFits < 0)
+                firstFits = at;
+            if (fits(m_title.mid(at + 1))) {
+                cut = at;
+                break;
+            }
+        }
+        if (cut < 0)
+            cut = firstFits >= 0 ? firstFits : m_title.lastIndexOf(QLatin1String(" ["));
         if (cut <= 0)
             cut = m_title.lastIndexOf(QLatin1Char(' '));
         if (cut <= 0)
