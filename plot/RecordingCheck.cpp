@@ -314,4 +314,43 @@ QStringList RecordingCheck::lines() const {
     return out;
 }
 
+QString RecordingCheck::summary() const {
+    if (!drawable())
+        return tr("no reading");
+    // Columns read on the same lines share their gaps: the most any column has is the recording's count.
+    qint64 gaps = 0, suspects = 0, notNumbers = 0, backwards = 0;
+    Gap longest;
+    for (const Column& c : columns) {
+        gaps = std::max(gaps, c.gaps);
+        if (c.longest.to - c.longest.from > longest.to - longest.from)
+            longest = c.longest;
+        suspects += c.suspects;
+        notNumbers += c.notNumbers;
+        backwards = std::max(backwards, c.backwards);
+    }
+    // The source texts are English: its singular is chosen here, the translations give their own forms.
+    const auto counted = [](qint64 n, const char* one, const char* many) {
+        return n == 1 ? tr(one) : tr(many, "", static_cast<int>(std::min<qint64>(n, std::numeric_limits<int>::max())));
+    };
+    QStringList parts;
+    if (gaps > 0)
+        parts << counted(gaps, QT_TR_NOOP("1 gap of %1"), QT_TR_N_NOOP("%n gaps, longest %1"))
+                     .arg(span(longest.to - longest.from));
+    if (suspects > 0)
+        parts << counted(suspects, QT_TR_NOOP("1 suspect reading"), QT_TR_N_NOOP("%n suspect readings"));
+    if (notNumbers > 0)
+        parts << counted(notNumbers, QT_TR_NOOP("1 value that is not a number"),
+                         QT_TR_N_NOOP("%n values that are not numbers"));
+    if (backwards > 0)
+        parts << counted(backwards, QT_TR_NOOP("time goes back once"), QT_TR_N_NOOP("time goes back %n times"));
+    if (impossibleTimes > 0)
+        parts << counted(impossibleTimes, QT_TR_NOOP("1 date or time that does not exist"),
+                         QT_TR_N_NOOP("%n dates or times that do not exist"));
+    if (skipped > 0)
+        parts << counted(skipped, QT_TR_NOOP("1 line skipped"), QT_TR_N_NOOP("%n lines skipped"));
+    if (parts.isEmpty())
+        return tr("no gaps, no suspect readings");
+    return parts.join(QStringLiteral("; "));
+}
+
 } // namespace gf
