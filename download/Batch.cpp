@@ -219,7 +219,7 @@ QStringList batchTable(const QList<BatchResult>& results) {
     return table;
 }
 
-std::optional<Nanos> batchTimeLeft(const QList<BatchResult>& results, qint64 bytesOfCurrent) {
+std::optional<TimeLeft> batchTimeLeft(const QList<BatchResult>& results, qint64 bytesOfCurrent) {
     qint64 seenBytes = 0;
     qint64 seen = 0;
     for (const BatchResult& r : results) {
@@ -231,14 +231,16 @@ std::optional<Nanos> batchTimeLeft(const QList<BatchResult>& results, qint64 byt
     if (seen == 0)
         return std::nullopt;
     const qint64 mean = seenBytes / seen;
-    Nanos left{};
+    TimeLeft t;
     for (const BatchResult& r : results) {
-        if (r.state == BatchState::Waiting)
-            left += requestTime(r.number) + mean * dialogue::kCharacterTime;
-        else if (r.state == BatchState::Downloading)
-            left += std::max<qint64>(0, mean - bytesOfCurrent) * dialogue::kCharacterTime;
+        if (r.state == BatchState::Waiting) {
+            t.left += requestTime(r.number) + mean * dialogue::kCharacterTime;
+        } else if (r.state == BatchState::Downloading) {
+            t.left += std::max<qint64>(0, mean - bytesOfCurrent) * dialogue::kCharacterTime;
+            t.atLeast = bytesOfCurrent > mean;
+        }
     }
-    return left;
+    return t;
 }
 
 BatchLog::BatchLog(std::function<void(const QString&)> report) : m_report(std::move(report)) {}

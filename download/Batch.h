@@ -106,8 +106,13 @@ private:
 QStringList batchTable(const QList<BatchResult>& results);
 
 // Time the rest of a batch should take: the recordings not yet done at the mean size of those seen, the one
-// arriving less what it already has, each with the logger's fixed waits, at the line's speed. nullopt until a
-// size has been seen.
-std::optional<Nanos> batchTimeLeft(const QList<BatchResult>& results, qint64 bytesOfCurrent);
+// arriving less what it already has, each with the logger's fixed waits, at the line's speed.
+struct TimeLeft {
+    Nanos left{};
+    // The recording arriving is already longer than the mean: `left` is what the others take, at least.
+    bool atLeast = false;
+};
+// nullopt until a size has been seen.
+std::optional<TimeLeft> batchTimeLeft(const QList<BatchResult>& results, qint64 bytesOfCurrent);
 
 } // namespace gf

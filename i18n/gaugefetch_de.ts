@@ -274,6 +274,14 @@ Nein behält diese Dateien und überspringt ihre Aufzeichnungen.</numerusform>
         <source>Finished: %1, in %2.</source>
         <translation>Fertig: %1, in %2.</translation>
     </message>
+    <message>
+        <source>%1 It is longer than those before it: at least %2 left.</source>
+        <translation>%1 Sie ist länger als die vorigen: noch mindestens %2.</translation>
+    </message>
+    <message>
+        <source>%1 It is longer than those before it: the time left is not known.</source>
+        <translation>%1 Sie ist länger als die vorigen: die Restzeit ist nicht bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>gf::CommandLine</name>

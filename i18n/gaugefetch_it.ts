@@ -274,6 +274,14 @@ No conserva quei file e salta le loro registrazioni.</numerusform>
         <source>Finished: %1, in %2.</source>
         <translation>Finito: %1, in %2.</translation>
     </message>
+    <message>
+        <source>%1 It is longer than those before it: at least %2 left.</source>
+        <translation>%1 È più lunga delle precedenti: mancano almeno %2.</translation>
+    </message>
+    <message>
+        <source>%1 It is longer than those before it: the time left is not known.</source>
+        <translation>%1 È più lunga delle precedenti: il tempo rimanente non è noto.</translation>
+    </message>
 </context>
 <context>
     <name>gf::CommandLine</name>

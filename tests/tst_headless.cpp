@@ -714,13 +714,15 @@ void TestHeadless::timeLeft() {
     results[0].bytes = 9600;
     results[1].state = BatchState::Empty; // seen: no bytes
     results[2].state = BatchState::Downloading;
-    // Recording 3: 4,800 of the mean's 4,800 bytes still to come is none; 4: its waits and 4,800 bytes (5 s).
-    const auto left = batchTimeLeft(results, 4800);
-    QVERIFY(left);
-    const double seconds = std::chrono::duration<double>(*left).count();
-    QVERIFY2(seconds > 4 + 5 && seconds < 4 + 5 + 0.5, qPrintable(QString::number(seconds)));
-    const auto earlier = batchTimeLeft(results, 0);
-    QCOMPARE((*earlier - *left).count(), (4800 * dialogue::kCharacterTime).count());
+    // Recording 3 has half the mean's 4,800 bytes; 4 takes its waits and 4,800 bytes (5 s).
+    const auto half = batchTimeLeft(results, 2400);
+    QVERIFY(half && !half->atLeast);
+    const double seconds = std::chrono::duration<double>(half->left).count();
+    QVERIFY2(seconds > 2.5 + 4 + 5 && seconds < 2.5 + 4 + 5 + 0.5, qPrintable(QString::number(seconds)));
+    // Longer than the mean: what the others take is the least that is left.
+    const auto longer = batchTimeLeft(results, 5000);
+    QVERIFY(longer && longer->atLeast);
+    QCOMPARE((half->left - longer->left).count(), (2400 * dialogue::kCharacterTime).count());
 }
 
 // The help's examples name ports as the system does, and it says how a run is stopped there.

@@ -64,8 +64,8 @@ CollectWindow::CollectWindow(SerialSession& session, LineGuard& guard, Recording
     header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
     header->setSectionResizeMode(CheckColumn, QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    m_table->setColumnWidth(StateColumn, 220);
-    m_table->setColumnWidth(CheckColumn, 300);
+    m_table->setColumnWidth(StateColumn, 260);
+    m_table->setColumnWidth(CheckColumn, 340);
 
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("lblCollectState"));
@@ -88,7 +88,7 @@ CollectWindow::CollectWindow(SerialSession& session, LineGuard& guard, Recording
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(bottom);
-    resize(860, 360);
+    resize(940, 380);
 
     connect(m_start, &QPushButton::clicked, this, &CollectWindow::startClicked);
     connect(m_numbers, &QLineEdit::returnPressed, this, [this] {
@@ -250,9 +250,16 @@ void CollectWindow::showTimeLeft(qint64 bytesOfCurrent) {
         return;
     const QString which =
         tr("Recording %1, %2 of %3.").arg(m_results[m_current].number).arg(m_current + 1).arg(m_results.size());
-    const std::optional<Nanos> left = batchTimeLeft(m_results, bytesOfCurrent);
-    m_state->setText(left ? tr("%1 About %2 left.").arg(which, durationText(*left))
-                          : tr("%1 The time left is estimated once a recording has arrived.").arg(which));
+    const std::optional<TimeLeft> t = batchTimeLeft(m_results, bytesOfCurrent);
+    if (!t)
+        m_state->setText(tr("%1 The time left is estimated once a recording has arrived.").arg(which));
+    else if (!t->atLeast)
+        m_state->setText(tr("%1 About %2 left.").arg(which, durationText(t->left)));
+    else if (t->left > Nanos::zero())
+        m_state->setText(
+            tr("%1 It is longer than those before it: at least %2 left.").arg(which, durationText(t->left)));
+    else
+        m_state->setText(tr("%1 It is longer than those before it: the time left is not known.").arg(which));
 }
 
 void CollectWindow::openPlotOf(int row) {
