@@ -53,19 +53,19 @@ CollectWindow::CollectWindow(SerialSession& session, LineGuard& guard, Recording
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("tblRecordings"));
     m_table->setAccessibleName(tr("Recordings"));
-    m_table->setHorizontalHeaderLabels({tr("Recording"), tr("State"), tr("Check"), tr("File")});
+    m_table->setHorizontalHeaderLabels({tr("Recording"), tr("State"), tr("File"), tr("Check")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setWordWrap(false);
+    // A long check wraps in its row rather than being cut short.
+    m_table->setWordWrap(true);
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(NumberColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
-    header->setSectionResizeMode(CheckColumn, QHeaderView::Interactive);
+    header->setSectionResizeMode(FileColumn, QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
-    m_table->setColumnWidth(StateColumn, 260);
-    m_table->setColumnWidth(CheckColumn, 340);
+    m_table->setColumnWidth(StateColumn, 240);
 
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("lblCollectState"));
@@ -88,7 +88,7 @@ CollectWindow::CollectWindow(SerialSession& session, LineGuard& guard, Recording
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(bottom);
-    resize(940, 380);
+    resize(900, 380);
 
     connect(m_start, &QPushButton::clicked, this, &CollectWindow::startClicked);
     connect(m_numbers, &QLineEdit::returnPressed, this, [this] {
@@ -157,6 +157,7 @@ void CollectWindow::startClicked() {
             m_table->setItem(static_cast<int>(i), c, new QTableWidgetItem);
         showRow(i);
     }
+    m_table->resizeRowsToContents();
     m_openFolder->setEnabled(false);
     m_state->clear();
     m_running = true;
@@ -238,7 +239,10 @@ void CollectWindow::showRow(qsizetype index) {
     // What a single download would have said of an ending that needs more than a few words.
     state->setToolTip(r.message);
     QTableWidgetItem* check = m_table->item(row, CheckColumn);
-    check->setText(r.check);
+    if (check->text() != r.check) {
+        check->setText(r.check);
+        m_table->resizeRowToContents(row);
+    }
     check->setToolTip(r.check.isEmpty() ? QString() : tr("%1 (Enter or a double click opens the plot)").arg(r.check));
     QTableWidgetItem* file = m_table->item(row, FileColumn);
     file->setText(QFileInfo(r.path).fileName());

@@ -26,7 +26,7 @@ class CollectWindow final : public QWidget, public DownloadView, public BatchObs
     Q_OBJECT
 public:
     // The table's columns.
-    enum Column { NumberColumn, StateColumn, CheckColumn, FileColumn, ColumnCount };
+    enum Column { NumberColumn, StateColumn, FileColumn, CheckColumn, ColumnCount };
 
     struct Seams {
         Prompts& prompts;
