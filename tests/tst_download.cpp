@@ -1250,6 +1250,18 @@ void TestDownload::collectedRowOpensItsPlot() {
     QVERIFY(plot);
     QCOMPARE(plot->parser().lines(), 7);
     plot->close();
+
+    // What a screen reader hears: every control by its name, the rows by their texts.
+    for (const char* name : {"txtRecordings", "cmdCollectStart", "cmdCollectStop", "tblRecordings", "lblCollectState",
+                             "cmdCollectOpenFolder"}) {
+        auto* control = rig.collect->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control, name);
+        QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(), name);
+    }
+    QAccessibleInterface* accessibleTable = QAccessible::queryAccessibleInterface(table);
+    QAccessibleInterface* checkCell = accessibleTable->tableInterface()->cellAt(0, CollectWindow::CheckColumn);
+    QVERIFY(checkCell);
+    QCOMPARE(checkCell->text(QAccessible::Name), QStringLiteral("1 gap of 3 h 10 min"));
 }
 
 QTEST_MAIN(TestDownload)

@@ -217,6 +217,8 @@ void CollectWindow::progress(const CaptureProgress& p) {
 void CollectWindow::recordingStarts(const QList<BatchResult>& results, qsizetype index) {
     m_results = results;
     m_current = index;
+    if (m_seams.recordingShown)
+        m_seams.recordingShown(results[index].path);
     showRow(index);
     m_table->scrollToItem(m_table->item(static_cast<int>(index), NumberColumn));
     showTimeLeft(0);

@@ -36,6 +36,8 @@ public:
         std::function<void(const QString&)> openFolder;
         // Tells the main window that the line to the logger is gone.
         std::function<void()> lineLost = {};
+        // The recording that the shared views now show is going into this file.
+        std::function<void(const QString&)> recordingShown = {};
     };
 
     // The lines go into `recording`, which the download window's data box and plot show; `shown` is told

@@ -223,10 +223,15 @@ void DownloadWindow::openFolder(const QString& folder) {
 
 void DownloadWindow::collectClicked() {
     if (!m_collect) {
-        m_collect = new CollectWindow(m_session, m_guard, m_recording, *this,
-                                      {m_seams.prompts, m_seams.beeper, m_seams.today,
-                                       [this](const QString& folder) { openFolder(folder); }, m_seams.lineLost},
-                                      this);
+        CollectWindow::Seams seams{m_seams.prompts, m_seams.beeper, m_seams.today,
+                                   [this](const QString& folder) { openFolder(folder); }, m_seams.lineLost};
+        // The box and the plot follow the batch: a picture saved from the plot is named after its recording.
+        seams.recordingShown = [this](const QString& path) {
+            m_dataFile = path;
+            if (m_plot)
+                m_plot->setDataFile(path);
+        };
+        m_collect = new CollectWindow(m_session, m_guard, m_recording, *this, std::move(seams), this);
         moveBeside(m_collect, this);
     }
     m_collect->show();
