@@ -104,6 +104,30 @@ Nanos requestTime(qint16 number) {
            characters * (dialogue::kDataCharacterPacing + dialogue::kCharacterTime);
 }
 
+// What the logger still sends of a recording the batch stopped: read and dropped up to its prompt, until the
+// line is lost or the logger has said nothing for a while (the prompt may have come with the last lines kept).
+void letTheRecordingRunOut(SerialSession& session) {
+    Nanos lastArrival = session.now();
+    for (;;) {
+        session.giveWindowsATurn();
+        if (session.closing())
+            return;
+        bool lost = false;
+        const QByteArray chars = session.takeWaiting(SerialSession::kCharsPerPass, dialogue::kPrompt, &lost);
+        if (lost || chars.contains(dialogue::kPrompt))
+            return;
+        const Nanos now = session.now();
+        if (!chars.isEmpty()) {
+            lastArrival = now;
+            session.letInputGather(SerialSession::kUnreadAtMost);
+        } else if (now - lastArrival > kRestOfRecordingSilence) {
+            return;
+        } else {
+            session.awaitInput(SerialSession::kPollSlice);
+        }
+    }
+}
+
 } // namespace
 
 QString checkSummary(const Recording& recording) {
@@ -177,6 +201,10 @@ BatchRun runBatch(const BatchJob& job, SerialSession& session, Recording& record
         if (said.endsBatch) {
             ended = true;
             run.stopped = outcome.status == DownloadStatus::Abandoned;
+        }
+        if (run.stopped && !session.closing()) {
+            observer.recordingRunsOut(run.results, i);
+            letTheRecordingRunOut(session);
         }
         observer.recordingEnds(run.results, i);
     }

@@ -71,7 +71,12 @@ public:
     virtual void recordingStarts(const QList<BatchResult>& results, qsizetype index) = 0;
     // `results[index]` has its outcome (skipped and not downloaded included).
     virtual void recordingEnds(const QList<BatchResult>& results, qsizetype index) = 0;
+    // Stopped in the middle of `results[index]`, which the logger goes on sending: the batch waits for its end.
+    virtual void recordingRunsOut(const QList<BatchResult>& /*results*/, qsizetype /*index*/) {}
 };
+
+// How long the logger may say nothing before the rest of a stopped recording is taken as over.
+inline constexpr Nanos kRestOfRecordingSilence = 3s;
 
 struct BatchRun {
     QList<BatchResult> results;

@@ -282,6 +282,10 @@ Nein behält diese Dateien und überspringt ihre Aufzeichnungen.</numerusform>
         <source>%1 It is longer than those before it: the time left is not known.</source>
         <translation>%1 Sie ist länger als die vorigen: die Restzeit ist nicht bekannt.</translation>
     </message>
+    <message>
+        <source>Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it still sends is not kept. The line is free again once it ends.</source>
+        <translation>Wird angehalten: Der Datenlogger lässt sich nicht unterbrechen und sendet Aufzeichnung %1 zu Ende; was er noch sendet, wird nicht behalten. Die Leitung ist danach wieder frei.</translation>
+    </message>
 </context>
 <context>
     <name>gf::CommandLine</name>

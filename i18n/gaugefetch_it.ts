@@ -282,6 +282,10 @@ No conserva quei file e salta le loro registrazioni.</numerusform>
         <source>%1 It is longer than those before it: the time left is not known.</source>
         <translation>%1 È più lunga delle precedenti: il tempo rimanente non è noto.</translation>
     </message>
+    <message>
+        <source>Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it still sends is not kept. The line is free again once it ends.</source>
+        <translation>Arresto in corso: il datalogger non si può interrompere e sta finendo la registrazione %1; ciò che invia ancora non viene conservato. La linea torna libera quando ha finito.</translation>
+    </message>
 </context>
 <context>
     <name>gf::CommandLine</name>

@@ -1219,6 +1219,11 @@ void TestDownload::collectSeveral() {
     clickButton(*rig.collect, "cmdCollectOpenFolder");
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(rig.out.path())});
+
+    // The next download finds the logger listening: nothing of a stopped recording mixes into it.
+    rig.pump.onProcessEvents = nullptr;
+    rig.download(QStringLiteral("1"));
+    QCOMPARE(readFile(rig.dataPath()), asFile(readings({1, 2, 3, 4, 5, 6})));
 }
 
 // Enter on a complete recording's row opens its plot; on any other row nothing opens.

@@ -654,6 +654,14 @@ void TestHeadless::batchLogic() {
     QCOMPARE(run.stopped, stopped);
     // The batch leaves the line as it found it; only a lost line is closed.
     QCOMPARE(line.comm.portOpen(), lineOpen);
+    if (!lineOpen)
+        return;
+    // And the logger listening: what it still sent of a stopped recording does not mix into the next one.
+    line.pump.onProcessEvents = nullptr;
+    QTemporaryDir again;
+    const BatchRun next = runBatch({{1}, again.path(), kToday, false}, session, recording, view, followed);
+    QCOMPARE(next.results.value(0).state, BatchState::Complete);
+    QCOMPARE(readFile(next.results[0].path), QByteArray(recordings[1]).replace("\n", "\r\n"));
 }
 
 void TestHeadless::checkPhrases_data() {

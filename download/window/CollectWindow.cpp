@@ -231,6 +231,12 @@ void CollectWindow::recordingEnds(const QList<BatchResult>& results, qsizetype i
     showRow(index);
 }
 
+void CollectWindow::recordingRunsOut(const QList<BatchResult>& results, qsizetype index) {
+    m_state->setText(tr("Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it "
+                        "still sends is not kept. The line is free again once it ends.")
+                         .arg(results[index].number));
+}
+
 void CollectWindow::showRow(qsizetype index) {
     const BatchResult& r = m_results[index];
     const int row = static_cast<int>(index);

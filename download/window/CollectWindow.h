@@ -55,6 +55,7 @@ public:
     void progress(const CaptureProgress& progress) override;
     void recordingStarts(const QList<BatchResult>& results, qsizetype index) override;
     void recordingEnds(const QList<BatchResult>& results, qsizetype index) override;
+    void recordingRunsOut(const QList<BatchResult>& results, qsizetype index) override;
 
     // What a row's state column says.
     static QString stateText(const BatchResult& result, qint64 linesSoFar = 0);
