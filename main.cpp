@@ -64,7 +64,7 @@ int exitCodeFor(gf::PlotOutcome outcome) {
 int plotFile(int& argc, char** argv, const QString& file, bool choose, const QString& png, const QString& sizeText,
              bool check, bool relative) {
     const int usage = static_cast<int>(gf::ExitCode::Usage);
-    if ((file.isEmpty() != choose) || (choose && (!png.isEmpty() || check)) || (relative && png.isEmpty()) ||
+    if ((file.isEmpty() != choose) || (choose && (!png.isEmpty() || check)) || (relative && png.isEmpty() && !check) ||
         (!sizeText.isEmpty() && png.isEmpty()) || (check && !png.isEmpty()))
         return endWith(argc, argv, stderr, gf::CommandLine::plotUsage, usage);
     gf::PlotJob job{file, png, QSize(1200, 700), check, relative};

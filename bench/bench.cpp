@@ -6,6 +6,7 @@
 #include "download/Recording.h"
 #include "download/window/CollectWindow.h"
 #include "download/window/DownloadWindow.h"
+#include "plot/DataFiles.h"
 #include "plot/window/PlotWindow.h"
 #include "seriallink/QtCommControl.h"
 #include "shell/window/MainWindow.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
@@ -349,6 +351,31 @@ void windowRows(const QString& where) {
     if (picture.isNull() || plot.parser().points() != 60000 || plot.pointsDrawn() == 0)
         qFatal("the plot of the large recording is incomplete");
     row(label("plot of a 30,000-line file: seconds to the first picture"), seconds, "< 1");
+
+    // Another logger's export of three million lines, opened in a window: from the file to its first picture.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("export.txt"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        for (const std::string& line : kl460::LoggerModel::sampleLines(3000000, 9))
+            file.write(QByteArray::fromStdString(line) + "\r\n");
+    }
+    QElapsedTimer opening;
+    opening.start();
+    RecordingParser parser;
+    QString error;
+    if (!readRecording(path, parser, &error))
+        qFatal("%s", qPrintable(error));
+    PlotWindow large(QStringLiteral("export.txt"));
+    large.resize(1200, 700);
+    large.addParsed(std::move(parser));
+    const QPixmap first = large.grab();
+    const double opened = static_cast<double>(opening.nsecsElapsed()) / 1e9;
+    if (first.isNull() || large.parser().points() != 6000000)
+        qFatal("the plot of the three-million-line file is incomplete");
+    row(label("plot window of a 3,000,000-line file: seconds to the first picture"), opened, "< 1");
 }
 
 // The live plot alone, following a recording fed to it in-process at line speed: processor use once it

@@ -102,15 +102,23 @@ int main(int argc, char** argv) {
     for (const long lines : {30000L, 300000L, 3000000L}) {
         const std::string data = std::string(folder) + "/recording_" + std::to_string(lines) + ".txt";
         const std::string png = data + ".png";
-        {
+        // Written by a child of its own: a program's peak memory, as the system reports it, starts from
+        // the peak of the process that spawned it, and the lines made here would be counted against it.
+        const pid_t writer = fork();
+        if (writer == 0) {
             FILE* f = std::fopen(data.c_str(), "wb");
             if (!f) {
                 std::perror(data.c_str());
-                return 1;
+                _exit(1);
             }
             for (const std::string& line : kl460::LoggerModel::sampleLines(lines, 9))
                 std::fprintf(f, "%s\r\n", line.c_str());
-            std::fclose(f);
+            _exit(std::fclose(f) == 0 ? 0 : 1);
+        }
+        int written = -1;
+        if (writer < 0 || waitpid(writer, &written, 0) != writer || !WIFEXITED(written) || WEXITSTATUS(written) != 0) {
+            std::fprintf(stderr, "cannot write %s\n", data.c_str());
+            return 1;
         }
         const bool goal = lines == kGoalLines;
         const Result picture = run({program, "--plot", data, "--png", png, "--size", "1200x700"});

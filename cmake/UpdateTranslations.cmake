@@ -1,6 +1,7 @@
 # cmake -DLUPDATE=lupdate -DSOURCE_DIR=dir -DTS_FILES=a.ts,b.ts [-DCOPY_TO=dir] -P UpdateTranslations.cmake
 # Refreshes the .ts files from the program's sources (not the tests, tools or benchmarks). With COPY_TO the
 # files are copied there first and the copies refreshed, leaving the repository's as they are.
+cmake_minimum_required(VERSION 3.21)
 string(REPLACE "," ";" ts_files "${TS_FILES}")
 if(COPY_TO)
     file(MAKE_DIRECTORY ${COPY_TO})
@@ -14,9 +15,28 @@ if(COPY_TO)
 endif()
 # The command line's help is not scanned: lupdate cannot read main.cpp's raw string.
 set(folders about connection download i18n plot seams seriallink shell window)
-execute_process(COMMAND ${LUPDATE} -silent -I ${SOURCE_DIR} -locations none -no-obsolete -source-language en
-                        ${folders} -ts ${ts_files}
-                WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "lupdate failed (${rc})")
-endif()
+# The texts are English already: the English file holds only their plural forms.
+set(translated)
+set(plurals)
+foreach(ts IN LISTS ts_files)
+    if(ts MATCHES "_en\\.ts$")
+        list(APPEND plurals ${ts})
+    else()
+        list(APPEND translated ${ts})
+    endif()
+endforeach()
+foreach(kind translated plurals)
+    if(NOT ${kind})
+        continue()
+    endif()
+    set(only)
+    if(kind STREQUAL "plurals")
+        set(only -pluralonly)
+    endif()
+    execute_process(COMMAND ${LUPDATE} -silent -I ${SOURCE_DIR} -locations none -no-obsolete -source-language en
+                            ${only} ${folders} -ts ${${kind}}
+                    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "lupdate failed (${rc})")
+    endif()
+endforeach()

@@ -58,7 +58,7 @@ struct OutcomeReport {
     QString message;
     // How the download ended, the lines kept and where; empty when nothing was asked of the logger.
     QString endState;
-    // Untranslated, for scripts.
+    // A few words for a batch's table, in the user's language; the source texts under LC_ALL=C, for scripts.
     QString words;
     ExitCode exit = ExitCode::Complete;
     bool endsBatch = false;

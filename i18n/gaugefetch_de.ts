@@ -114,12 +114,12 @@
         <translation>Stand</translation>
     </message>
     <message>
-        <source>Check</source>
-        <translation>Prüfung</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -151,6 +151,10 @@ Nein behält diese Dateien und überspringt ihre Aufzeichnungen.</numerusform>
         <translation>Wird angehalten: was angekommen ist, bleibt erhalten...</translation>
     </message>
     <message>
+        <source>Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it still sends is not kept. The line is free again once it ends.</source>
+        <translation>Wird angehalten: Der Datenlogger lässt sich nicht unterbrechen und sendet Aufzeichnung %1 zu Ende; was er noch sendet, wird nicht behalten. Die Leitung ist danach wieder frei.</translation>
+    </message>
+    <message>
         <source>%1 (Enter or a double click opens the plot)</source>
         <translation>%1 (Eingabetaste oder Doppelklick öffnet das Diagramm)</translation>
     </message>
@@ -159,20 +163,24 @@ Nein behält diese Dateien und überspringt ihre Aufzeichnungen.</numerusform>
         <translation>Aufzeichnung %1, %2 von %3.</translation>
     </message>
     <message>
-        <source>%1 About %2 left.</source>
-        <translation>%1 Noch etwa %2.</translation>
-    </message>
-    <message>
         <source>%1 The time left is estimated once a recording has arrived.</source>
         <translation>%1 Die Restzeit wird geschätzt, sobald eine Aufzeichnung angekommen ist.</translation>
     </message>
     <message>
-        <source>waiting</source>
-        <translation>wartet</translation>
+        <source>%1 About %2 left.</source>
+        <translation>%1 Noch etwa %2.</translation>
     </message>
     <message>
-        <source>downloading: 1 line</source>
-        <translation>wird heruntergeladen: 1 Zeile</translation>
+        <source>%1 It is longer than those before it: at least %2 left.</source>
+        <translation>%1 Sie ist länger als die vorigen: noch mindestens %2.</translation>
+    </message>
+    <message>
+        <source>%1 It is longer than those before it: the time left is not known.</source>
+        <translation>%1 Sie ist länger als die vorigen: die Restzeit ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
     </message>
     <message numerus="yes">
         <source>downloading: %Ln lines</source>
@@ -180,10 +188,6 @@ Nein behält diese Dateien und überspringt ihre Aufzeichnungen.</numerusform>
             <numerusform>wird heruntergeladen: %Ln Zeile</numerusform>
             <numerusform>wird heruntergeladen: %Ln Zeilen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>complete: 1 line</source>
-        <translation>vollständig: 1 Zeile</translation>
     </message>
     <message numerus="yes">
         <source>complete: %Ln lines</source>
@@ -199,10 +203,6 @@ Nein behält diese Dateien und überspringt ihre Aufzeichnungen.</numerusform>
     <message>
         <source>skipped: the file exists</source>
         <translation>übersprungen: die Datei existiert</translation>
-    </message>
-    <message>
-        <source>interrupted: 1 line kept</source>
-        <translation>unterbrochen: 1 Zeile behalten</translation>
     </message>
     <message numerus="yes">
         <source>interrupted: %Ln lines kept</source>
@@ -273,18 +273,6 @@ Nein behält diese Dateien und überspringt ihre Aufzeichnungen.</numerusform>
     <message>
         <source>Finished: %1, in %2.</source>
         <translation>Fertig: %1, in %2.</translation>
-    </message>
-    <message>
-        <source>%1 It is longer than those before it: at least %2 left.</source>
-        <translation>%1 Sie ist länger als die vorigen: noch mindestens %2.</translation>
-    </message>
-    <message>
-        <source>%1 It is longer than those before it: the time left is not known.</source>
-        <translation>%1 Sie ist länger als die vorigen: die Restzeit ist nicht bekannt.</translation>
-    </message>
-    <message>
-        <source>Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it still sends is not kept. The line is free again once it ends.</source>
-        <translation>Wird angehalten: Der Datenlogger lässt sich nicht unterbrechen und sendet Aufzeichnung %1 zu Ende; was er noch sendet, wird nicht behalten. Die Leitung ist danach wieder frei.</translation>
     </message>
 </context>
 <context>
@@ -369,89 +357,6 @@ wieder an.
   gaugefetch --download N --output FILE [--ports DEV]   (see --help)</source>
         <translation>gaugefetch: kein Bildschirm, um die Fenster zu öffnen. Zum Herunterladen ohne Fenster:
   gaugefetch --download N --output FILE [--ports DEV]   (siehe --help)</translation>
-    </message>
-    <message>
-        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
-       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-       gaugefetch --list-ports [--ports DEV1,DEV2,...]
-       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
-       gaugefetch --open
-       gaugefetch --version | --help
-</source>
-        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
-        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-        gaugefetch --list-ports [--ports DEV1,DEV2,...]
-        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
-        gaugefetch --open
-        gaugefetch --version | --help
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
-                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
-                         with the same comma-separated list. Devices beyond port 30 are
-                         never scanned; the program says so when the list is longer.
-  --download N           download recording N without windows (needs --output)
-  --output FILE          the data file of --download
-  --output-dir DIR       the folder of a batch download (--download LIST)
-  --overwrite            a batch replaces files that exist instead of skipping their recordings
-  --list-ports           print which device each port number opens, and exit; a listed device that
-                         is not on this machine is marked as one that does not exist
-  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
-                         against the date and time of the readings (or their line numbers)
-  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
-                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
-                         this build can write SVG); exit code 8 when the file holds no reading that
-                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
-                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
-  --relative             with --png, draw each column as its change since its first reading
-  --open                 ask for a data file in a dialog and draw it in a window
-  --size WxH             the picture&apos;s size in pixels (default 1200x700)
-  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
-                         readings, times and usual interval, its gaps, suspect readings, time going
-                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
-                         --png prints the same check on standard error once the picture is written
-  -V, --version          print the program&apos;s version, and exit
-  -h, --help             this text
-</source>
-        <translation>Optionen:
-  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
-                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
-                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
-                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
-                         wenn die Liste länger ist.
-  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
-  --output FILE          die Datendatei von --download
-  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
-  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
-                         überspringen
-  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
-                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
-                         existierend gekennzeichnet
-  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
-                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
-                         Zeilennummern)
-  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
-                         Bildschirm nötig); die Endung des Namens bestimmt die Art: .png, .jpg, .pdf
-                         oder .svg (wo dieser Build SVG schreiben kann); Exit-Code 8, wenn die Datei
-                         keinen darstellbaren Messwert enthält, 5, wenn FILE keine normale Datei ist,
-                         eine Datei nicht gelesen oder geschrieben werden kann oder die Endung keine
-                         schreibbare Art nennt, 2, wenn OUT.png FILE selbst ist
-  --relative             mit --png jede Spalte als Änderung seit ihrem ersten Messwert zeichnen
-  --open                 in einem Dialog nach einer Datendatei fragen und sie in einem Fenster zeichnen
-  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
-  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
-                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
-                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
-                         wenn nichts darin darstellbar ist, sonst 0.
-                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
-                         Bild geschrieben ist
-  -V, --version          die Version des Programms ausgeben und beenden
-  -h, --help             dieser Text
-</translation>
     </message>
     <message>
         <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
@@ -543,6 +448,105 @@ Sekunde), und der Exit-Code sagt, wie es endete:
   gaugefetch --download 1-12,15 --output-dir C:\data\site4 --ports COM3
   gaugefetch --list-ports --ports COM3,COM12
   gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</translation>
+    </message>
+    <message>
+        <source>Language: the windows, the progress, the outcome and the table are in the language of the system
+(Italian and German are built in; others get English). Scripts that read them set LC_ALL=C, or
+LANGUAGE=C: the program then writes its original English texts, whose words stay the same for every
+count (&quot;complete: 1 lines&quot;, &quot;complete: 2 lines&quot;), whatever the system&apos;s language. The exit codes,
+the options and the data files are the same in every language.
+</source>
+        <translation>Sprache: Die Fenster, der Fortschritt, das Ergebnis und die Tabelle sind in der Sprache des Systems
+(Italienisch und Deutsch sind eingebaut; sonst Englisch). Skripte, die sie lesen, setzen LC_ALL=C oder
+LANGUAGE=C: Dann schreibt das Programm seine englischen Originaltexte, deren Wörter bei jeder Anzahl
+gleich bleiben (&quot;complete: 1 lines&quot;, &quot;complete: 2 lines&quot;), welche Sprache das System auch hat. Die
+Exit-Codes, die Optionen und die Datendateien sind in jeder Sprache dieselben.
+</translation>
+    </message>
+    <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]
+       gaugefetch --open
+       gaugefetch --version | --help
+</source>
+        <translation>Aufruf: gaugefetch [--ports DEV1,DEV2,...]
+        gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+        gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+        gaugefetch --list-ports [--ports DEV1,DEV2,...]
+        gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]
+        gaugefetch --open
+        gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
+                         this build can write SVG); exit code 8 when the file holds no reading that
+                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
+                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
+  --relative             with --png, draw each column as its change since its first reading; with
+                         --check, tell each column&apos;s changes since its first reading too
+  --open                 ask for a data file in a dialog and draw it in a window
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Optionen:
+  --ports DEV1,DEV2,...  Port 1 ist DEV1, Port 2 ist DEV2 und so weiter; eine Nummer ohne Gerät
+                         existiert nicht. Ohne diese Option wird die Umgebungsvariable
+                         GAUGEFETCH_PORTS gelesen, mit derselben durch Kommas getrennten Liste.
+                         Geräte nach Port 30 werden nie durchsucht; das Programm weist darauf hin,
+                         wenn die Liste länger ist.
+  --download N           Aufzeichnung N ohne Fenster herunterladen (erfordert --output)
+  --output FILE          die Datendatei von --download
+  --output-dir DIR       der Ordner eines Stapelabrufs (--download LIST)
+  --overwrite            ein Stapelabruf ersetzt vorhandene Dateien, statt ihre Aufzeichnungen zu
+                         überspringen
+  --list-ports           ausgeben, welches Gerät jede Portnummer öffnet, und beenden; ein
+                         aufgeführtes Gerät, das nicht auf diesem Rechner ist, wird als nicht
+                         existierend gekennzeichnet
+  --plot FILE            die Messwerte einer gespeicherten Datendatei darstellen: Jede Zahlenspalte
+                         ist eine Linie über Datum und Uhrzeit der Messwerte (oder ihren
+                         Zeilennummern)
+  --png OUT.png          mit --plot das Bild in OUT.png statt in ein Fenster zeichnen (kein
+                         Bildschirm nötig); die Endung des Namens bestimmt die Art: .png, .jpg, .pdf
+                         oder .svg (wo dieser Build SVG schreiben kann); Exit-Code 8, wenn die Datei
+                         keinen darstellbaren Messwert enthält, 5, wenn FILE keine normale Datei ist,
+                         eine Datei nicht gelesen oder geschrieben werden kann oder die Endung keine
+                         schreibbare Art nennt, 2, wenn OUT.png FILE selbst ist
+  --relative             mit --png jede Spalte als ihre Änderung seit ihrem ersten Messwert zeichnen;
+                         mit --check zusätzlich die Änderungen jeder Spalte seit ihrem ersten Messwert
+  --open                 in einem Dialog nach einer Datendatei fragen und sie in einem Fenster zeichnen
+  --size WxH             die Größe des Bildes in Pixeln (Standard 1200x700)
+  --check                mit --plot nichts zeichnen: eine Prüfung der Aufzeichnung ausgeben (je
+                         Spalte Messwerte, Zeiten und übliches Intervall, Lücken, verdächtige
+                         Messwerte, rückwärts laufende Zeit, übersprungene Zeilen); Exit-Code 8,
+                         wenn nichts darin darstellbar ist, sonst 0.
+                         --png gibt dieselbe Prüfung auf der Standardfehlerausgabe aus, sobald das
+                         Bild geschrieben ist
+  -V, --version          die Version des Programms ausgeben und beenden
+  -h, --help             dieser Text
 </translation>
     </message>
 </context>
@@ -696,14 +700,25 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
         <translation>Datenabruf - Diagramm</translation>
     </message>
     <message>
-        <source>%L1 lines, %L2 bytes
-%3 s</source>
-        <translation>%L1 Zeilen, %L2 Bytes
-%3 s</translation>
-    </message>
-    <message>
         <source>, nothing for %1 s</source>
         <translation>, seit %1 s nichts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln lines, %1
+%2 s</source>
+        <translation>
+            <numerusform>%Ln Zeile, %1
+%2 s</numerusform>
+            <numerusform>%Ln Zeilen, %1
+%2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln Byte</numerusform>
+            <numerusform>%Ln Bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download several...</source>
@@ -712,10 +727,6 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
 </context>
 <context>
     <name>gf::Downloader</name>
-    <message>
-        <source>%L1 lines in %2</source>
-        <translation>%L1 Zeilen in %2</translation>
-    </message>
     <message>
         <source>Complete: %1</source>
         <translation>Vollständig: %1</translation>
@@ -761,22 +772,6 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
         <translation>%1 blieb unverändert.</translation>
     </message>
     <message>
-        <source>%1 The %2 lines received so far are in %3.</source>
-        <translation>%1 Die bisher empfangenen %2 Zeilen sind in %3.</translation>
-    </message>
-    <message>
-        <source>The %1 lines received so far are in %2.</source>
-        <translation>Die bisher empfangenen %1 Zeilen sind in %2.</translation>
-    </message>
-    <message>
-        <source>
-
-Writing the file also failed (%1): it holds only the first %2 complete lines.</source>
-        <translation>
-
-Auch das Schreiben der Datei ist fehlgeschlagen (%1): Sie enthält nur die ersten %2 vollständigen Zeilen.</translation>
-    </message>
-    <message>
         <source>No file was written.</source>
         <translation>Es wurde keine Datei geschrieben.</translation>
     </message>
@@ -809,10 +804,6 @@ Check the cable, connect again (CONNESSIONE) and download again.</source>
 Prüfen Sie das Kabel, verbinden Sie erneut (VERBINDEN) und laden Sie erneut herunter.</translation>
     </message>
     <message>
-        <source>Recording %1 arrived whole (%2 lines), but it could not be named %3 (%4): it is in %5.</source>
-        <translation>Aufzeichnung %1 ist vollständig angekommen (%2 Zeilen), konnte aber nicht %3 genannt werden (%4): Sie ist in %5.</translation>
-    </message>
-    <message>
         <source>Cannot write the file %1:
 %2
 
@@ -823,24 +814,8 @@ Nothing was requested from the datalogger. Choose another file and try again.</s
 Vom Datenlogger wurde nichts angefordert. Wählen Sie eine andere Datei und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Writing failed: %1
-
-%2 The first %3 complete lines of the %4 received are in %5.</source>
-        <translation>Schreiben fehlgeschlagen: %1
-
-%2 Die ersten %3 vollständigen der %4 empfangenen Zeilen sind in %5.</translation>
-    </message>
-    <message>
         <source>no file</source>
         <translation>keiner Datei</translation>
-    </message>
-    <message>
-        <source>Writing the file %1 failed: %2
-
-The file holds the first %3 complete lines of the %4 received.</source>
-        <translation>Schreiben der Datei %1 fehlgeschlagen: %2
-
-Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</translation>
     </message>
     <message>
         <source> The recording is still in the datalogger: free some space or choose another file, then download it again.</source>
@@ -854,17 +829,100 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
 
 %1 Prüfen Sie das Kabel, verbinden Sie erneut (VERBINDEN) und laden Sie die Aufzeichnung erneut herunter.</translation>
     </message>
-    <message>
-        <source>Download interrupted: the datalogger sent nothing for %1 seconds.
-
-%2 Check that the datalogger is on, then download again.</source>
-        <translation>Abruf abgebrochen: Der Datenlogger hat %1 Sekunden lang nichts gesendet.
-
-%2 Prüfen Sie, ob der Datenlogger eingeschaltet ist, und laden Sie dann erneut herunter.</translation>
+    <message numerus="yes">
+        <source>of the %n received</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>der einen empfangenen</numerusform>
+            <numerusform>der %n empfangenen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
-        <translation> Die %1 nach dem letzten Zeilenende empfangenen Zeichen wurden nicht geschrieben: diese Zeile war abgeschnitten.</translation>
+    <message numerus="yes">
+        <source>%Ln lines in %1</source>
+        <translation>
+            <numerusform>%Ln Zeile in %1</numerusform>
+            <numerusform>%Ln Zeilen in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 The %n lines received so far are in %2.</source>
+        <translation>
+            <numerusform>%1 Die bisher empfangene Zeile ist in %2.</numerusform>
+            <numerusform>%1 Die bisher empfangenen %n Zeilen sind in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines received so far are in %1.</source>
+        <translation>
+            <numerusform>Die bisher empfangene Zeile ist in %1.</numerusform>
+            <numerusform>Die bisher empfangenen %n Zeilen sind in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> The %n characters received after the last line end were not written: that line was cut short.</source>
+        <translation>
+            <numerusform> Das eine nach dem letzten Zeilenende empfangene Zeichen wurde nicht geschrieben: diese Zeile war abgeschnitten.</numerusform>
+            <numerusform> Die %n nach dem letzten Zeilenende empfangenen Zeichen wurden nicht geschrieben: diese Zeile war abgeschnitten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Writing the file also failed (%1): it holds only the first %n complete lines.</source>
+        <translation>
+            <numerusform>
+
+Auch das Schreiben der Datei ist fehlgeschlagen (%1): Sie enthält nur die erste vollständige Zeile.</numerusform>
+            <numerusform>
+
+Auch das Schreiben der Datei ist fehlgeschlagen (%1): Sie enthält nur die ersten %n vollständigen Zeilen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording %1 arrived whole (%n lines), but it could not be named %2 (%3): it is in %4.</source>
+        <translation>
+            <numerusform>Aufzeichnung %1 ist vollständig angekommen (%n Zeile), konnte aber nicht %2 genannt werden (%3): Sie ist in %4.</numerusform>
+            <numerusform>Aufzeichnung %1 ist vollständig angekommen (%n Zeilen), konnte aber nicht %2 genannt werden (%3): Sie ist in %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing failed: %1
+
+%2 The first %n complete lines %3 are in %4.</source>
+        <translation>
+            <numerusform>Schreiben fehlgeschlagen: %1
+
+%2 Die erste vollständige Zeile %3 ist in %4.</numerusform>
+            <numerusform>Schreiben fehlgeschlagen: %1
+
+%2 Die ersten %n vollständigen Zeilen %3 sind in %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the file %1 failed: %2
+
+The file holds the first %n complete lines %3.</source>
+        <translation>
+            <numerusform>Schreiben der Datei %1 fehlgeschlagen: %2
+
+Die Datei enthält die erste vollständige Zeile %3.</numerusform>
+            <numerusform>Schreiben der Datei %1 fehlgeschlagen: %2
+
+Die Datei enthält die ersten %n vollständigen Zeilen %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download interrupted: the datalogger sent nothing for %n seconds.
+
+%1 Check that the datalogger is on, then download again.</source>
+        <translation>
+            <numerusform>Abruf abgebrochen: Der Datenlogger hat %n Sekunde lang nichts gesendet.
+
+%1 Prüfen Sie, ob der Datenlogger eingeschaltet ist, und laden Sie dann erneut herunter.</numerusform>
+            <numerusform>Abruf abgebrochen: Der Datenlogger hat %n Sekunden lang nichts gesendet.
+
+%1 Prüfen Sie, ob der Datenlogger eingeschaltet ist, und laden Sie dann erneut herunter.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -881,10 +939,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
 <context>
     <name>gf::Headless</name>
     <message>
-        <source>received %1 lines, %2 bytes</source>
-        <translation>%1 Zeilen, %2 Bytes empfangen</translation>
-    </message>
-    <message>
         <source>Cannot write into the folder %1: nothing was requested from the datalogger.</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden: Vom Datenlogger wurde nichts angefordert.</translation>
     </message>
@@ -897,16 +951,40 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>%1: &quot;%2&quot; (eine ganze Zahl von 1 bis 32767)</translation>
     </message>
     <message>
-        <source>datalogger found on port %1; downloading %2 recording(s) into %3</source>
-        <translation>Datenlogger an Port %1 gefunden; %2 Aufzeichnung(en) werden nach %3 heruntergeladen</translation>
-    </message>
-    <message>
         <source>datalogger found on port %1; downloading recording %2 into %3</source>
         <translation>Datenlogger an Port %1 gefunden; Aufzeichnung %2 wird nach %3 heruntergeladen</translation>
     </message>
     <message>
         <source>Stopped before the download: nothing was requested from the datalogger.</source>
         <translation>Vor dem Abruf angehalten: Vom Datenlogger wurde nichts angefordert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>received %n lines, %1</source>
+        <translation>
+            <numerusform>%n Zeile, %1 empfangen</numerusform>
+            <numerusform>%n Zeilen, %1 empfangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>datalogger found on port %1; downloading %n recordings into %2</source>
+        <translation>
+            <numerusform>Datenlogger an Port %1 gefunden; %n Aufzeichnung wird nach %2 heruntergeladen</numerusform>
+            <numerusform>Datenlogger an Port %1 gefunden; %n Aufzeichnungen werden nach %2 heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>complete: %n lines, %1 in %2</source>
+        <translation>
+            <numerusform>vollständig: %n Zeile, %1 in %2</numerusform>
+            <numerusform>vollständig: %n Zeilen, %1 in %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>check: %1</source>
@@ -950,6 +1028,68 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
         <translation>Die Verbindung zum Datenlogger ging verloren. Prüfen Sie das Kabel und drücken Sie VERBINDEN, um erneut zu verbinden.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Outcome</name>
+    <message>
+        <source>; the last line had no line end</source>
+        <translation>; die letzte Zeile hatte kein Zeilenende</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n characters of a line cut short not written</source>
+        <translation>
+            <numerusform>; %n Zeichen einer abgeschnittenen Zeile nicht geschrieben</numerusform>
+            <numerusform>; %n Zeichen einer abgeschnittenen Zeile nicht geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; what arrived is in %1</source>
+        <translation>; was ankam, ist in %1</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>not downloaded: no file was chosen</source>
+        <translation>nicht heruntergeladen: keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>empty, or not on the logger</source>
+        <translation>leer oder nicht auf dem Datenlogger</translation>
+    </message>
+    <message>
+        <source>downloaded, but it could not be named %1 (%2): it is in %3</source>
+        <translation>heruntergeladen, konnte aber nicht %1 genannt werden (%2): ist in %3</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>incomplete: writing failed (%1)</source>
+        <translation>unvollständig: Schreiben fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>interrupted: the connection was lost</source>
+        <translation>abgebrochen: Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>interrupted: the datalogger went silent</source>
+        <translation>abgebrochen: der Datenlogger sendet nicht mehr</translation>
+    </message>
+    <message>
+        <source>not downloaded: the datalogger did not answer the download command</source>
+        <translation>nicht heruntergeladen: der Datenlogger hat auf den Abrufbefehl nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>not downloaded: the connection was lost</source>
+        <translation>nicht heruntergeladen: Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -1006,20 +1146,8 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>%1 ist keine normale Datei (ein Link, ein Ordner oder ein Gerät): Das Bild ersetzt nur eine normale Datei</translation>
     </message>
     <message>
-        <source>no readings to plot: none of its %1 lines holds a number that can be drawn (%2 readings infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>keine Messwerte darzustellen: Keine seiner %1 Zeilen enthält eine darstellbare Zahl (%2 Messwerte unendlich, keine Zahl oder außerhalb des Bereichs eines double)</translation>
-    </message>
-    <message>
-        <source>no readings to plot: none of its %1 lines holds a number</source>
-        <translation>keine Messwerte darzustellen: Keine seiner %1 Zeilen enthält eine Zahl</translation>
-    </message>
-    <message>
         <source>cannot draw the picture %1</source>
         <translation>das Bild %1 kann nicht gezeichnet werden</translation>
-    </message>
-    <message>
-        <source>%1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>%1 Messwerte nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</translation>
     </message>
     <message>
         <source>--png %1 is the data file itself: the picture would replace the recording. Choose another name for the picture.</source>
@@ -1047,9 +1175,40 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source>All files</source>
         <translation>Alle Dateien</translation>
     </message>
-    <message>
-        <source>the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller --size draws them)</source>
-        <translation>das Bild enthält %1 der %2 Spalten bei %3x%4: die letzten %5 fehlen (eine höhere --size zeichnet sie)</translation>
+    <message numerus="yes">
+        <source>no readings to plot: none of its %n lines holds a number that can be drawn (%1)</source>
+        <translation>
+            <numerusform>keine Messwerte darzustellen: Seine einzige Zeile enthält keine darstellbare Zahl (%1)</numerusform>
+            <numerusform>keine Messwerte darzustellen: Keine seiner %n Zeilen enthält eine darstellbare Zahl (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings infinite, not a number or beyond a double&apos;s range</source>
+        <translation>
+            <numerusform>%n Messwert unendlich, keine Zahl oder außerhalb des Bereichs eines double</numerusform>
+            <numerusform>%n Messwerte unendlich, keine Zahl oder außerhalb des Bereichs eines double</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no readings to plot: none of its %n lines holds a number</source>
+        <translation>
+            <numerusform>keine Messwerte darzustellen: Seine einzige Zeile enthält keine Zahl</numerusform>
+            <numerusform>keine Messwerte darzustellen: Keine seiner %n Zeilen enthält eine Zahl</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>
+            <numerusform>%n Messwert nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</numerusform>
+            <numerusform>%n Messwerte nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the picture holds %1 of the %2 columns at %3x%4: the last %n are left out (a taller --size draws them)</source>
+        <translation>
+            <numerusform>das Bild enthält %1 der %2 Spalten bei %3x%4: die letzte fehlt (eine höhere --size zeichnet sie)</numerusform>
+            <numerusform>das Bild enthält %1 der %2 Spalten bei %3x%4: die letzten %n fehlen (eine höhere --size zeichnet sie)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1069,18 +1228,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>Reading</source>
         <translation>Messwert</translation>
-    </message>
-    <message>
-        <source>No readings to plot yet (%1 lines)</source>
-        <translation>Noch keine Messwerte darzustellen (%1 Zeilen)</translation>
-    </message>
-    <message>
-        <source>%1 readings in %2 columns; %3 of %4 lines skipped</source>
-        <translation>%1 Messwerte in %2 Spalten; %3 von %4 Zeilen übersprungen</translation>
-    </message>
-    <message>
-        <source>; %1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>; %1 Messwerte nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</translation>
     </message>
     <message>
         <source>One axis for all</source>
@@ -1127,10 +1274,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>Spalte %1</translation>
     </message>
     <message>
-        <source>%1: %L2 readings</source>
-        <translation>%1: %L2 Messwerte</translation>
-    </message>
-    <message>
         <source>%1 (Ctrl+S)</source>
         <translation>%1 (Strg+S)</translation>
     </message>
@@ -1163,12 +1306,63 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>Änderung seit dem ersten Messwert</translation>
     </message>
     <message>
-        <source>Change in %1</source>
-        <translation>Änderung von %1</translation>
-    </message>
-    <message>
         <source>Suspect readings in %1</source>
         <translation>Verdächtige Messwerte in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>No readings to plot yet (%n lines)</source>
+        <translation>
+            <numerusform>Noch keine Messwerte darzustellen (%n Zeile)</numerusform>
+            <numerusform>Noch keine Messwerte darzustellen (%n Zeilen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %2; %Ln of %3 lines skipped</source>
+        <translation>
+            <numerusform>%1 in %2; %Ln von %3 Zeilen übersprungen</numerusform>
+            <numerusform>%1 in %2; %Ln von %3 Zeilen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln readings</source>
+        <translation>
+            <numerusform>%Ln Messwert</numerusform>
+            <numerusform>%Ln Messwerte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>
+            <numerusform>; %n Messwert nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</numerusform>
+            <numerusform>; %n Messwerte nicht dargestellt (unendlich, keine Zahl oder außerhalb des Bereichs eines double)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln readings</source>
+        <translation>
+            <numerusform>%1: %Ln Messwert</numerusform>
+            <numerusform>%1: %Ln Messwerte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Double-click a time on the plot to measure the changes from the readings there</source>
+        <translation>Doppelklick auf einen Zeitpunkt im Diagramm misst die Änderungen ab den dortigen Messwerten</translation>
+    </message>
+    <message>
+        <source>Change since %1</source>
+        <translation>Änderung seit %1</translation>
+    </message>
+    <message>
+        <source>Δ %1</source>
+        <comment>the change in a column since a reading; the switch names the reading</comment>
+        <translation>Δ %1</translation>
     </message>
 </context>
 <context>
@@ -1182,12 +1376,15 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>keine seriellen Geräte gefunden</translation>
     </message>
     <message>
-        <source>Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried (%3). Put the logger&apos;s device among the first %1.</source>
-        <translation>Nur die Ports 1 bis %1 werden durchsucht: %2 aufgeführte(s) Gerät(e) nach Port %1 werden nie versucht (%3). Setzen Sie das Gerät des Datenloggers unter die ersten %1.</translation>
-    </message>
-    <message>
         <source>No such device: %1. Check the devices given with --ports or GAUGEFETCH_PORTS, and that the adapter is plugged in.</source>
         <translation>Gerät nicht vorhanden: %1. Prüfen Sie die mit --ports oder GAUGEFETCH_PORTS angegebenen Geräte und ob der Adapter eingesteckt ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only ports 1 to %1 are scanned: %n listed devices beyond port %1 will never be tried (%2). Put the logger&apos;s device among the first %1.</source>
+        <translation>
+            <numerusform>Nur die Ports 1 bis %1 werden durchsucht: %n aufgeführtes Gerät nach Port %1 wird nie versucht (%2). Setzen Sie das Gerät des Datenloggers unter die ersten %1.</numerusform>
+            <numerusform>Nur die Ports 1 bis %1 werden durchsucht: %n aufgeführte Geräte nach Port %1 werden nie versucht (%2). Setzen Sie das Gerät des Datenloggers unter die ersten %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1199,10 +1396,6 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
     <message>
         <source>line %1</source>
         <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 Zeilen</translation>
     </message>
     <message>
         <source>%1 d</source>
@@ -1224,9 +1417,12 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source>%1: no reading that can be drawn</source>
         <translation>%1: kein darstellbarer Messwert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 readings from %3 to %4</source>
-        <translation>%1: %2 Messwerte von %3 bis %4</translation>
+        <translation>
+            <numerusform>%1: %2 Messwert von %3 bis %4</numerusform>
+            <numerusform>%1: %2 Messwerte von %3 bis %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>, usually every %1</source>
@@ -1237,16 +1433,8 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <translation>; Werte von %1 bis %2</translation>
     </message>
     <message>
-        <source>Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6</source>
-        <translation>Lücken in %1: %2 länger als %3; die längste %4, von %5 bis %6</translation>
-    </message>
-    <message>
         <source>  gap from %1 to %2 (%3)</source>
         <translation>  Lücke von %1 bis %2 (%3)</translation>
-    </message>
-    <message>
-        <source>  and %1 more</source>
-        <translation>  und %1 weitere</translation>
     </message>
     <message>
         <source>Suspect readings in %1: %2</source>
@@ -1268,48 +1456,140 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
         <source>  %1: %2 (%3)</source>
         <translation>  %1: %2 (%3)</translation>
     </message>
-    <message>
-        <source>Time goes back in %1: %2 times, first from %3 to %4</source>
-        <translation>Die Zeit läuft in %1 zurück: %2 Mal, zuerst von %3 auf %4</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Lines skipped: none of %1</source>
-        <translation>Übersprungene Zeilen: keine von %1</translation>
+        <translation>
+            <numerusform>Übersprungene Zeilen: keine von %1</numerusform>
+            <numerusform>Übersprungene Zeilen: keine von %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Lines skipped: %1 of %2, the first at line %3</source>
-        <translation>Übersprungene Zeilen: %1 von %2, die erste in Zeile %3</translation>
+        <translation>
+            <numerusform>Übersprungene Zeilen: %1 von %2, in Zeile %3</numerusform>
+            <numerusform>Übersprungene Zeilen: %1 von %2, die erste in Zeile %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, usually every %n lines</source>
+        <translation>
+            <numerusform>, üblicherweise jede Zeile</numerusform>
+            <numerusform>, üblicherweise alle %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <translation>
+            <numerusform>Lücken in %1: %n länger als %2: %3, von %4 bis %5</numerusform>
+            <numerusform>Lücken in %1: %n länger als %2; die längste %3, von %4 bis %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <comment>gaps</comment>
+        <translation>
+            <numerusform>  und eine weitere</numerusform>
+            <numerusform>  und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <comment>suspect readings</comment>
+        <translation>
+            <numerusform>  und ein weiterer</numerusform>
+            <numerusform>  und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Values that are not numbers in %1: %n, the first at line %2 (&quot;%3&quot;)</source>
+        <translation>
+            <numerusform>Werte, die keine Zahlen sind, in %1: %n, in Zeile %2 (&quot;%3&quot;)</numerusform>
+            <numerusform>Werte, die keine Zahlen sind, in %1: %n, der erste in Zeile %2 (&quot;%3&quot;)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time goes back in %1: %n times, first from %2 to %3</source>
+        <translation>
+            <numerusform>Die Zeit läuft in %1 zurück: einmal, von %2 auf %3</numerusform>
+            <numerusform>Die Zeit läuft in %1 zurück: %n Mal, zuerst von %2 auf %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines with a date or time that does not exist: %n, the first at line %1</source>
+        <translation>
+            <numerusform>Zeilen mit einem Datum oder einer Uhrzeit, die es nicht gibt: %n, in Zeile %1</numerusform>
+            <numerusform>Zeilen mit einem Datum oder einer Uhrzeit, die es nicht gibt: %n, die erste in Zeile %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source> (besides %1 header and %2 blank)</source>
-        <translation> (außer %1 Kopfzeilen und %2 leeren)</translation>
+        <source> (besides %1 and %2)</source>
+        <translation> (außer %1 und %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n header</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n Kopfzeile</numerusform>
+            <numerusform>%n Kopfzeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blank</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n Leerzeile</numerusform>
+            <numerusform>%n Leerzeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 readings from %3 to %4</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>%1: %2 Messwert von %3 bis %4</numerusform>
+            <numerusform>%1: %2 Messwerte von %3 bis %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>Lücken in %1: %n länger als %2: %3, von %4 bis %5</numerusform>
+            <numerusform>Lücken in %1: %n länger als %2; die längste %3, von %4 bis %5</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Values that are not numbers in %1: %2, the first at line %3 (&quot;%4&quot;)</source>
-        <translation>Werte, die keine Zahlen sind, in %1: %2, der erste in Zeile %3 (&quot;%4&quot;)</translation>
+        <source>  gap from %1 to %2 (%3)</source>
+        <comment>line numbers</comment>
+        <translation>  Lücke von %1 bis %2 (%3)</translation>
     </message>
     <message>
-        <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
-        <translation>Zeilen mit einem Datum oder einer Uhrzeit, die es nicht gibt: %1, die erste in Zeile %2</translation>
+        <source>; changes %1 to %2 since %3</source>
+        <translation>; Änderungen %1 bis %2 seit %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Columns not read: %n after column %1 (only the first %1 columns are read)</source>
+        <translation>
+            <numerusform>Nicht gelesene Spalten: %n nach Spalte %1 (nur die ersten %1 Spalten werden gelesen)</numerusform>
+            <numerusform>Nicht gelesene Spalten: %n nach Spalte %1 (nur die ersten %1 Spalten werden gelesen)</numerusform>
+        </translation>
     </message>
     <message>
         <source>no reading</source>
         <translation>kein Messwert</translation>
     </message>
-    <message>
-        <source>1 gap of %1</source>
-        <translation>1 Lücke von %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n gaps, longest %1</source>
         <translation>
-            <numerusform>%n Lücke, die längste %1</numerusform>
+            <numerusform>%n Lücke von %1</numerusform>
             <numerusform>%n Lücken, die längste %1</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 suspect reading</source>
-        <translation>1 verdächtiger Messwert</translation>
     </message>
     <message numerus="yes">
         <source>%n suspect readings</source>
@@ -1318,20 +1598,12 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
             <numerusform>%n verdächtige Messwerte</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 value that is not a number</source>
-        <translation>1 Wert, der keine Zahl ist</translation>
-    </message>
     <message numerus="yes">
         <source>%n values that are not numbers</source>
         <translation>
             <numerusform>%n Wert, der keine Zahl ist</numerusform>
             <numerusform>%n Werte, die keine Zahlen sind</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>time goes back once</source>
-        <translation>die Zeit springt einmal zurück</translation>
     </message>
     <message numerus="yes">
         <source>time goes back %n times</source>
@@ -1340,20 +1612,12 @@ Die Datei enthält die ersten %3 vollständigen der %4 empfangenen Zeilen.</tran
             <numerusform>die Zeit springt %n-mal zurück</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 date or time that does not exist</source>
-        <translation>1 Datum oder Uhrzeit, die es nicht gibt</translation>
-    </message>
     <message numerus="yes">
         <source>%n dates or times that do not exist</source>
         <translation>
             <numerusform>%n Datum oder Uhrzeit, die es nicht gibt</numerusform>
             <numerusform>%n Daten oder Uhrzeiten, die es nicht gibt</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 line skipped</source>
-        <translation>1 Zeile übersprungen</translation>
     </message>
     <message numerus="yes">
         <source>%n lines skipped</source>

@@ -114,12 +114,12 @@
         <translation>Stato</translation>
     </message>
     <message>
-        <source>Check</source>
-        <translation>Verifica</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -151,6 +151,10 @@ No conserva quei file e salta le loro registrazioni.</numerusform>
         <translation>Arresto in corso: ciò che è arrivato viene conservato...</translation>
     </message>
     <message>
+        <source>Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it still sends is not kept. The line is free again once it ends.</source>
+        <translation>Arresto in corso: il datalogger non si può interrompere e sta finendo la registrazione %1; ciò che invia ancora non viene conservato. La linea torna libera quando ha finito.</translation>
+    </message>
+    <message>
         <source>%1 (Enter or a double click opens the plot)</source>
         <translation>%1 (Invio o un doppio clic apre il grafico)</translation>
     </message>
@@ -159,20 +163,24 @@ No conserva quei file e salta le loro registrazioni.</numerusform>
         <translation>Registrazione %1, %2 di %3.</translation>
     </message>
     <message>
-        <source>%1 About %2 left.</source>
-        <translation>%1 Mancano circa %2.</translation>
-    </message>
-    <message>
         <source>%1 The time left is estimated once a recording has arrived.</source>
         <translation>%1 Il tempo rimanente sarà stimato quando sarà arrivata una registrazione.</translation>
     </message>
     <message>
-        <source>waiting</source>
-        <translation>in attesa</translation>
+        <source>%1 About %2 left.</source>
+        <translation>%1 Mancano circa %2.</translation>
     </message>
     <message>
-        <source>downloading: 1 line</source>
-        <translation>in scaricamento: 1 riga</translation>
+        <source>%1 It is longer than those before it: at least %2 left.</source>
+        <translation>%1 È più lunga delle precedenti: mancano almeno %2.</translation>
+    </message>
+    <message>
+        <source>%1 It is longer than those before it: the time left is not known.</source>
+        <translation>%1 È più lunga delle precedenti: il tempo rimanente non è noto.</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
     </message>
     <message numerus="yes">
         <source>downloading: %Ln lines</source>
@@ -180,10 +188,6 @@ No conserva quei file e salta le loro registrazioni.</numerusform>
             <numerusform>in scaricamento: %Ln riga</numerusform>
             <numerusform>in scaricamento: %Ln righe</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>complete: 1 line</source>
-        <translation>completa: 1 riga</translation>
     </message>
     <message numerus="yes">
         <source>complete: %Ln lines</source>
@@ -199,10 +203,6 @@ No conserva quei file e salta le loro registrazioni.</numerusform>
     <message>
         <source>skipped: the file exists</source>
         <translation>saltata: il file esiste già</translation>
-    </message>
-    <message>
-        <source>interrupted: 1 line kept</source>
-        <translation>interrotta: 1 riga conservata</translation>
     </message>
     <message numerus="yes">
         <source>interrupted: %Ln lines kept</source>
@@ -273,18 +273,6 @@ No conserva quei file e salta le loro registrazioni.</numerusform>
     <message>
         <source>Finished: %1, in %2.</source>
         <translation>Finito: %1, in %2.</translation>
-    </message>
-    <message>
-        <source>%1 It is longer than those before it: at least %2 left.</source>
-        <translation>%1 È più lunga delle precedenti: mancano almeno %2.</translation>
-    </message>
-    <message>
-        <source>%1 It is longer than those before it: the time left is not known.</source>
-        <translation>%1 È più lunga delle precedenti: il tempo rimanente non è noto.</translation>
-    </message>
-    <message>
-        <source>Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it still sends is not kept. The line is free again once it ends.</source>
-        <translation>Arresto in corso: il datalogger non si può interrompere e sta finendo la registrazione %1; ciò che invia ancora non viene conservato. La linea torna libera quando ha finito.</translation>
     </message>
 </context>
 <context>
@@ -370,87 +358,6 @@ rientrare.
   gaugefetch --download N --output FILE [--ports DEV]   (see --help)</source>
         <translation>gaugefetch: nessuno schermo su cui aprire le finestre. Per scaricare senza finestre:
   gaugefetch --download N --output FILE [--ports DEV]   (vedere --help)</translation>
-    </message>
-    <message>
-        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
-       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-       gaugefetch --list-ports [--ports DEV1,DEV2,...]
-       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
-       gaugefetch --open
-       gaugefetch --version | --help
-</source>
-        <translation>uso: gaugefetch [--ports DEV1,DEV2,...]
-     gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
-     gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
-     gaugefetch --list-ports [--ports DEV1,DEV2,...]
-     gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]
-     gaugefetch --open
-     gaugefetch --version | --help
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
-                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
-                         with the same comma-separated list. Devices beyond port 30 are
-                         never scanned; the program says so when the list is longer.
-  --download N           download recording N without windows (needs --output)
-  --output FILE          the data file of --download
-  --output-dir DIR       the folder of a batch download (--download LIST)
-  --overwrite            a batch replaces files that exist instead of skipping their recordings
-  --list-ports           print which device each port number opens, and exit; a listed device that
-                         is not on this machine is marked as one that does not exist
-  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
-                         against the date and time of the readings (or their line numbers)
-  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
-                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
-                         this build can write SVG); exit code 8 when the file holds no reading that
-                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
-                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
-  --relative             with --png, draw each column as its change since its first reading
-  --open                 ask for a data file in a dialog and draw it in a window
-  --size WxH             the picture&apos;s size in pixels (default 1200x700)
-  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
-                         readings, times and usual interval, its gaps, suspect readings, time going
-                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
-                         --png prints the same check on standard error once the picture is written
-  -V, --version          print the program&apos;s version, and exit
-  -h, --help             this text
-</source>
-        <translation>Opzioni:
-  --ports DEV1,DEV2,...  la porta 1 è DEV1, la porta 2 è DEV2 e così via; un numero senza dispositivo
-                         non esiste. Senza questa opzione si legge la variabile d&apos;ambiente
-                         GAUGEFETCH_PORTS, con lo stesso elenco separato da virgole. I dispositivi
-                         oltre la porta 30 non vengono mai esaminati; il programma lo segnala quando
-                         l&apos;elenco è più lungo.
-  --download N           scarica la registrazione N senza finestre (richiede --output)
-  --output FILE          il file di dati di --download
-  --output-dir DIR       la cartella di uno scarico multiplo (--download LIST)
-  --overwrite            uno scarico multiplo sostituisce i file che esistono invece di saltarne le
-                         registrazioni
-  --list-ports           stampa quale dispositivo apre ogni numero di porta, e termina; un dispositivo
-                         elencato che non è su questa macchina viene indicato come inesistente
-  --plot FILE            traccia le letture di un file di dati salvato: ogni colonna di numeri è una
-                         linea in funzione della data e dell&apos;ora delle letture (o dei numeri di riga)
-  --png OUT.png          con --plot, disegna l&apos;immagine in OUT.png invece che in una finestra (non
-                         serve uno schermo); la fine del nome dice il tipo: .png, .jpg, .pdf o .svg
-                         (dove questa versione sa scrivere SVG); codice di uscita 8 se il file non
-                         contiene alcuna lettura tracciabile, 5 se FILE non è un file normale, se un
-                         file non può essere letto o scritto o se la fine del nome non indica un tipo
-                         che sa scrivere, 2 se OUT.png è FILE stesso
-  --relative             con --png, traccia ogni colonna come variazione dalla sua prima lettura
-  --open                 chiede un file di dati in una finestra di dialogo e lo traccia in una finestra
-  --size WxH             la dimensione dell&apos;immagine in pixel (predefinita 1200x700)
-  --check                con --plot, non disegna nulla: stampa un controllo della registrazione (per
-                         ogni colonna letture, orari e intervallo abituale, interruzioni, letture
-                         sospette, tempo che torna indietro, righe saltate); codice di uscita 8 se
-                         non contiene nulla di tracciabile, altrimenti 0.
-                         --png stampa lo stesso controllo sullo standard error una volta scritta
-                         l&apos;immagine
-  -V, --version          stampa la versione del programma, e termina
-  -h, --help             questo testo
-</translation>
     </message>
     <message>
         <source>With --output-dir several recordings come over one connection: LIST holds numbers and ranges
@@ -541,6 +448,103 @@ secondo), e il codice di uscita dice come è finita:
   gaugefetch --download 1-12,15 --output-dir C:\data\site4 --ports COM3
   gaugefetch --list-ports --ports COM3,COM12
   gaugefetch --plot recording7.txt --png recording7.png --size 1600x900
+</translation>
+    </message>
+    <message>
+        <source>Language: the windows, the progress, the outcome and the table are in the language of the system
+(Italian and German are built in; others get English). Scripts that read them set LC_ALL=C, or
+LANGUAGE=C: the program then writes its original English texts, whose words stay the same for every
+count (&quot;complete: 1 lines&quot;, &quot;complete: 2 lines&quot;), whatever the system&apos;s language. The exit codes,
+the options and the data files are the same in every language.
+</source>
+        <translation>Lingua: le finestre, l&apos;avanzamento, l&apos;esito e la tabella sono nella lingua del sistema (italiano e
+tedesco sono inclusi; per le altre lingue l&apos;inglese). Gli script che li leggono impostano LC_ALL=C,
+oppure LANGUAGE=C: il programma scrive allora i suoi testi originali in inglese, le cui parole restano
+le stesse per ogni conteggio (&quot;complete: 1 lines&quot;, &quot;complete: 2 lines&quot;), qualunque sia la lingua del
+sistema. I codici di uscita, le opzioni e i file di dati sono gli stessi in ogni lingua.
+</translation>
+    </message>
+    <message>
+        <source>usage: gaugefetch [--ports DEV1,DEV2,...]
+       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+       gaugefetch --list-ports [--ports DEV1,DEV2,...]
+       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]
+       gaugefetch --open
+       gaugefetch --version | --help
+</source>
+        <translation>uso: gaugefetch [--ports DEV1,DEV2,...]
+     gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]
+     gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]
+     gaugefetch --list-ports [--ports DEV1,DEV2,...]
+     gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]
+     gaugefetch --open
+     gaugefetch --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --ports DEV1,DEV2,...  port 1 is DEV1, port 2 is DEV2, and so on; a number without a device does not
+                         exist. Without this option the environment variable GAUGEFETCH_PORTS is read,
+                         with the same comma-separated list. Devices beyond port 30 are
+                         never scanned; the program says so when the list is longer.
+  --download N           download recording N without windows (needs --output)
+  --output FILE          the data file of --download
+  --output-dir DIR       the folder of a batch download (--download LIST)
+  --overwrite            a batch replaces files that exist instead of skipping their recordings
+  --list-ports           print which device each port number opens, and exit; a listed device that
+                         is not on this machine is marked as one that does not exist
+  --plot FILE            draw the readings of a saved data file: each column of numbers is a line
+                         against the date and time of the readings (or their line numbers)
+  --png OUT.png          with --plot, draw the picture into OUT.png instead of a window (no display
+                         needed); its name&apos;s ending says the kind: .png, .jpg, .pdf or .svg (where
+                         this build can write SVG); exit code 8 when the file holds no reading that
+                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or
+                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself
+  --relative             with --png, draw each column as its change since its first reading; with
+                         --check, tell each column&apos;s changes since its first reading too
+  --open                 ask for a data file in a dialog and draw it in a window
+  --size WxH             the picture&apos;s size in pixels (default 1200x700)
+  --check                with --plot, draw nothing: print a check of the recording (each column&apos;s
+                         readings, times and usual interval, its gaps, suspect readings, time going
+                         back, lines skipped); exit code 8 when nothing in it can be drawn, else 0.
+                         --png prints the same check on standard error once the picture is written
+  -V, --version          print the program&apos;s version, and exit
+  -h, --help             this text
+</source>
+        <translation>Opzioni:
+  --ports DEV1,DEV2,...  la porta 1 è DEV1, la porta 2 è DEV2 e così via; un numero senza dispositivo
+                         non esiste. Senza questa opzione si legge la variabile d&apos;ambiente
+                         GAUGEFETCH_PORTS, con lo stesso elenco separato da virgole. I dispositivi
+                         oltre la porta 30 non vengono mai esaminati; il programma lo segnala quando
+                         l&apos;elenco è più lungo.
+  --download N           scarica la registrazione N senza finestre (richiede --output)
+  --output FILE          il file di dati di --download
+  --output-dir DIR       la cartella di uno scarico multiplo (--download LIST)
+  --overwrite            uno scarico multiplo sostituisce i file che esistono invece di saltarne le
+                         registrazioni
+  --list-ports           stampa quale dispositivo apre ogni numero di porta, e termina; un dispositivo
+                         elencato che non è su questa macchina viene indicato come inesistente
+  --plot FILE            traccia le letture di un file di dati salvato: ogni colonna di numeri è una
+                         linea in funzione della data e dell&apos;ora delle letture (o dei numeri di riga)
+  --png OUT.png          con --plot, disegna l&apos;immagine in OUT.png invece che in una finestra (non
+                         serve uno schermo); la fine del nome dice il tipo: .png, .jpg, .pdf o .svg
+                         (dove questa versione sa scrivere SVG); codice di uscita 8 se il file non
+                         contiene alcuna lettura tracciabile, 5 se FILE non è un file normale, se un
+                         file non può essere letto o scritto o se la fine del nome non indica un tipo
+                         che sa scrivere, 2 se OUT.png è FILE stesso
+  --relative             con --png, traccia ogni colonna come variazione dalla sua prima lettura;
+                         con --check, indica anche le variazioni di ogni colonna dalla prima lettura
+  --open                 chiede un file di dati in una finestra di dialogo e lo traccia in una finestra
+  --size WxH             la dimensione dell&apos;immagine in pixel (predefinita 1200x700)
+  --check                con --plot, non disegna nulla: stampa un controllo della registrazione (per
+                         ogni colonna letture, orari e intervallo abituale, interruzioni, letture
+                         sospette, tempo che torna indietro, righe saltate); codice di uscita 8 se
+                         non contiene nulla di tracciabile, altrimenti 0.
+                         --png stampa lo stesso controllo sullo standard error una volta scritta
+                         l&apos;immagine
+  -V, --version          stampa la versione del programma, e termina
+  -h, --help             questo testo
 </translation>
     </message>
 </context>
@@ -694,14 +698,25 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
         <translation>Scarico dati - Grafico</translation>
     </message>
     <message>
-        <source>%L1 lines, %L2 bytes
-%3 s</source>
-        <translation>%L1 righe, %L2 byte
-%3 s</translation>
-    </message>
-    <message>
         <source>, nothing for %1 s</source>
         <translation>, nulla da %1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln lines, %1
+%2 s</source>
+        <translation>
+            <numerusform>%Ln riga, %1
+%2 s</numerusform>
+            <numerusform>%Ln righe, %1
+%2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln byte</numerusform>
+        </translation>
     </message>
     <message>
         <source>Download several...</source>
@@ -710,10 +725,6 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
 </context>
 <context>
     <name>gf::Downloader</name>
-    <message>
-        <source>%L1 lines in %2</source>
-        <translation>%L1 righe in %2</translation>
-    </message>
     <message>
         <source>Complete: %1</source>
         <translation>Completato: %1</translation>
@@ -759,22 +770,6 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
         <translation>%1 è rimasto invariato.</translation>
     </message>
     <message>
-        <source>%1 The %2 lines received so far are in %3.</source>
-        <translation>%1 Le %2 righe ricevute finora sono in %3.</translation>
-    </message>
-    <message>
-        <source>The %1 lines received so far are in %2.</source>
-        <translation>Le %1 righe ricevute finora sono in %2.</translation>
-    </message>
-    <message>
-        <source>
-
-Writing the file also failed (%1): it holds only the first %2 complete lines.</source>
-        <translation>
-
-Anche la scrittura del file non è riuscita (%1): contiene solo le prime %2 righe complete.</translation>
-    </message>
-    <message>
         <source>No file was written.</source>
         <translation>Nessun file è stato scritto.</translation>
     </message>
@@ -807,10 +802,6 @@ Check the cable, connect again (CONNESSIONE) and download again.</source>
 Controllare il cavo, connettersi di nuovo (CONNESSIONE) e ripetere lo scarico.</translation>
     </message>
     <message>
-        <source>Recording %1 arrived whole (%2 lines), but it could not be named %3 (%4): it is in %5.</source>
-        <translation>La registrazione %1 è arrivata completa (%2 righe), ma non è stato possibile chiamarla %3 (%4): si trova in %5.</translation>
-    </message>
-    <message>
         <source>Cannot write the file %1:
 %2
 
@@ -821,24 +812,8 @@ Nothing was requested from the datalogger. Choose another file and try again.</s
 Non è stato chiesto nulla al datalogger. Scegliere un altro file e riprovare.</translation>
     </message>
     <message>
-        <source>Writing failed: %1
-
-%2 The first %3 complete lines of the %4 received are in %5.</source>
-        <translation>Scrittura non riuscita: %1
-
-%2 Le prime %3 righe complete delle %4 ricevute sono in %5.</translation>
-    </message>
-    <message>
         <source>no file</source>
         <translation>nessun file</translation>
-    </message>
-    <message>
-        <source>Writing the file %1 failed: %2
-
-The file holds the first %3 complete lines of the %4 received.</source>
-        <translation>Scrittura del file %1 non riuscita: %2
-
-Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     </message>
     <message>
         <source> The recording is still in the datalogger: free some space or choose another file, then download it again.</source>
@@ -852,17 +827,100 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
 
 %1 Controllare il cavo, connettersi di nuovo (CONNESSIONE) e scaricare di nuovo la registrazione.</translation>
     </message>
-    <message>
-        <source>Download interrupted: the datalogger sent nothing for %1 seconds.
-
-%2 Check that the datalogger is on, then download again.</source>
-        <translation>Scarico interrotto: il datalogger non ha inviato nulla per %1 secondi.
-
-%2 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</translation>
+    <message numerus="yes">
+        <source>of the %n received</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>dell&apos;unica ricevuta</numerusform>
+            <numerusform>delle %n ricevute</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> The %1 characters received after the last line end were not written: that line was cut short.</source>
-        <translation> I %1 caratteri ricevuti dopo l&apos;ultimo fine riga non sono stati scritti: quella riga era troncata.</translation>
+    <message numerus="yes">
+        <source>%Ln lines in %1</source>
+        <translation>
+            <numerusform>%Ln riga in %1</numerusform>
+            <numerusform>%Ln righe in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 The %n lines received so far are in %2.</source>
+        <translation>
+            <numerusform>%1 L&apos;unica riga ricevuta finora è in %2.</numerusform>
+            <numerusform>%1 Le %n righe ricevute finora sono in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines received so far are in %1.</source>
+        <translation>
+            <numerusform>L&apos;unica riga ricevuta finora è in %1.</numerusform>
+            <numerusform>Le %n righe ricevute finora sono in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> The %n characters received after the last line end were not written: that line was cut short.</source>
+        <translation>
+            <numerusform> L&apos;unico carattere ricevuto dopo l&apos;ultimo fine riga non è stato scritto: quella riga era troncata.</numerusform>
+            <numerusform> I %n caratteri ricevuti dopo l&apos;ultimo fine riga non sono stati scritti: quella riga era troncata.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+Writing the file also failed (%1): it holds only the first %n complete lines.</source>
+        <translation>
+            <numerusform>
+
+Anche la scrittura del file non è riuscita (%1): contiene solo la prima riga completa.</numerusform>
+            <numerusform>
+
+Anche la scrittura del file non è riuscita (%1): contiene solo le prime %n righe complete.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording %1 arrived whole (%n lines), but it could not be named %2 (%3): it is in %4.</source>
+        <translation>
+            <numerusform>La registrazione %1 è arrivata completa (%n riga), ma non è stato possibile chiamarla %2 (%3): si trova in %4.</numerusform>
+            <numerusform>La registrazione %1 è arrivata completa (%n righe), ma non è stato possibile chiamarla %2 (%3): si trova in %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing failed: %1
+
+%2 The first %n complete lines %3 are in %4.</source>
+        <translation>
+            <numerusform>Scrittura non riuscita: %1
+
+%2 La prima riga completa %3 è in %4.</numerusform>
+            <numerusform>Scrittura non riuscita: %1
+
+%2 Le prime %n righe complete %3 sono in %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the file %1 failed: %2
+
+The file holds the first %n complete lines %3.</source>
+        <translation>
+            <numerusform>Scrittura del file %1 non riuscita: %2
+
+Il file contiene la prima riga completa %3.</numerusform>
+            <numerusform>Scrittura del file %1 non riuscita: %2
+
+Il file contiene le prime %n righe complete %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download interrupted: the datalogger sent nothing for %n seconds.
+
+%1 Check that the datalogger is on, then download again.</source>
+        <translation>
+            <numerusform>Scarico interrotto: il datalogger non ha inviato nulla per %n secondo.
+
+%1 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</numerusform>
+            <numerusform>Scarico interrotto: il datalogger non ha inviato nulla per %n secondi.
+
+%1 Controllare che il datalogger sia acceso, poi ripetere lo scarico.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -879,10 +937,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
 <context>
     <name>gf::Headless</name>
     <message>
-        <source>received %1 lines, %2 bytes</source>
-        <translation>ricevute %1 righe, %2 byte</translation>
-    </message>
-    <message>
         <source>Cannot write into the folder %1: nothing was requested from the datalogger.</source>
         <translation>Impossibile scrivere nella cartella %1: non è stato chiesto nulla al datalogger.</translation>
     </message>
@@ -895,16 +949,40 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>%1: &quot;%2&quot; (un numero intero da 1 a 32767)</translation>
     </message>
     <message>
-        <source>datalogger found on port %1; downloading %2 recording(s) into %3</source>
-        <translation>datalogger trovato sulla porta %1; scarico di %2 registrazioni in %3</translation>
-    </message>
-    <message>
         <source>datalogger found on port %1; downloading recording %2 into %3</source>
         <translation>datalogger trovato sulla porta %1; scarico della registrazione %2 in %3</translation>
     </message>
     <message>
         <source>Stopped before the download: nothing was requested from the datalogger.</source>
         <translation>Interrotto prima dello scarico: non è stato chiesto nulla al datalogger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>received %n lines, %1</source>
+        <translation>
+            <numerusform>ricevuta %n riga, %1</numerusform>
+            <numerusform>ricevute %n righe, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>datalogger found on port %1; downloading %n recordings into %2</source>
+        <translation>
+            <numerusform>datalogger trovato sulla porta %1; scarico di %n registrazione in %2</numerusform>
+            <numerusform>datalogger trovato sulla porta %1; scarico di %n registrazioni in %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>complete: %n lines, %1 in %2</source>
+        <translation>
+            <numerusform>completa: %n riga, %1 in %2</numerusform>
+            <numerusform>completa: %n righe, %1 in %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>check: %1</source>
@@ -948,6 +1026,68 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>The connection to the datalogger was lost. Check the cable and press CONNESSIONE to connect again.</source>
         <translation>La connessione al datalogger si è persa. Controllare il cavo e premere CONNESSIONE per connettersi di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>gf::Outcome</name>
+    <message>
+        <source>; the last line had no line end</source>
+        <translation>; l&apos;ultima riga non aveva il fine riga</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n characters of a line cut short not written</source>
+        <translation>
+            <numerusform>; %n carattere di una riga troncata non scritto</numerusform>
+            <numerusform>; %n caratteri di una riga troncata non scritti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; what arrived is in %1</source>
+        <translation>; quanto è arrivato è in %1</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>completa</translation>
+    </message>
+    <message>
+        <source>not downloaded: no file was chosen</source>
+        <translation>non scaricata: nessun file scelto</translation>
+    </message>
+    <message>
+        <source>empty, or not on the logger</source>
+        <translation>vuota o non presente nel datalogger</translation>
+    </message>
+    <message>
+        <source>downloaded, but it could not be named %1 (%2): it is in %3</source>
+        <translation>scaricata, ma non è stato possibile chiamarla %1 (%2): si trova in %3</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>impossibile scrivere il file: %1</translation>
+    </message>
+    <message>
+        <source>incomplete: writing failed (%1)</source>
+        <translation>incompleta: scrittura non riuscita (%1)</translation>
+    </message>
+    <message>
+        <source>interrupted: the connection was lost</source>
+        <translation>interrotta: connessione persa</translation>
+    </message>
+    <message>
+        <source>interrupted: the datalogger went silent</source>
+        <translation>interrotta: il datalogger ha smesso di rispondere</translation>
+    </message>
+    <message>
+        <source>not downloaded: the datalogger did not answer the download command</source>
+        <translation>non scaricata: il datalogger non ha risposto al comando di scarico</translation>
+    </message>
+    <message>
+        <source>not downloaded: the connection was lost</source>
+        <translation>non scaricata: connessione persa</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrotta</translation>
     </message>
 </context>
 <context>
@@ -1004,20 +1144,8 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>%1 non è un file normale (un collegamento, una cartella o un dispositivo): l&apos;immagine sostituisce solo un file normale</translation>
     </message>
     <message>
-        <source>no readings to plot: none of its %1 lines holds a number that can be drawn (%2 readings infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>nessuna lettura da tracciare: nessuna delle sue %1 righe contiene un numero tracciabile (%2 letture infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
-    </message>
-    <message>
-        <source>no readings to plot: none of its %1 lines holds a number</source>
-        <translation>nessuna lettura da tracciare: nessuna delle sue %1 righe contiene un numero</translation>
-    </message>
-    <message>
         <source>cannot draw the picture %1</source>
         <translation>impossibile disegnare l&apos;immagine %1</translation>
-    </message>
-    <message>
-        <source>%1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>%1 letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
     </message>
     <message>
         <source>--png %1 is the data file itself: the picture would replace the recording. Choose another name for the picture.</source>
@@ -1045,9 +1173,40 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>All files</source>
         <translation>Tutti i file</translation>
     </message>
-    <message>
-        <source>the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller --size draws them)</source>
-        <translation>l&apos;immagine contiene %1 delle %2 colonne a %3x%4: le ultime %5 sono lasciate fuori (una --size più alta le traccia)</translation>
+    <message numerus="yes">
+        <source>no readings to plot: none of its %n lines holds a number that can be drawn (%1)</source>
+        <translation>
+            <numerusform>nessuna lettura da tracciare: la sua unica riga non contiene un numero tracciabile (%1)</numerusform>
+            <numerusform>nessuna lettura da tracciare: nessuna delle sue %n righe contiene un numero tracciabile (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings infinite, not a number or beyond a double&apos;s range</source>
+        <translation>
+            <numerusform>%n lettura infinita, non numerica o fuori dall&apos;intervallo di un double</numerusform>
+            <numerusform>%n letture infinite, non numeriche o fuori dall&apos;intervallo di un double</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no readings to plot: none of its %n lines holds a number</source>
+        <translation>
+            <numerusform>nessuna lettura da tracciare: la sua unica riga non contiene un numero</numerusform>
+            <numerusform>nessuna lettura da tracciare: nessuna delle sue %n righe contiene un numero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>
+            <numerusform>%n lettura non tracciata (infinita, non numerica o fuori dall&apos;intervallo di un double)</numerusform>
+            <numerusform>%n letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the picture holds %1 of the %2 columns at %3x%4: the last %n are left out (a taller --size draws them)</source>
+        <translation>
+            <numerusform>l&apos;immagine contiene %1 delle %2 colonne a %3x%4: l&apos;ultima è lasciata fuori (una --size più alta la traccia)</numerusform>
+            <numerusform>l&apos;immagine contiene %1 delle %2 colonne a %3x%4: le ultime %n sono lasciate fuori (una --size più alta le traccia)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1067,18 +1226,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>Reading</source>
         <translation>Lettura</translation>
-    </message>
-    <message>
-        <source>No readings to plot yet (%1 lines)</source>
-        <translation>Ancora nessuna lettura da tracciare (%1 righe)</translation>
-    </message>
-    <message>
-        <source>%1 readings in %2 columns; %3 of %4 lines skipped</source>
-        <translation>%1 letture in %2 colonne; %3 righe su %4 saltate</translation>
-    </message>
-    <message>
-        <source>; %1 readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
-        <translation>; %1 letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</translation>
     </message>
     <message>
         <source>One axis for all</source>
@@ -1125,10 +1272,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>Colonna %1</translation>
     </message>
     <message>
-        <source>%1: %L2 readings</source>
-        <translation>%1: %L2 letture</translation>
-    </message>
-    <message>
         <source>%1 (Ctrl+S)</source>
         <translation>%1 (Ctrl+S)</translation>
     </message>
@@ -1161,12 +1304,63 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>Variazione dalla prima lettura</translation>
     </message>
     <message>
-        <source>Change in %1</source>
-        <translation>Variazione di %1</translation>
-    </message>
-    <message>
         <source>Suspect readings in %1</source>
         <translation>Letture sospette in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>No readings to plot yet (%n lines)</source>
+        <translation>
+            <numerusform>Ancora nessuna lettura da tracciare (%n riga)</numerusform>
+            <numerusform>Ancora nessuna lettura da tracciare (%n righe)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %2; %Ln of %3 lines skipped</source>
+        <translation>
+            <numerusform>%1 in %2; %Ln riga su %3 saltata</numerusform>
+            <numerusform>%1 in %2; %Ln righe su %3 saltate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln readings</source>
+        <translation>
+            <numerusform>%Ln lettura</numerusform>
+            <numerusform>%Ln letture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n colonna</numerusform>
+            <numerusform>%n colonne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n readings not drawn (infinite, not a number or beyond a double&apos;s range)</source>
+        <translation>
+            <numerusform>; %n lettura non tracciata (infinita, non numerica o fuori dall&apos;intervallo di un double)</numerusform>
+            <numerusform>; %n letture non tracciate (infinite, non numeriche o fuori dall&apos;intervallo di un double)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln readings</source>
+        <translation>
+            <numerusform>%1: %Ln lettura</numerusform>
+            <numerusform>%1: %Ln letture</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Double-click a time on the plot to measure the changes from the readings there</source>
+        <translation>Fare doppio clic su un momento del grafico per misurare le variazioni dalle letture di quel momento</translation>
+    </message>
+    <message>
+        <source>Change since %1</source>
+        <translation>Variazione da %1</translation>
+    </message>
+    <message>
+        <source>Δ %1</source>
+        <comment>the change in a column since a reading; the switch names the reading</comment>
+        <translation>Δ %1</translation>
     </message>
 </context>
 <context>
@@ -1180,12 +1374,15 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>nessun dispositivo seriale trovato</translation>
     </message>
     <message>
-        <source>Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried (%3). Put the logger&apos;s device among the first %1.</source>
-        <translation>Vengono esaminate solo le porte da 1 a %1: %2 dispositivi elencati oltre la porta %1 non verranno mai provati (%3). Mettere il dispositivo del datalogger tra i primi %1.</translation>
-    </message>
-    <message>
         <source>No such device: %1. Check the devices given with --ports or GAUGEFETCH_PORTS, and that the adapter is plugged in.</source>
         <translation>Dispositivo inesistente: %1. Controllare i dispositivi indicati con --ports o GAUGEFETCH_PORTS e che l&apos;adattatore sia collegato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only ports 1 to %1 are scanned: %n listed devices beyond port %1 will never be tried (%2). Put the logger&apos;s device among the first %1.</source>
+        <translation>
+            <numerusform>Vengono esaminate solo le porte da 1 a %1: %n dispositivo elencato oltre la porta %1 non verrà mai provato (%2). Mettere il dispositivo del datalogger tra i primi %1.</numerusform>
+            <numerusform>Vengono esaminate solo le porte da 1 a %1: %n dispositivi elencati oltre la porta %1 non verranno mai provati (%2). Mettere il dispositivo del datalogger tra i primi %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1197,10 +1394,6 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
     <message>
         <source>line %1</source>
         <translation>riga %1</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 righe</translation>
     </message>
     <message>
         <source>%1 d</source>
@@ -1222,9 +1415,12 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>%1: no reading that can be drawn</source>
         <translation>%1: nessuna lettura tracciabile</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 readings from %3 to %4</source>
-        <translation>%1: %2 letture dal %3 al %4</translation>
+        <translation>
+            <numerusform>%1: %2 lettura dal %3 al %4</numerusform>
+            <numerusform>%1: %2 letture dal %3 al %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>, usually every %1</source>
@@ -1235,16 +1431,8 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <translation>; valori da %1 a %2</translation>
     </message>
     <message>
-        <source>Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6</source>
-        <translation>Interruzioni in %1: %2 più lunghe di %3; la più lunga %4, dal %5 al %6</translation>
-    </message>
-    <message>
         <source>  gap from %1 to %2 (%3)</source>
         <translation>  interruzione dal %1 al %2 (%3)</translation>
-    </message>
-    <message>
-        <source>  and %1 more</source>
-        <translation>  e altre %1</translation>
     </message>
     <message>
         <source>Suspect readings in %1: %2</source>
@@ -1266,48 +1454,140 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
         <source>  %1: %2 (%3)</source>
         <translation>  %1: %2 (%3)</translation>
     </message>
-    <message>
-        <source>Time goes back in %1: %2 times, first from %3 to %4</source>
-        <translation>Il tempo torna indietro in %1: %2 volte, la prima dal %3 al %4</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Lines skipped: none of %1</source>
-        <translation>Righe saltate: nessuna su %1</translation>
+        <translation>
+            <numerusform>Righe saltate: nessuna su %1</numerusform>
+            <numerusform>Righe saltate: nessuna su %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Lines skipped: %1 of %2, the first at line %3</source>
-        <translation>Righe saltate: %1 su %2, la prima alla riga %3</translation>
+        <translation>
+            <numerusform>Righe saltate: %1 su %2, alla riga %3</numerusform>
+            <numerusform>Righe saltate: %1 su %2, la prima alla riga %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, usually every %n lines</source>
+        <translation>
+            <numerusform>, di solito ogni riga</numerusform>
+            <numerusform>, di solito ogni %n righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <translation>
+            <numerusform>Interruzioni in %1: %n più lunga di %2: %3, dal %4 al %5</numerusform>
+            <numerusform>Interruzioni in %1: %n più lunghe di %2; la più lunga %3, dal %4 al %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <comment>gaps</comment>
+        <translation>
+            <numerusform>  e un&apos;altra</numerusform>
+            <numerusform>  e altre %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <comment>suspect readings</comment>
+        <translation>
+            <numerusform>  e un&apos;altra</numerusform>
+            <numerusform>  e altre %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Values that are not numbers in %1: %n, the first at line %2 (&quot;%3&quot;)</source>
+        <translation>
+            <numerusform>Valori che non sono numeri in %1: %n, alla riga %2 (&quot;%3&quot;)</numerusform>
+            <numerusform>Valori che non sono numeri in %1: %n, il primo alla riga %2 (&quot;%3&quot;)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time goes back in %1: %n times, first from %2 to %3</source>
+        <translation>
+            <numerusform>Il tempo torna indietro in %1: una volta, dal %2 al %3</numerusform>
+            <numerusform>Il tempo torna indietro in %1: %n volte, la prima dal %2 al %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines with a date or time that does not exist: %n, the first at line %1</source>
+        <translation>
+            <numerusform>Righe con una data o un&apos;ora inesistente: %n, alla riga %1</numerusform>
+            <numerusform>Righe con una data o un&apos;ora inesistente: %n, la prima alla riga %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source> (besides %1 header and %2 blank)</source>
-        <translation> (oltre a %1 di intestazione e %2 vuote)</translation>
+        <source> (besides %1 and %2)</source>
+        <translation> (oltre a %1 e %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n header</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n riga di intestazione</numerusform>
+            <numerusform>%n righe di intestazione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blank</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n vuota</numerusform>
+            <numerusform>%n vuote</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 readings from %3 to %4</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>%1: %2 lettura dalla %3 alla %4</numerusform>
+            <numerusform>%1: %2 letture dalla %3 alla %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gaps in %1: %n longer than %2; the longest %3, from %4 to %5</source>
+        <comment>line numbers</comment>
+        <translation>
+            <numerusform>Interruzioni in %1: %n più lunga di %2: %3, dalla %4 alla %5</numerusform>
+            <numerusform>Interruzioni in %1: %n più lunghe di %2; la più lunga %3, dalla %4 alla %5</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Values that are not numbers in %1: %2, the first at line %3 (&quot;%4&quot;)</source>
-        <translation>Valori che non sono numeri in %1: %2, il primo alla riga %3 (&quot;%4&quot;)</translation>
+        <source>  gap from %1 to %2 (%3)</source>
+        <comment>line numbers</comment>
+        <translation>  interruzione dalla %1 alla %2 (%3)</translation>
     </message>
     <message>
-        <source>Lines with a date or time that does not exist: %1, the first at line %2</source>
-        <translation>Righe con una data o un&apos;ora inesistente: %1, la prima alla riga %2</translation>
+        <source>; changes %1 to %2 since %3</source>
+        <translation>; variazioni da %1 a %2 rispetto a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Columns not read: %n after column %1 (only the first %1 columns are read)</source>
+        <translation>
+            <numerusform>Colonne non lette: %n dopo la colonna %1 (si leggono solo le prime %1 colonne)</numerusform>
+            <numerusform>Colonne non lette: %n dopo la colonna %1 (si leggono solo le prime %1 colonne)</numerusform>
+        </translation>
     </message>
     <message>
         <source>no reading</source>
         <translation>nessuna lettura</translation>
     </message>
-    <message>
-        <source>1 gap of %1</source>
-        <translation>1 interruzione di %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n gaps, longest %1</source>
         <translation>
-            <numerusform>%n interruzione, la più lunga %1</numerusform>
+            <numerusform>%n interruzione di %1</numerusform>
             <numerusform>%n interruzioni, la più lunga %1</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 suspect reading</source>
-        <translation>1 lettura sospetta</translation>
     </message>
     <message numerus="yes">
         <source>%n suspect readings</source>
@@ -1316,20 +1596,12 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
             <numerusform>%n letture sospette</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 value that is not a number</source>
-        <translation>1 valore non numerico</translation>
-    </message>
     <message numerus="yes">
         <source>%n values that are not numbers</source>
         <translation>
             <numerusform>%n valore non numerico</numerusform>
             <numerusform>%n valori non numerici</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>time goes back once</source>
-        <translation>l&apos;ora torna indietro una volta</translation>
     </message>
     <message numerus="yes">
         <source>time goes back %n times</source>
@@ -1338,20 +1610,12 @@ Il file contiene le prime %3 righe complete delle %4 ricevute.</translation>
             <numerusform>l&apos;ora torna indietro %n volte</numerusform>
         </translation>
     </message>
-    <message>
-        <source>1 date or time that does not exist</source>
-        <translation>1 data o ora inesistente</translation>
-    </message>
     <message numerus="yes">
         <source>%n dates or times that do not exist</source>
         <translation>
             <numerusform>%n data o ora inesistente</numerusform>
             <numerusform>%n date o ore inesistenti</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 line skipped</source>
-        <translation>1 riga saltata</translation>
     </message>
     <message numerus="yes">
         <source>%n lines skipped</source>

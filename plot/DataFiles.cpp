@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -115,49 +116,93 @@ bool replaceWith(const QString& target, const QByteArray& bytes, QString* error)
 
 QString nothingToDraw(const RecordingParser& parser) {
     return parser.nonFinite() > 0
-               ? Texts::tr("no readings to plot: none of its %1 lines holds a number that can be drawn (%2 "
-                           "readings infinite, not a number or beyond a double's range)")
-                     .arg(parser.lines())
-                     .arg(parser.nonFinite())
-               : Texts::tr("no readings to plot: none of its %1 lines holds a number").arg(parser.lines());
+               ? Texts::tr("no readings to plot: none of its %n lines holds a number that can be drawn (%1)", "",
+                           static_cast<int>(parser.lines()))
+                     .arg(Texts::tr("%n readings infinite, not a number or beyond a double's range", "",
+                                    static_cast<int>(parser.nonFinite())))
+               : Texts::tr("no readings to plot: none of its %n lines holds a number", "",
+                           static_cast<int>(parser.lines()));
 }
 
-std::optional<QByteArray> readRecording(const QString& path, QString* error) {
+namespace {
+
+// A file is read a part at a time and each part parsed at once: the text of millions of lines is never
+// held whole beside its readings.
+constexpr qsizetype kReadPart = 1 << 20;
+
+// Hands the parser whole lines only: what follows a part's last line feed waits for the next part.
+class WholeLines {
+public:
+    explicit WholeLines(RecordingParser& parser) : m_parser(parser) {}
+    void take(QByteArray& part) {
+        const qsizetype lastFeed = part.lastIndexOf('\n');
+        if (lastFeed < 0) {
+            m_rest += part;
+            return;
+        }
+        if (m_rest.isEmpty()) {
+            m_parser.addText(QByteArray::fromRawData(part.constData(), lastFeed + 1));
+        } else {
+            m_rest.append(part.constData(), lastFeed + 1);
+            m_parser.addText(m_rest);
+            m_rest.clear();
+        }
+        m_rest.append(part.constData() + lastFeed + 1, part.size() - lastFeed - 1);
+    }
+    // The last line, if the file does not end with a line feed.
+    void finish() {
+        if (!m_rest.isEmpty())
+            m_parser.addText(m_rest);
+        m_rest.clear();
+    }
+
+private:
+    RecordingParser& m_parser;
+    QByteArray m_rest;
+};
+
+QString tooLarge(const QString& path) {
+    return Texts::tr("%1 holds more than %2 MiB: too large for a recording").arg(path).arg(kMaxRecordingBytes >> 20);
+}
+
+} // namespace
+
+bool readRecording(const QString& path, RecordingParser& parser, QString* error) {
 #ifdef Q_OS_UNIX
     // Look before opening: opening a device can have effects of its own (a serial port drops its lines).
     struct stat before {};
     if (::stat(nativePath(path).constData(), &before) != 0) {
         *error = Texts::tr("cannot read %1: %2").arg(path, systemReason(errno));
-        return std::nullopt;
+        return false;
     }
     if (!S_ISREG(before.st_mode)) {
         *error = notRegular(path, before.st_mode);
-        return std::nullopt;
+        return false;
     }
     // Without blocking, and checked again once open: it may have been swapped for a FIFO meanwhile.
     const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         *error = Texts::tr("cannot read %1: %2").arg(path, systemReason(errno));
-        return std::nullopt;
+        return false;
     }
     struct stat opened {};
-    std::optional<QByteArray> text;
+    bool read = false;
     if (::fstat(fd, &opened) != 0) {
         *error = Texts::tr("cannot read %1: %2").arg(path, systemReason(errno));
     } else if (!S_ISREG(opened.st_mode)) {
         *error = notRegular(path, opened.st_mode);
     } else if (opened.st_size > kMaxRecordingBytes) {
-        *error =
-            Texts::tr("%1 holds more than %2 MiB: too large for a recording").arg(path).arg(kMaxRecordingBytes >> 20);
+        *error = tooLarge(path);
     } else {
-        // The size read is bounded whatever the file does meanwhile: one byte past the limit says it grew.
-        QByteArray bytes(static_cast<qsizetype>(opened.st_size) + 1, Qt::Uninitialized);
-        qsizetype got = 0;
+        parser.expectBytes(opened.st_size);
+        WholeLines lines(parser);
+        QByteArray part(kReadPart, Qt::Uninitialized);
+        // The size read is bounded whatever the file does meanwhile: a byte past the limit says it grew.
+        qint64 got = 0;
         int failure = 0;
-        while (got <= kMaxRecordingBytes) {
-            if (got == bytes.size())
-                bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxRecordingBytes + 1));
-            const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        for (;;) {
+            part.resize(kReadPart);
+            const ssize_t n = ::read(fd, part.data(), static_cast<size_t>(part.size()));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -165,37 +210,57 @@ std::optional<QByteArray> readRecording(const QString& path, QString* error) {
             if (n <= 0)
                 break;
             got += n;
+            if (got > kMaxRecordingBytes)
+                break;
+            part.resize(n);
+            lines.take(part);
         }
         if (failure != 0) {
             *error = Texts::tr("cannot read %1: %2").arg(path, systemReason(failure));
         } else if (got > kMaxRecordingBytes) {
-            *error = Texts::tr("%1 holds more than %2 MiB: too large for a recording")
-                         .arg(path)
-                         .arg(kMaxRecordingBytes >> 20);
+            *error = tooLarge(path);
         } else {
-            bytes.truncate(got);
-            text = bytes;
+            lines.finish();
+            read = true;
         }
     }
     ::close(fd);
-    return text;
+    return read;
 #else
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         *error = Texts::tr("%1 is not a regular file: only a saved data file can be plotted").arg(path);
-        return std::nullopt;
+        return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = Texts::tr("cannot read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
+        return false;
     }
     if (file.size() > kMaxRecordingBytes) {
-        *error =
-            Texts::tr("%1 holds more than %2 MiB: too large for a recording").arg(path).arg(kMaxRecordingBytes >> 20);
-        return std::nullopt;
+        *error = tooLarge(path);
+        return false;
     }
-    return file.read(kMaxRecordingBytes);
+    parser.expectBytes(file.size());
+    WholeLines lines(parser);
+    qint64 got = 0;
+    for (;;) {
+        QByteArray part = file.read(kReadPart);
+        if (part.isEmpty())
+            break;
+        got += part.size();
+        if (got > kMaxRecordingBytes) {
+            *error = tooLarge(path);
+            return false;
+        }
+        lines.take(part);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *error = Texts::tr("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    lines.finish();
+    return true;
 #endif
 }
 
@@ -221,17 +286,10 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     return replaceWith(path, bytes, error);
 }
 
-PlotOutcome printCheck(const QString& file, FILE* out, FILE* log) {
+PlotOutcome printCheck(const RecordingParser& parser, const QString& file, FILE* out, FILE* log, bool changes) {
     const auto say = [log](const QString& text) { std::fprintf(log, "gaugefetch: %s\n", qPrintable(text)); };
-    QString error;
-    const std::optional<QByteArray> text = readRecording(file, &error);
-    if (!text) {
-        say(error);
-        return PlotOutcome::NotReadable;
-    }
-    RecordingParser parser;
-    parser.addText(*text);
-    const RecordingCheck check = RecordingCheck::of(parser);
+    const RecordingCheck check = RecordingCheck::of(
+        parser, changes ? std::optional<double>(-std::numeric_limits<double>::infinity()) : std::nullopt);
     for (const QString& line : check.lines())
         std::fprintf(out, "%s\n", line.toLocal8Bit().constData());
     std::fflush(out);

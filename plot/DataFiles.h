@@ -25,9 +25,10 @@ enum class PlotOutcome {
 // ours are 99 MB). Anything larger is no data file.
 constexpr qint64 kMaxRecordingBytes = 256 * 1024 * 1024;
 
-// The text of a data file. Only a regular file is read, and never waited for (a FIFO or a device is
-// refused before it is read); nullopt, with the reason, otherwise.
-std::optional<QByteArray> readRecording(const QString& path, QString* error);
+// The data file's lines into `parser`, read a part at a time. Only a regular file is read, and never waited
+// for (a FIFO or a device is refused before it is read); false, with the reason, otherwise (the parser then
+// holds part of the file, or nothing).
+bool readRecording(const QString& path, RecordingParser& parser, QString* error);
 
 // Whether `png` names the data file `data`, through a link, a hard link or another spelling.
 bool isSameFile(const QString& data, const QString& png);
@@ -40,8 +41,9 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error);
 // Why nothing of `parser`'s lines can be drawn, for a message.
 QString nothingToDraw(const RecordingParser& parser);
 
-// The check of the data file `file` on `out`, what went wrong on `log`: Checked, or NotReadable or
-// NothingToDraw. Needs an application object for its translations, no display.
-PlotOutcome printCheck(const QString& file, FILE* out, FILE* log);
+// The check of the data file `file`, read into `parser`, on `out`; what went wrong on `log`: Checked, or
+// NothingToDraw. With `changes`, each column's changes since its first reading too. Needs an application
+// object for its translations, no display.
+PlotOutcome printCheck(const RecordingParser& parser, const QString& file, FILE* out, FILE* log, bool changes = false);
 
 } // namespace gf

@@ -45,6 +45,11 @@ QString number(double y) {
     return locale.toString(y, 'g', 10);
 }
 
+// A change: "+0.5", "-0.5", "0".
+QString signedNumber(double y) {
+    return y > 0 ? QLocale().positiveSign() + number(y) : number(y);
+}
+
 QString count(qint64 n) {
     return userNumbers().toString(n);
 }
@@ -66,8 +71,9 @@ QString RecordingCheck::Column::title() const {
     return unit.isEmpty() ? named : QStringLiteral("%1 [%2]").arg(named, unit);
 }
 
-RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
+RecordingCheck RecordingCheck::of(const RecordingParser& parser, std::optional<double> changesSince) {
     RecordingCheck check;
+    check.changesSince = changesSince;
     check.timeAxis = parser.timeAxis();
     check.lineCount = parser.lines();
     check.skipped = parser.oddLines();
@@ -77,6 +83,7 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
     check.notDrawn = parser.nonFinite();
     check.impossibleTimes = parser.impossibleTimes();
     check.firstImpossibleTime = parser.firstImpossibleTime();
+    check.columnsLeftOut = parser.columnsLeftOut();
 
     std::vector<double> work; // reused: steps, then readings
     for (const Series& s : parser.series()) {
@@ -94,6 +101,7 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
         c.last = p.back().x();
         c.low = c.high = p.front().y();
         work.clear();
+        work.reserve(p.size());
         for (size_t i = 0; i < p.size(); ++i) {
             c.low = std::min(c.low, p[i].y());
             c.high = std::max(c.high, p[i].y());
@@ -157,6 +165,17 @@ RecordingCheck RecordingCheck::of(const RecordingParser& parser) {
             c.usualLow = c.low;
             c.usualHigh = c.high;
         }
+        if (changesSince) {
+            for (const QPointF& point : p) {
+                if (c.isSuspect(point.y()) || (c.haveBase && point.x() < *changesSince))
+                    continue;
+                c.haveBase = true;
+                c.baseAt = point.x();
+                c.base = point.y();
+                if (point.x() >= *changesSince)
+                    break;
+            }
+        }
         check.columns.append(c);
     }
     // Readings that are not numbers, and values that are no number at all, in the columns that have some
@@ -211,7 +230,7 @@ QString RecordingCheck::where(double x) const {
 
 QString RecordingCheck::span(double length) const {
     if (!timeAxis)
-        return tr("%1 lines").arg(static_cast<qint64>(length));
+        return tr("%n lines", "", static_cast<int>(length));
     const auto ms = static_cast<qint64>(std::llround(length));
     const qint64 days = ms / 86400000, hours = ms / 3600000 % 24, minutes = ms / 60000 % 60;
     const double seconds = static_cast<double>(ms % 60000) / 1000.0;
@@ -234,11 +253,18 @@ QStringList RecordingCheck::lines() const {
             out << tr("%1: no reading that can be drawn").arg(c.title());
             continue;
         }
-        QString line =
-            tr("%1: %2 readings from %3 to %4").arg(c.title(), count(c.readings), where(c.first), where(c.last));
+        // Without times the ends are lines ("line 4"), which some languages introduce otherwise than times.
+        const int n = static_cast<int>(c.readings);
+        QString line = (timeAxis ? tr("%1: %2 readings from %3 to %4", "", n)
+                                 : tr("%1: %2 readings from %3 to %4", "line numbers", n))
+                           .arg(c.title(), count(c.readings), where(c.first), where(c.last));
         if (c.interval > 0)
-            line += tr(", usually every %1").arg(span(c.interval));
+            line += timeAxis ? tr(", usually every %1").arg(span(c.interval))
+                             : tr(", usually every %n lines", "", static_cast<int>(c.interval));
         line += tr("; values %1 to %2").arg(number(c.low), number(c.high));
+        if (changesSince && c.haveBase)
+            line += tr("; changes %1 to %2 since %3")
+                        .arg(signedNumber(c.usualLow - c.base), signedNumber(c.usualHigh - c.base), where(c.baseAt));
         out << line;
     }
     // Columns read on the same lines share their gaps and their steps back: they are told once.
@@ -259,17 +285,17 @@ QStringList RecordingCheck::lines() const {
         const QStringList titles = sharing(i, sameGaps);
         if (c.gaps == 0 || titles.isEmpty())
             continue;
-        out << tr("Gaps in %1: %2 longer than %3; the longest %4, from %5 to %6")
-                   .arg(titles.join(QStringLiteral(", ")))
-                   .arg(c.gaps)
-                   .arg(span(c.interval * kGapIntervals), span(c.longest.to - c.longest.from), where(c.longest.from),
-                        where(c.longest.to));
+        const int n = static_cast<int>(c.gaps);
+        out << (timeAxis ? tr("Gaps in %1: %n longer than %2; the longest %3, from %4 to %5", "", n)
+                         : tr("Gaps in %1: %n longer than %2; the longest %3, from %4 to %5", "line numbers", n))
+                   .arg(titles.join(QStringLiteral(", ")), span(c.interval * kGapIntervals),
+                        span(c.longest.to - c.longest.from), where(c.longest.from), where(c.longest.to));
         for (size_t g = 0; g < std::min(c.gapList.size(), static_cast<size_t>(kListed)); ++g)
-            out << tr("  gap from %1 to %2 (%3)")
+            out << (timeAxis ? tr("  gap from %1 to %2 (%3)") : tr("  gap from %1 to %2 (%3)", "line numbers"))
                        .arg(where(c.gapList[g].from), where(c.gapList[g].to),
                             span(c.gapList[g].to - c.gapList[g].from));
         if (c.gaps > kListed)
-            out << tr("  and %1 more").arg(c.gaps - kListed);
+            out << tr("  and %n more", "gaps", static_cast<int>(c.gaps - kListed));
     }
     for (const Column& c : columns) {
         if (c.suspects == 0)
@@ -282,34 +308,37 @@ QStringList RecordingCheck::lines() const {
             out << tr("  %1: %2 (%3)").arg(where(s.x), number(s.value), why);
         }
         if (c.suspects > kListed)
-            out << tr("  and %1 more").arg(c.suspects - kListed);
+            out << tr("  and %n more", "suspect readings", static_cast<int>(c.suspects - kListed));
     }
     for (const Column& c : columns) {
         if (c.notNumbers > 0)
-            out << tr("Values that are not numbers in %1: %2, the first at line %3 (\"%4\")")
-                       .arg(c.title())
-                       .arg(c.notNumbers)
-                       .arg(c.firstNotNumber)
-                       .arg(c.notNumberText);
+            out << tr("Values that are not numbers in %1: %n, the first at line %2 (\"%3\")", "",
+                      static_cast<int>(c.notNumbers))
+                       .arg(c.title(), QString::number(c.firstNotNumber), c.notNumberText);
     }
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         const QStringList titles = sharing(i, sameBackwards);
         if (c.backwards > 0 && !titles.isEmpty())
-            out << tr("Time goes back in %1: %2 times, first from %3 to %4")
-                       .arg(titles.join(QStringLiteral(", ")))
-                       .arg(c.backwards)
-                       .arg(where(c.firstBackwards), where(c.backTo));
+            out << tr("Time goes back in %1: %n times, first from %2 to %3", "", static_cast<int>(c.backwards))
+                       .arg(titles.join(QStringLiteral(", ")), where(c.firstBackwards), where(c.backTo));
     }
+    if (columnsLeftOut > 0)
+        out << tr("Columns not read: %n after column %1 (only the first %1 columns are read)", "", columnsLeftOut)
+                   .arg(RecordingParser::kMaxColumns);
     if (impossibleTimes > 0)
-        out << tr("Lines with a date or time that does not exist: %1, the first at line %2")
-                   .arg(impossibleTimes)
+        out << tr("Lines with a date or time that does not exist: %n, the first at line %1", "",
+                  static_cast<int>(impossibleTimes))
                    .arg(firstImpossibleTime);
-    QString skippedLine = skipped == 0 ? tr("Lines skipped: none of %1").arg(count(lineCount))
-                                       : tr("Lines skipped: %1 of %2, the first at line %3")
-                                             .arg(count(skipped), count(lineCount), count(firstSkipped));
+    // Counted in the plural form of the number of lines read, written as the user's system writes it.
+    QString skippedLine = skipped == 0
+                              ? tr("Lines skipped: none of %1", "", static_cast<int>(lineCount)).arg(count(lineCount))
+                              : tr("Lines skipped: %1 of %2, the first at line %3", "", static_cast<int>(skipped))
+                                    .arg(count(skipped), count(lineCount), count(firstSkipped));
     if (header > 0 || blank > 0)
-        skippedLine += tr(" (besides %1 header and %2 blank)").arg(header).arg(blank);
+        skippedLine += tr(" (besides %1 and %2)")
+                           .arg(tr("%n header", "lines", static_cast<int>(header)),
+                                tr("%n blank", "lines", static_cast<int>(blank)));
     out << skippedLine;
     return out;
 }
@@ -328,26 +357,22 @@ QString RecordingCheck::summary() const {
         notNumbers += c.notNumbers;
         backwards = std::max(backwards, c.backwards);
     }
-    // The source texts are English: its singular is chosen here, the translations give their own forms.
-    const auto counted = [](qint64 n, const char* one, const char* many) {
-        return n == 1 ? tr(one) : tr(many, "", static_cast<int>(std::min<qint64>(n, std::numeric_limits<int>::max())));
+    const auto counted = [](const char* text, qint64 n) {
+        return tr(text, "", static_cast<int>(std::min<qint64>(n, std::numeric_limits<int>::max())));
     };
     QStringList parts;
     if (gaps > 0)
-        parts << counted(gaps, QT_TR_NOOP("1 gap of %1"), QT_TR_N_NOOP("%n gaps, longest %1"))
-                     .arg(span(longest.to - longest.from));
+        parts << counted(QT_TR_N_NOOP("%n gaps, longest %1"), gaps).arg(span(longest.to - longest.from));
     if (suspects > 0)
-        parts << counted(suspects, QT_TR_NOOP("1 suspect reading"), QT_TR_N_NOOP("%n suspect readings"));
+        parts << counted(QT_TR_N_NOOP("%n suspect readings"), suspects);
     if (notNumbers > 0)
-        parts << counted(notNumbers, QT_TR_NOOP("1 value that is not a number"),
-                         QT_TR_N_NOOP("%n values that are not numbers"));
+        parts << counted(QT_TR_N_NOOP("%n values that are not numbers"), notNumbers);
     if (backwards > 0)
-        parts << counted(backwards, QT_TR_NOOP("time goes back once"), QT_TR_N_NOOP("time goes back %n times"));
+        parts << counted(QT_TR_N_NOOP("time goes back %n times"), backwards);
     if (impossibleTimes > 0)
-        parts << counted(impossibleTimes, QT_TR_NOOP("1 date or time that does not exist"),
-                         QT_TR_N_NOOP("%n dates or times that do not exist"));
+        parts << counted(QT_TR_N_NOOP("%n dates or times that do not exist"), impossibleTimes);
     if (skipped > 0)
-        parts << counted(skipped, QT_TR_NOOP("1 line skipped"), QT_TR_N_NOOP("%n lines skipped"));
+        parts << counted(QT_TR_N_NOOP("%n lines skipped"), skipped);
     if (parts.isEmpty())
         return tr("no gaps, no suspect readings");
     return parts.join(QStringLiteral("; "));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace gf {
@@ -65,9 +66,16 @@ public:
         QString notNumberText;
         // "Estensimetro 1 [mm]", or "Column 3" without a name.
         QString title() const;
+        // What changes are measured from: the first reading, at or after the time asked for, that is no
+        // suspect (or the first such reading at all when none comes after it).
+        bool haveBase = false;
+        double baseAt = 0; // x
+        double base = 0;
     };
 
-    static RecordingCheck of(const RecordingParser& parser);
+    // With `changesSince`, each column's readings are also told as changes since its reading of that time
+    // (-infinity: its first reading).
+    static RecordingCheck of(const RecordingParser& parser, std::optional<double> changesSince = std::nullopt);
 
     bool drawable() const; // some column has a reading
     // One line per column, then the gaps, the suspect readings, the values that are not numbers, time going
@@ -78,18 +86,21 @@ public:
     QString summary() const;
 
     bool timeAxis = false;
+    std::optional<double> changesSince;
     qint64 lineCount = 0;
     qint64 skipped = 0; // neither blank nor the header
     qint64 firstSkipped = 0;
     qint64 blank = 0;
     qint64 header = 0;
     qint64 notDrawn = 0;
+    int columnsLeftOut = 0;     // beyond the columns read, in the widest line
     qint64 impossibleTimes = 0; // lines skipped for a date or time that does not exist
     qint64 firstImpossibleTime = 0;
     QList<Column> columns;
+    // A reading's place as the check writes it: its time, or its line.
+    QString where(double x) const;
 
 private:
-    QString where(double x) const;
     QString span(double length) const;
 };
 

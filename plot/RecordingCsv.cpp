@@ -3,6 +3,7 @@
 #include "plot/RecordingCheck.h"
 #include "plot/Ticks.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <charconv>
@@ -11,6 +12,10 @@
 namespace gf {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(gf::PlotWindow)
+};
 
 // A field as RFC 4180 has it: quoted when it holds the separator, a quote or a line end.
 QByteArray field(const QString& text, char separator) {
@@ -51,7 +56,10 @@ QByteArray recordingCsv(const RecordingParser& parser, const QLocale& locale) {
     const QString dateFormat = decimalComma ? numericDateFormat(locale, true) + QStringLiteral(" HH:mm:ss")
                                             : QStringLiteral("yyyy-MM-ddTHH:mm:ss");
     const QList<Series>& series = parser.series();
-    QByteArray out = parser.timeAxis() ? "time" : "line";
+    // A spreadsheet's file has its heading in the user's words; the plain one keeps the words scripts read.
+    QByteArray out = !decimalComma       ? QByteArray(parser.timeAxis() ? "time" : "line")
+                     : parser.timeAxis() ? field(Texts::tr("Time"), separator)
+                                         : field(Texts::tr("Line"), separator);
     for (const Series& s : series) {
         RecordingCheck::Column c;
         c.column = s.column;

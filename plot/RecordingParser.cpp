@@ -127,6 +127,13 @@ int split(const char* b, const char* e, Separator sep, Field* out, int cap) {
                                     : splitOn<false>(b, e, separatorChar(sep), out, cap);
 }
 
+// All the fields of a line, however many.
+int fieldsIn(const char* b, const char* e, Separator sep) {
+    // A field takes a character at least, or a separator when empty.
+    std::vector<Field> all(static_cast<size_t>(e - b) + 1);
+    return split(b, e, sep, all.data(), static_cast<int>(all.size()));
+}
+
 // Reads 1 to `most` digits at p.
 bool digits(const char*& p, const char* e, int least, int most, int* value, int* count = nullptr) {
     int v = 0, n = 0;
@@ -647,6 +654,8 @@ void RecordingParser::addText(const QByteArray& text) {
     const char* p = start;
     const char* end = p + text.size();
     const qint64 linesBefore = m_lines;
+    const qint64 bytesBefore = m_textBytes;
+    m_textBytes += text.size();
     bool reserved = m_final;
     while (p < end) {
         const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
@@ -660,8 +669,11 @@ void RecordingParser::addText(const QByteArray& text) {
             // The rest of the text is likely to read as its first lines did: room for it at once, rather
             // than growing (and copying) each series step by step.
             reserved = true;
+            // Of this text, or of the whole file when it comes in parts.
             const double lines = static_cast<double>(m_lines - linesBefore);
-            const double rest = static_cast<double>(end - p) * lines / static_cast<double>(p - start);
+            const qint64 restBytes = m_expectedBytes > 0 ? m_expectedBytes - bytesBefore - (p - start) : end - p;
+            const double rest =
+                static_cast<double>(std::max<qint64>(restBytes, 0)) * lines / static_cast<double>(p - start);
             const double grow = 1.0 + rest / static_cast<double>(m_lines);
             for (Series& s : m_series)
                 s.points.reserve(static_cast<size_t>(static_cast<double>(s.points.size()) * grow * 1.01) + 16);
@@ -692,6 +704,7 @@ void RecordingParser::resetCounts() {
     m_nonFiniteOf.clear();
     m_notReadOf.clear();
     m_impossible = m_firstImpossible = 0;
+    m_widest = 0;
     m_date = DateMemo();
 }
 
@@ -896,6 +909,9 @@ void RecordingParser::take(const char* begin, const char* end, qint64 number) {
         skip(number, false);
         return;
     }
+    // Wider than the columns kept: how much wider is told, never read.
+    if (l.fields > kMaxColumns)
+        m_widest = std::max(m_widest, n < kStoredFields ? n : fieldsIn(begin, end, l.separator));
     double x = static_cast<double>(number);
     if (l.timeFields > 0) {
         const Read stamp = timestampOf(f, l, &x, &m_date);

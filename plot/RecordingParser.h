@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -100,6 +101,9 @@ public:
 
     void addLine(const QByteArray& line);
     void addText(const QByteArray& text); // lines separated by '\n'; '\r' dropped
+    // The size of the whole text when it comes in parts through addText, each of whole lines: the series
+    // then take room for all of it at once instead of growing by copies.
+    void expectBytes(qint64 bytes) { m_expectedBytes = bytes; }
 
     const QList<Series>& series() const { return m_series; }
     bool timeAxis() const { return m_layout.timeFields > 0; }
@@ -130,6 +134,8 @@ public:
     QString nameOf(int column) const;
     QString unitOf(int column) const;
     qint64 points() const;
+    // Columns of the widest line beyond kMaxColumns, which are not read.
+    int columnsLeftOut() const { return std::max(0, m_widest - kMaxColumns); }
 
 private:
     void addLine(const char* begin, const char* end);
@@ -161,8 +167,11 @@ private:
     std::vector<qint64> m_nonFiniteOf; // by field
     std::vector<NotRead> m_notReadOf;  // by field
     qint64 m_impossible = 0;
+    int m_widest = 0; // fields of the widest line, when it is wider than those kept
     qint64 m_firstImpossible = 0;
     DateMemo m_date; // of the layout in force
+    qint64 m_expectedBytes = 0;
+    qint64 m_textBytes = 0; // taken through addText
 };
 
 } // namespace gf

@@ -132,11 +132,10 @@ QString PortMap::beyondScanWarning() const {
     if (m_comStyle || m_devices.size() <= kHighestScannedPort)
         return {};
     const QStringList beyond = m_devices.mid(kHighestScannedPort);
-    return tr("Only ports 1 to %1 are scanned: %2 listed device(s) beyond port %1 will never be tried "
-              "(%3). Put the logger's device among the first %1.")
-        .arg(kHighestScannedPort)
-        .arg(beyond.size())
-        .arg(beyond.join(QStringLiteral(", ")));
+    return tr("Only ports 1 to %1 are scanned: %n listed devices beyond port %1 will never be tried (%2). Put the "
+              "logger's device among the first %1.",
+              "", static_cast<int>(beyond.size()))
+        .arg(QString::number(kHighestScannedPort), beyond.join(QStringLiteral(", ")));
 }
 
 QStringList PortMap::missingDevices() const {

@@ -18,7 +18,7 @@ QString CommandLine::help(System system) {
            "       gaugefetch --download N --output FILE [--ports DEV1,DEV2,...]\n"
            "       gaugefetch --download LIST --output-dir DIR [--overwrite] [--ports DEV1,DEV2,...]\n"
            "       gaugefetch --list-ports [--ports DEV1,DEV2,...]\n"
-           "       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] [--relative] | --check]\n"
+           "       gaugefetch --plot FILE [--png OUT.png [--size WIDTHxHEIGHT] | --check] [--relative]\n"
            "       gaugefetch --open\n"
            "       gaugefetch --version | --help\n"),
         tr("Downloads recordings from a KL460 extensometer datalogger on a serial port. Press CONNESSIONE: the\n"
@@ -50,6 +50,11 @@ QString CommandLine::help(System system) {
            "silent datalogger stops the batch there: what arrived is kept under a name that says so\n"
            "(KL210_dd_mm_yy_file_NN.incomplete.txt), so that running the batch again downloads that recording\n"
            "again, and the table names the recordings not downloaded.\n"),
+        tr("Language: the windows, the progress, the outcome and the table are in the language of the system\n"
+           "(Italian and German are built in; others get English). Scripts that read them set LC_ALL=C, or\n"
+           "LANGUAGE=C: the program then writes its original English texts, whose words stay the same for every\n"
+           "count (\"complete: 1 lines\", \"complete: 2 lines\"), whatever the system's language. The exit codes,\n"
+           "the options and the data files are the same in every language.\n"),
         windows
             ? tr("Port numbers:\n"
                  "  Port n is COMn, as the Device Manager shows it under \"Ports (COM & LPT)\".\n")
@@ -79,7 +84,8 @@ QString CommandLine::help(System system) {
            "                         this build can write SVG); exit code 8 when the file holds no reading that\n"
            "                         can be drawn, 5 when FILE is not a regular file, a file cannot be read or\n"
            "                         written or the ending names no kind it writes, 2 when OUT.png is FILE itself\n"
-           "  --relative             with --png, draw each column as its change since its first reading\n"
+           "  --relative             with --png, draw each column as its change since its first reading; with\n"
+           "                         --check, tell each column's changes since its first reading too\n"
            "  --open                 ask for a data file in a dialog and draw it in a window\n"
            "  --size WxH             the picture's size in pixels (default 1200x700)\n"
            "  --check                with --plot, draw nothing: print a check of the recording (each column's\n"

@@ -35,11 +35,15 @@ bool isTerminal(FILE* stream) {
 #endif
 }
 
-// What the run tells a person is translated; what scripts read ("CONNECTED", the "complete:" line, the batch
-// table) stays as it is.
+// What the run says is in the user's language, like the windows. Scripts set LC_ALL=C (or LANGUAGE=C) and read
+// the source texts, whose words do not change with the count ("1 lines").
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(gf::Headless)
 };
+
+QString bytes(qint64 count) {
+    return Texts::tr("%n bytes", "", static_cast<int>(count));
+}
 
 // Standard error as the run writes it: plain lines, and the progress of a recording. On a terminal the
 // progress rewrites one line in place, as download tools do; into a pipe or a file it comes as a plain line
@@ -113,14 +117,15 @@ class ConsoleView final : public MainView, public DownloadView {
 public:
     explicit ConsoleView(Console& console) : m_console(console) {}
     void showStatus(const QString& text, StatusTone) override { m_console.line(text.trimmed()); }
-    void showConnected() override { m_console.line(QStringLiteral("CONNECTED")); }
+    // The main window's title at that moment, in the same words.
+    void showConnected() override { m_console.line(QCoreApplication::translate("gf::MainWindow", "CONNECTED")); }
     // Each recording's progress starts from nothing.
     void startRecording() override { m_lastShown = Nanos{-1h}; }
     void progress(const CaptureProgress& p) override {
         if (p.elapsed - m_lastShown < m_console.progressInterval())
             return;
         m_lastShown = p.elapsed;
-        m_console.progress(Texts::tr("received %1 lines, %2 bytes").arg(p.lines).arg(p.bytes));
+        m_console.progress(Texts::tr("received %n lines, %1", "", static_cast<int>(p.lines)).arg(bytes(p.bytes)));
     }
 
 private:
@@ -168,10 +173,9 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
     if (!connector.connect())
         return ExitCode::NoLogger;
     if (batch) {
-        console.line(Texts::tr("datalogger found on port %1; downloading %2 recording(s) into %3")
-                         .arg(session.currentPort())
-                         .arg(list.size())
-                         .arg(QDir::toNativeSeparators(job.outputDir)));
+        console.line(Texts::tr("datalogger found on port %1; downloading %n recordings into %2", "",
+                               static_cast<int>(list.size()))
+                         .arg(QString::number(session.currentPort()), QDir::toNativeSeparators(job.outputDir)));
         BatchLog log([&console](const QString& line) { console.line(line); });
         const BatchRun run =
             runBatch({list, job.outputDir, seams.today(), job.overwrite}, session, recording, view, log);
@@ -193,10 +197,8 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
         console.line(outcome.message);
     // What the file holds: the logger's prompt came too, but it is not part of the recording.
     if (outcome.status == DownloadStatus::Complete)
-        console.line(QStringLiteral("complete: %1 lines, %2 bytes in %3")
-                         .arg(outcome.linesInFile)
-                         .arg(outcome.progress.bytes)
-                         .arg(QDir::toNativeSeparators(job.output)));
+        console.line(Texts::tr("complete: %n lines, %1 in %2", "", static_cast<int>(outcome.linesInFile))
+                         .arg(bytes(outcome.progress.bytes), QDir::toNativeSeparators(job.output)));
     // Whether the readings look sound, for whoever reads the log before leaving the site.
     if (outcome.status == DownloadStatus::Complete)
         console.line(Texts::tr("check: %1").arg(checkSummary(recording)));

@@ -1124,7 +1124,7 @@ void TestDownload::collectSeveral_data() {
     QTest::addColumn<QString>("end");
     QTest::addColumn<QStringList>("during"); // the states once the second recording is asked for
     const QString sound = QStringLiteral("no gaps, no suspect readings");
-    const QString gap = QStringLiteral("1 gap of 3 h 10 min");
+    const QString gap = QStringLiteral("1 gaps, longest 3 h 10 min");
     QTest::newRow("complete and not on the logger")
         << "" << QStringList{"complete: 6 lines", "complete: 7 lines", "empty, or not on the datalogger"}
         << QStringList{sound, gap, ""} << "Finished: 2 complete, 1 empty or not on the datalogger, in @."
@@ -1142,7 +1142,7 @@ void TestDownload::collectSeveral_data() {
         << QStringList{sound, gap, ""} << "Finished: 2 complete, 1 empty or not on the datalogger, in @."
         << QStringList{"complete: 6 lines", "downloading: 0 lines", "waiting", "Recording 2, 2 of 3. About 4 s left."};
     QTest::newRow("stopped in the middle")
-        << "stop in 2" << QStringList{"complete: 6 lines", "interrupted: 1 line kept", "not downloaded"}
+        << "stop in 2" << QStringList{"complete: 6 lines", "interrupted: 1 lines kept", "not downloaded"}
         << QStringList{sound, "", ""} << "Stopped: 1 complete, 1 interrupted, 1 not downloaded, in @."
         << QStringList{"complete: 6 lines", "downloading: 0 lines", "waiting", "Recording 2, 2 of 3. About 4 s left."};
 }
@@ -1230,7 +1230,7 @@ void TestDownload::collectSeveral() {
 void TestDownload::collectedRowOpensItsPlot() {
     Collecting rig;
     rig.start(QStringLiteral("2,3"));
-    QCOMPARE(rig.column(CollectWindow::CheckColumn), (QStringList{"1 gap of 3 h 10 min", ""}));
+    QCOMPARE(rig.column(CollectWindow::CheckColumn), (QStringList{"1 gaps, longest 3 h 10 min", ""}));
     const auto plots = [] {
         QList<PlotWindow*> shown;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -1266,7 +1266,7 @@ void TestDownload::collectedRowOpensItsPlot() {
     QAccessibleInterface* accessibleTable = QAccessible::queryAccessibleInterface(table);
     QAccessibleInterface* checkCell = accessibleTable->tableInterface()->cellAt(0, CollectWindow::CheckColumn);
     QVERIFY(checkCell);
-    QCOMPARE(checkCell->text(QAccessible::Name), QStringLiteral("1 gap of 3 h 10 min"));
+    QCOMPARE(checkCell->text(QAccessible::Name), QStringLiteral("1 gaps, longest 3 h 10 min"));
 }
 
 QTEST_MAIN(TestDownload)

@@ -527,8 +527,8 @@ void TestHeadless::batchLogic_data() {
     QTest::addColumn<bool>("stopped");
     QTest::addColumn<bool>("lineOpen");
     const QString sound = QStringLiteral("no gaps, no suspect readings");
-    const QString gap = QStringLiteral("1 gap of 3 h 10 min");
-    const QString suspect = QStringLiteral("1 suspect reading");
+    const QString gap = QStringLiteral("1 gaps, longest 3 h 10 min");
+    const QString suspect = QStringLiteral("1 suspect readings");
     QTest::newRow("complete") << "1-3"
                               << "" << QStringList{"complete", "complete", "complete"}
                               << QStringList{sound, gap, suspect} << 0 << false << true;
@@ -671,9 +671,9 @@ void TestHeadless::checkPhrases_data() {
     QTest::newRow("two gaps, the longest told")
         << readings({1, 2, 3, 4, 5, 6, -1, 7, 8, 9, 10, -1, -1, 11, 12, 13, 14}) << "2 gaps, longest 6 h 10 min";
     QTest::newRow("gap and suspect readings") << readings({1, 2, 3, 4, -9999, 5, 6, 7, -1, 8, 9999.9999, 10, 11, 12})
-                                              << "1 gap of 3 h 10 min; 2 suspect readings";
+                                              << "1 gaps, longest 3 h 10 min; 2 suspect readings";
     QTest::newRow("lines that are no reading") << readings({1, 2, 3, 4, 5, 6}) + "garbage\n"
-                                               << "1 line skipped";
+                                               << "1 lines skipped";
     QTest::newRow("nothing to read") << QByteArray("\n\n") << "no reading";
 }
 
@@ -700,15 +700,15 @@ void TestHeadless::batchTableHasTheCheck() {
             header = l;
     QVERIFY2(header.contains("check"), log.constData());
     // The phrase stands under its header, before the outcome.
-    QVERIFY2(rowOf(log, 3).indexOf("1 gap of 3 h 10 min") == header.indexOf("check"), log.constData());
-    QVERIFY2(rowOf(log, 3).contains("1 gap of 3 h 10 min  complete"), log.constData());
+    QVERIFY2(rowOf(log, 3).indexOf("1 gaps, longest 3 h 10 min") == header.indexOf("check"), log.constData());
+    QVERIFY2(rowOf(log, 3).contains("1 gaps, longest 3 h 10 min  complete"), log.constData());
 
     const QString output = line.folder.filePath(QStringLiteral("rec.txt"));
     log.clear();
     QCOMPARE(static_cast<int>(line.run(QStringLiteral("3"), output, &log)), 0);
     const qsizetype complete = log.indexOf("complete: 7 lines");
     QVERIFY2(complete >= 0, log.constData());
-    QVERIFY2(log.indexOf("check: 1 gap of 3 h 10 min\n") > complete, log.constData());
+    QVERIFY2(log.indexOf("check: 1 gaps, longest 3 h 10 min\n") > complete, log.constData());
 }
 
 // The estimate goes by the mean size of the recordings seen and the line's speed, with the logger's waits.

@@ -346,8 +346,7 @@ void TestHeadlessProgram::devicesBeyondTheScanAreNamed() {
     QByteArray err, out;
     QCOMPARE(program.run({"--list-ports", "--ports", list}, &err, QString(), &out), 0);
     QVERIFY2(out.contains("port 32 = /dev/gf-none-32 (does not exist)\n"), out.constData());
-    const QByteArray warning =
-        "2 listed device(s) beyond port 30 will never be tried (/dev/gf-none-31, /dev/gf-none-32)";
+    const QByteArray warning = "2 listed devices beyond port 30 will never be tried (/dev/gf-none-31, /dev/gf-none-32)";
     QVERIFY2(out.contains(warning), out.constData());
     // Said at start as well, where a user of the list sees it; from the variable as from the option.
     QCOMPARE(program.run({"--download", "1", "--output", program.dir.filePath("r.txt")}, &err, list), 4);

@@ -1,11 +1,18 @@
+#include "Files.h"
 #include "LoggerModel.h"
+#include "plot/DataFiles.h"
+#include "plot/LineExtremes.h"
 #include "plot/RecordingCheck.h"
 #include "plot/RecordingCsv.h"
 #include "plot/RecordingParser.h"
 #include "plot/Ticks.h"
 
 #include <QDateTime>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 using namespace gf;
 
@@ -81,6 +88,10 @@ private slots:
     void timeAxis();
     void lineAxis_data();
     void lineAxis();
+    void readInParts_data();
+    void readInParts();
+    void lineExtremes_data();
+    void lineExtremes();
 };
 
 // One small file per shape people bring from the field: the names and units of its columns, the readings
@@ -380,6 +391,20 @@ void TestParser::checkFindsFaults_data() {
                                                 << "Column 3: 2 readings from 2026-03-01 00:00 to 2026-03-01 00:10, "
                                                    "usually every 10 min; values 12.5 to 12.51"
                                                 << true;
+    const auto wide = [](int columns) {
+        QByteArray text;
+        for (int line = 1; line <= 3; ++line) {
+            QByteArrayList fields;
+            for (int c = 1; c <= columns; ++c)
+                fields << QByteArray::number(line * c);
+            text += fields.join(';') + '\n';
+        }
+        return text;
+    };
+    QTest::newRow("one column more than are read")
+        << wide(65) << "Columns not read: 1 after column 64 (only the first 64 columns are read)" << true;
+    QTest::newRow("thousands of columns")
+        << wide(10000) << "Columns not read: 9936 after column 64 (only the first 64 columns are read)" << true;
     QTest::newRow("a column with nothing to draw")
         << QByteArray("1 nan\n2 nan\n3 nan\n") << "Column 2: no reading that can be drawn" << true;
     QTest::newRow("nothing at all to draw")
@@ -417,13 +442,13 @@ void TestParser::csv_data() {
     // the locale's order; a name holding ';' quoted.
     QTest::newRow("Italian") << QByteArray("Data;Ora;Livello [m]\n01.03.2026;00:00;12,30\n01.03.2026;00:10;-0,5\n")
                              << "it_IT"
-                             << QByteArray("time;Livello [m]\r\n01/03/2026 00:00:00;12,3\r\n"
+                             << QByteArray("Time;Livello [m]\r\n01/03/2026 00:00:00;12,3\r\n"
                                            "01/03/2026 00:10:00;-0,5\r\n");
     QTest::newRow("German, a name with ';'") << QByteArray("\"Pegel; Brunnen\"\n1.5\n2.25\n") << "de_DE"
-                                             << QByteArray("line;\"Pegel; Brunnen\"\r\n2;1,5\r\n3;2,25\r\n");
+                                             << QByteArray("Line;\"Pegel; Brunnen\"\r\n2;1,5\r\n3;2,25\r\n");
     QTest::newRow("German times") << QByteArray("2026-03-01 10:00 7.5\n2026-03-01 10:10 8\n") << "de_DE"
                                   << QByteArray(
-                                         "time;Column 3\r\n01.03.2026 10:00:00;7,5\r\n01.03.2026 10:10:00;8\r\n");
+                                         "Time;Column 3\r\n01.03.2026 10:00:00;7,5\r\n01.03.2026 10:10:00;8\r\n");
 }
 
 void TestParser::csv() {
@@ -539,6 +564,121 @@ void TestParser::checkWritesTheUsersNumbers() {
     const QStringList lines = RecordingCheck::of(parser).lines();
     QLocale::setDefault(before);
     QCOMPARE(lines.value(0), says);
+}
+
+// A data file read a part at a time reads as its whole text: lines cut by the parts' ends are joined again,
+// and a last line without its line end counts.
+void TestParser::readInParts_data() {
+    QTest::addColumn<QByteArray>("text");
+    // Long enough to take several parts, with lines of uneven lengths so that parts end inside lines.
+    const QByteArray many = simulatorLines(120000, 3);
+    QTest::newRow("many lines, CR LF") << many;
+    QByteArray unended = many;
+    unended.chop(2);
+    QTest::newRow("last line unended") << unended;
+    QByteArray longLine = "Data;Ora;Livello [m]\n" + QByteArray(3 << 20, 'x') + "\n";
+    for (int i = 0; i < 100; ++i)
+        longLine += QByteArray("01.02.2026;10:") + QByteArray::number(10 + i % 50) + ";1,5\n";
+    QTest::newRow("a line longer than a part") << longLine;
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestParser::readInParts() {
+    QFETCH(QByteArray, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recording.txt"));
+    QVERIFY(test::writeFile(path, text));
+    RecordingParser read;
+    QString error;
+    QVERIFY2(readRecording(path, read, &error), qPrintable(error));
+    RecordingParser whole;
+    whole.addText(text);
+    QCOMPARE(read.lines(), whole.lines());
+    QCOMPARE(read.skipped(), whole.skipped());
+    QCOMPARE(read.series().size(), whole.series().size());
+    for (qsizetype i = 0; i < whole.series().size(); ++i) {
+        QCOMPARE(read.series()[i].name, whole.series()[i].name);
+        QVERIFY(read.series()[i].points == whole.series()[i].points);
+    }
+}
+
+// Per slice of x, what is kept holds the slice's lowest and highest reading, its first and last, and a gap
+// where it had one; kept points are in x order and few.
+void TestParser::lineExtremes_data() {
+    QTest::addColumn<QList<QPointF>>("points"); // y NaN: a gap
+    QTest::addColumn<int>("slices");
+    const double gap = std::numeric_limits<double>::quiet_NaN();
+    QList<QPointF> wave;
+    for (int i = 0; i < 10000; ++i)
+        wave << QPointF(i, std::sin(i / 37.0) * 100 + (i == 4321 ? 900 : 0) - (i == 77 ? 500 : 0));
+    QTest::newRow("a wave with a spike and a dip") << wave << 50;
+    QList<QPointF> shuffled = wave;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::rotate(shuffled.begin(), shuffled.begin() + 3333, shuffled.end());
+    QTest::newRow("the same, out of order") << shuffled << 50;
+    QList<QPointF> gaps = wave;
+    gaps[500].setY(gap);
+    gaps[501].setY(gap);
+    gaps[9999].setY(gap);
+    QTest::newRow("gaps, one at the end") << gaps << 50;
+    QTest::newRow("one reading") << QList<QPointF>{{5, 1}} << 10;
+    QTest::newRow("one time") << QList<QPointF>{{5, 1}, {5, 3}, {5, -2}} << 10;
+    QTest::newRow("more slices than readings") << QList<QPointF>{{0, 1}, {1, gap}, {2, 3}} << 1000;
+}
+
+void TestParser::lineExtremes() {
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, slices);
+    double from = points.front().x(), to = from;
+    for (const QPointF& p : points) {
+        from = std::min(from, p.x());
+        to = std::max(to, p.x());
+    }
+    LineExtremes extremes(from, to, slices);
+    for (const QPointF& p : points)
+        extremes.add(p.x(), p.y());
+    const std::vector<QPointF> kept = extremes.points();
+    QVERIFY(std::is_sorted(kept.begin(), kept.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+    QVERIFY(kept.size() <= static_cast<size_t>(slices) * 5);
+    const double width = to > from ? (to - from) / slices : 1;
+    const auto sliceOf = [&](double x) { return std::clamp(static_cast<int>((x - from) / width), 0, slices - 1); };
+    struct Span {
+        double low = std::numeric_limits<double>::infinity(), high = -low, first = high, last = low;
+        double firstX = std::numeric_limits<double>::infinity(), lastX = -firstX;
+        bool gap = false;
+    };
+    const auto spans = [&](const auto& all) {
+        std::map<int, Span> bySlice;
+        for (const QPointF& p : all) {
+            Span& s = bySlice[sliceOf(p.x())];
+            if (std::isnan(p.y())) {
+                s.gap = true;
+                continue;
+            }
+            s.low = std::min(s.low, p.y());
+            s.high = std::max(s.high, p.y());
+            if (p.x() < s.firstX) {
+                s.firstX = p.x();
+                s.first = p.y();
+            }
+            if (p.x() >= s.lastX) {
+                s.lastX = p.x();
+                s.last = p.y();
+            }
+        }
+        return bySlice;
+    };
+    const std::map<int, Span> want = spans(points);
+    const std::map<int, Span> got = spans(kept);
+    QCOMPARE(got.size(), want.size());
+    for (const auto& [slice, w] : want) {
+        const Span& g = got.at(slice);
+        QCOMPARE(g.gap, w.gap);
+        QCOMPARE(g.low, w.low);
+        QCOMPARE(g.high, w.high);
+        QCOMPARE(g.firstX, w.firstX);
+        QCOMPARE(g.lastX, w.lastX);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestParser)

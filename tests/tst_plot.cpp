@@ -54,6 +54,7 @@ private slots:
     void overlayOnOneAxis();
     void suspectsLeftOutOfTheLine();
     void changeSinceTheFirstReading();
+    void changeSinceAPickedTime();
     void zoomMovesEveryPanel();
     void savesAndExports();
     void opensADataFile();
@@ -574,6 +575,15 @@ void TestPlot::everyReadingKeptAsItArrives_data() {
     QTest::newRow("line numbers") << sawtooth(1, 100000);
     // Ten-minute readings through a year that starts over: times run back twice.
     QTest::newRow("times, wrapping") << linesOf(kl460::LoggerModel::sampleLines(100000, 9));
+    // A clock set back every 250 lines: several runs in order in each pass.
+    QList<QByteArray> setBack = linesOf(kl460::LoggerModel::sampleLines(99750, 9));
+    for (qsizetype block = 0; block + 750 <= setBack.size(); block += 750) {
+        // Each block of three chunks backwards, each chunk still in order.
+        std::reverse(setBack.begin() + block, setBack.begin() + block + 750);
+        for (qsizetype chunk = block; chunk < block + 750; chunk += 250)
+            std::reverse(setBack.begin() + chunk, setBack.begin() + chunk + 250);
+    }
+    QTest::newRow("times, set back often") << setBack;
 }
 
 // 100,000 lines arriving in passes: every reading reaches the plot, in the order of its time, and the
@@ -596,6 +606,12 @@ void TestPlot::everyReadingKeptAsItArrives() {
         const QList<QPointF>& drawn = drawnNow.at(QStringLiteral("Column %1").arg(s.column));
         QVERIFY(std::is_sorted(drawn.cbegin(), drawn.cend(),
                                [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+        std::vector<double> times;
+        for (const QPointF& p : s.points)
+            times.push_back(p.x());
+        std::sort(times.begin(), times.end());
+        for (size_t i = 0; i < times.size(); ++i)
+            QCOMPARE(drawn[static_cast<qsizetype>(i)].x(), times[i]);
         const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
         const auto [low, high] = std::minmax_element(s.points.cbegin(), s.points.cend(), byY);
         const auto [lowDrawn, highDrawn] = std::minmax_element(drawn.cbegin(), drawn.cend(), byY);
@@ -788,11 +804,66 @@ void TestPlot::changeSinceTheFirstReading() {
     QVERIFY(plot.relative());
     QCOMPARE(values(0), (QList<double>{0, 0.5, 1}));
     QCOMPARE(values(2), (QList<double>{0, 0, 1, -1})); // the second column's line, after the first's marks
-    QCOMPARE(yOf(panelsOf(plot)[0])->label(), QStringLiteral("Change in Spostamento [mm]"));
+    QCOMPARE(yOf(panelsOf(plot)[0])->label(), QStringLiteral("Δ Spostamento [mm]"));
     QVERIFY(yOf(panelsOf(plot)[0])->range().contains(0) && yOf(panelsOf(plot)[0])->range().contains(1));
     plot.findChild<QCheckBox*>(QStringLiteral("chkRelative"))->click();
     QCOMPARE(values(0), (QList<double>{10, 10.5, 11}));
     QCOMPARE(yOf(panelsOf(plot)[0])->label(), QStringLiteral("Spostamento [mm]"));
+}
+
+// A double-click on a panel measures the changes from each column's reading at that time (the next one
+// that is no suspect), says so on the switch, and leaves the zoom alone; the switch turned off and on again
+// starts from the first reading.
+void TestPlot::changeSinceAPickedTime() {
+    PlotWindow plot(QStringLiteral("picked"));
+    plot.resize(800, 600);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    // Line 2 holds a value loggers write for no reading.
+    plot.addText("Spostamento [mm];Livello [m]\n9999,9999;100\n10;100\n10,5;101\n11;99\n12;98\n");
+    QCoreApplication::processEvents();
+    auto* relative = plot.findChild<QCheckBox*>(QStringLiteral("chkRelative"));
+    const auto values = [&](const QString& column) {
+        QList<double> out;
+        const auto lines = drawnLines(plot);
+        for (const QPointF& p : lines.at(column))
+            if (!std::isnan(p.y()))
+                out << p.y();
+        return out;
+    };
+    const auto doubleClickAt = [&](double x) {
+        QCustomPlot* area = plotOf(plot);
+        area->replot();
+        QCPAxisRect* rect = panelsOf(plot).at(0);
+        const QPoint at(qRound(xOf(rect)->coordToPixel(x)), rect->center().y());
+        QTest::mouseDClick(area, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    const auto before = xRange(plot);
+
+    doubleClickAt(4);
+    QVERIFY(plot.relative());
+    QVERIFY(relative->isChecked());
+    QCOMPARE(relative->text(), QStringLiteral("Change since line 4"));
+    QCOMPARE(values(QStringLiteral("Spostamento [mm]")), (QList<double>{-0.5, 0, 0.5, 1.5}));
+    QCOMPARE(values(QStringLiteral("Livello [m]")), (QList<double>{-1, -1, 0, -2, -3}));
+    QCOMPARE(xRange(plot), before);
+    QVERIFY2(plot.checkLines().join('\n').contains(QStringLiteral("changes -0.5 to +1.5 since line 4")),
+             qPrintable(plot.checkLines().join('\n')));
+
+    doubleClickAt(2); // the value for no reading: its column starts from the next reading
+    QCOMPARE(relative->text(), QStringLiteral("Change since line 3"));
+    QCOMPARE(values(QStringLiteral("Spostamento [mm]")), (QList<double>{0, 0.5, 1, 2}));
+    QCOMPARE(values(QStringLiteral("Livello [m]")), (QList<double>{0, 0, 1, -1, -2}));
+
+    relative->click();
+    QCOMPARE(relative->text(), QStringLiteral("Change since the first reading"));
+    QCOMPARE(values(QStringLiteral("Spostamento [mm]")), (QList<double>{10, 10.5, 11, 12}));
+    doubleClickAt(5);
+    relative->click();
+    relative->click();
+    QCOMPARE(relative->text(), QStringLiteral("Change since the first reading"));
+    QCOMPARE(values(QStringLiteral("Livello [m]")), (QList<double>{0, 0, 1, -1, -2}));
 }
 
 // A zoom dragged in one panel shows the same time range in every panel; a right click in another returns

@@ -243,6 +243,11 @@ void TestPlotFile::check_data() {
     QTest::newRow("nothing to draw") << "words.txt" << QStringList() << 8
                                      << "Lines skipped: 2 of 2, the first at line 1"
                                      << "words.txt: no readings to plot: none of its 2 lines holds a number";
+    QTest::newRow("changes since the first reading")
+        << "faults.txt" << QStringList{"--relative"} << 0
+        << "Estensimetro [mm]: 7 readings from 2026-03-01 00:00 to 2026-03-02 00:50, usually every 10 min; values "
+           "-99.99 to 12.35; changes 0 to +0.05 since 2026-03-01 00:00"
+        << "";
     QTest::newRow("with --png") << "data.txt" << QStringList{"--png", "out.png"} << 2 << ""
                                 << "--check";
 }

@@ -24,13 +24,6 @@
 
 namespace gf {
 
-namespace {
-// The source texts are English: its singular is chosen here, the translations give their own forms.
-QString counted(qint64 n, const char* one, const char* many) {
-    return n == 1 ? CollectWindow::tr(one) : CollectWindow::tr(many, "", static_cast<int>(n));
-}
-} // namespace
-
 CollectWindow::CollectWindow(SerialSession& session, LineGuard& guard, Recording& recording, DownloadView& shown,
                              Seams seams, QWidget* parent)
     : QWidget(parent, Qt::Window), m_session(session), m_guard(guard), m_recording(recording), m_shown(shown),
@@ -293,17 +286,15 @@ QString CollectWindow::stateText(const BatchResult& r, qint64 linesSoFar) {
     case BatchState::Waiting:
         return tr("waiting");
     case BatchState::Downloading:
-        return counted(linesSoFar, QT_TR_NOOP("downloading: 1 line"), QT_TR_N_NOOP("downloading: %Ln lines"));
+        return tr("downloading: %Ln lines", "", static_cast<int>(linesSoFar));
     case BatchState::Complete:
-        return counted(r.lines, QT_TR_NOOP("complete: 1 line"), QT_TR_N_NOOP("complete: %Ln lines"));
+        return tr("complete: %Ln lines", "", static_cast<int>(r.lines));
     case BatchState::Empty:
         return tr("empty, or not on the datalogger");
     case BatchState::Skipped:
         return tr("skipped: the file exists");
     case BatchState::Interrupted:
-        return r.lines > 0 ? counted(r.lines, QT_TR_NOOP("interrupted: 1 line kept"),
-                                     QT_TR_N_NOOP("interrupted: %Ln lines kept"))
-                           : tr("interrupted");
+        return r.lines > 0 ? tr("interrupted: %Ln lines kept", "", static_cast<int>(r.lines)) : tr("interrupted");
     case BatchState::NotDownloaded:
         return tr("not downloaded");
     }

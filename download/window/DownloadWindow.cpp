@@ -242,8 +242,9 @@ void DownloadWindow::collectClicked() {
 QString DownloadWindow::progressText(const CaptureProgress& p) {
     using std::chrono::duration_cast;
     using std::chrono::seconds;
-    QString text =
-        tr("%L1 lines, %L2 bytes\n%3 s").arg(p.lines).arg(p.bytes).arg(duration_cast<seconds>(p.elapsed).count());
+    QString text = tr("%Ln lines, %1\n%2 s", "", static_cast<int>(p.lines))
+                       .arg(tr("%Ln bytes", "", static_cast<int>(p.bytes)),
+                            QString::number(duration_cast<seconds>(p.elapsed).count()));
     if (p.sinceLastChar > kSilenceShownAfter)
         text += tr(", nothing for %1 s").arg(duration_cast<seconds>(p.sinceLastChar).count());
     return text;

@@ -93,8 +93,15 @@ PlotOutcome showPlot(int& argc, char** argv, const PlotJob& job, FILE* log, cons
 
 } // namespace
 
-PlotOutcome savePng(QByteArray text, const QString& title, const QString& png, const QSize& size, QString* message,
-                    QStringList* check, bool relative) {
+PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
+                    QString* message, QStringList* check, bool relative) {
+    RecordingParser parser;
+    parser.addText(text);
+    return savePng(std::move(parser), title, png, size, message, check, relative);
+}
+
+PlotOutcome savePng(RecordingParser&& parsed, const QString& title, const QString& png, const QSize& size,
+                    QString* message, QStringList* check, bool relative) {
     const QFileInfo target(png);
     if (target.isSymLink() || (target.exists() && !target.isFile())) {
         *message = Texts::tr("%1 is not a regular file (a link, a folder or a device): the picture only replaces a "
@@ -110,9 +117,9 @@ PlotOutcome savePng(QByteArray text, const QString& title, const QString& png, c
     PlotWindow window(title);
     // Panels too low to read are no use: the picture holds those that fit, and says which it left out.
     window.setPanelLimit(std::max(1, (size.height() - kPictureFrame) / kPicturePanel));
+    window.setPictureWidth(size.width());
     window.setRelative(relative);
-    window.addText(text);
-    text = QByteArray(); // read: its room goes back before the picture is drawn
+    window.addParsed(std::move(parsed));
     const RecordingParser& parser = window.parser();
     if (check)
         *check = window.checkLines();
@@ -131,17 +138,15 @@ PlotOutcome savePng(QByteArray text, const QString& title, const QString& png, c
     message->clear();
     QStringList notes;
     if (parser.nonFinite() > 0)
-        notes << Texts::tr("%1 readings not drawn (infinite, not a number or beyond a double's range)")
-                     .arg(parser.nonFinite());
+        notes << Texts::tr("%n readings not drawn (infinite, not a number or beyond a double's range)", "",
+                           static_cast<int>(parser.nonFinite()));
     if (const int leftOut = window.columnsLeftOut(); leftOut > 0) {
         const auto columns = static_cast<int>(parser.series().size());
-        notes << Texts::tr("the picture holds %1 of the %2 columns at %3x%4: the last %5 are left out (a taller "
-                           "--size draws them)")
-                     .arg(columns - leftOut)
-                     .arg(columns)
-                     .arg(size.width())
-                     .arg(size.height())
-                     .arg(leftOut);
+        notes << Texts::tr("the picture holds %1 of the %2 columns at %3x%4: the last %n are left out (a taller "
+                           "--size draws them)",
+                           "", leftOut)
+                     .arg(QString::number(columns - leftOut), QString::number(columns), QString::number(size.width()),
+                          QString::number(size.height()));
     }
     *message = notes.join(QStringLiteral("; "));
     return PlotOutcome::Written;
@@ -154,13 +159,13 @@ OpenRequest openDataFileRequest(const QString& folder) {
 }
 
 PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error) {
-    const std::optional<QByteArray> text = readRecording(path, error);
-    if (!text)
+    RecordingParser parser;
+    if (!readRecording(path, parser, error))
         return nullptr;
     auto* window = new PlotWindow(QFileInfo(path).fileName(), prompts);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setDataFile(path);
-    window->addText(*text);
+    window->addParsed(std::move(parser));
     return window;
 }
 
@@ -169,8 +174,8 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, cons
     QString error;
     if (job.file.isEmpty())
         return showPlot(argc, argv, job, log, prompts);
-    std::optional<QByteArray> text = readRecording(job.file, &error);
-    if (!text) {
+    RecordingParser parser;
+    if (!readRecording(job.file, parser, &error)) {
         if (job.png.isEmpty() && !job.check && !isTerminal(log) && haveDisplay()) {
             // Started from a menu or a file manager: nobody reads standard error.
             return showPlot(argc, argv, job, log, prompts);
@@ -183,7 +188,7 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, cons
         // Nothing is drawn: no display, no platform, only the texts.
         QCoreApplication app(argc, argv);
         installTranslations();
-        return printCheck(job.file, stdout, log);
+        return printCheck(parser, job.file, stdout, log, job.relative);
     }
     if (!job.png.isEmpty()) {
         if (isSameFile(job.file, job.png)) {
@@ -200,7 +205,8 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, cons
         installTranslations();
         QString message;
         QStringList check;
-        const PlotOutcome outcome = savePng(std::move(*text), title, job.png, job.size, &message, &check, job.relative);
+        const PlotOutcome outcome =
+            savePng(std::move(parser), title, job.png, job.size, &message, &check, job.relative);
         // A picture that cannot be written is named in the message; the rest is about the data file.
         if (!message.isEmpty())
             say(outcome == PlotOutcome::NotWritable ? message : QStringLiteral("%1: %2").arg(job.file, message));

@@ -15,13 +15,14 @@ namespace gf {
 
 class PlotWindow;
 class Prompts;
+class RecordingParser;
 
 struct PlotJob {
     QString file; // empty: asked for in a dialog (a window only)
     QString png;  // empty: a window
     QSize size{1200, 700};
     bool check = false;    // print the check of the recording instead of drawing it
-    bool relative = false; // draw each column's change since its first reading
+    bool relative = false; // each column as its change since its first reading, drawn or checked
 };
 
 // Plots job.file into a window, or into job.png without any display; what went wrong is said on `log`,
@@ -41,7 +42,10 @@ PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error
 // then renamed into place, so that `png` is either untouched or a whole picture. `png` must be absent or
 // a regular file. `message` gets the reason of a failure, or a note on readings left out; `check`, when
 // given, the check of the recording's readings.
-PlotOutcome savePng(QByteArray text, const QString& title, const QString& png, const QSize& size, QString* message,
-                    QStringList* check = nullptr, bool relative = false);
+PlotOutcome savePng(const QByteArray& text, const QString& title, const QString& png, const QSize& size,
+                    QString* message, QStringList* check = nullptr, bool relative = false);
+// The same of a file already read into `parsed`.
+PlotOutcome savePng(RecordingParser&& parsed, const QString& title, const QString& png, const QSize& size,
+                    QString* message, QStringList* check = nullptr, bool relative = false);
 
 } // namespace gf

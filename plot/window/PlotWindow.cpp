@@ -1,6 +1,7 @@
 #include "plot/window/PlotWindow.h"
 
 #include "download/Recording.h"
+#include "plot/LineExtremes.h"
 #include "plot/RecordingCsv.h"
 #include "plot/Ticks.h"
 #include "plot/window/PlotFile.h"
@@ -45,6 +46,35 @@ namespace {
 constexpr double kScaleFrom = 1e15;
 constexpr double kScaleBelow = 1e-15;
 constexpr double kLonePointSize = 7; // pixels across
+// A picture's line keeps its extremes per half pixel: drawn, it is the whole line's.
+constexpr int kSlicesPerPixel = 2;
+
+// Readings in the order of their times, as the plot keeps them. A logger whose clock was set back a few
+// times wrote a few runs in order: they are merged rather than sorted all over again.
+void sortByTime(QVector<QCPGraphData>& data) {
+    const auto earlier = [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; };
+    std::vector<qsizetype> starts{0};
+    for (qsizetype i = 1; i < data.size(); ++i) {
+        if (data[i].key < data[i - 1].key)
+            starts.push_back(i);
+    }
+    if (starts.size() == 1)
+        return;
+    starts.push_back(data.size());
+    while (starts.size() > 2) {
+        std::vector<qsizetype> merged;
+        size_t run = 0;
+        for (; run + 2 < starts.size(); run += 2) {
+            std::inplace_merge(data.begin() + starts[run], data.begin() + starts[run + 1],
+                               data.begin() + starts[run + 2], earlier);
+            merged.push_back(starts[run]);
+        }
+        if (run + 1 < starts.size()) // an odd run out, merged in the next round
+            merged.push_back(starts[run]);
+        merged.push_back(data.size());
+        starts = std::move(merged);
+    }
+}
 // The readings' range is padded by this share of it; the time range by this share, so a lone point at an
 // end is drawn whole.
 constexpr double kPadY = 0.05;
@@ -238,8 +268,8 @@ private:
 // A right click returns to the whole recording, rather than starting a zoom.
 class PlotArea final : public QCustomPlot {
 public:
-    PlotArea(QWidget* parent, std::function<void()> onRightClick)
-        : QCustomPlot(parent), m_onRightClick(std::move(onRightClick)) {}
+    PlotArea(QWidget* parent, std::function<void()> onRightClick, std::function<void(const QPoint&)> onDoubleClick)
+        : QCustomPlot(parent), m_onRightClick(std::move(onRightClick)), m_onDoubleClick(std::move(onDoubleClick)) {}
     // Lays the panels out for a picture of `size` before it is drawn, twice: the second time with the margins
     // the first one measured.
     void layOutFor(const QSize& size) {
@@ -290,8 +320,18 @@ protected:
         m_onLegend = false;
     }
 
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && !m_onLegend) {
+            event->accept();
+            m_onDoubleClick(event->pos());
+            return;
+        }
+        QCustomPlot::mouseDoubleClickEvent(event);
+    }
+
 private:
     std::function<void()> m_onRightClick;
+    std::function<void(const QPoint&)> m_onDoubleClick;
     bool m_onLegend = false;
 };
 
@@ -343,7 +383,8 @@ PlotWindow::PlotWindow(const QString& title, Prompts* prompts, QWidget* parent)
     // A data file dropped on the window opens in a window of its own.
     setAcceptDrops(m_prompts != nullptr);
 
-    m_plot = new PlotArea(nullptr, [this] { resetZoom(); });
+    m_plot = new PlotArea(
+        nullptr, [this] { resetZoom(); }, [this](const QPoint& at) { changesFromPixel(at); });
     m_plot->setObjectName(QStringLiteral("chart"));
     m_plot->setAccessibleName(title);
     m_plot->plotLayout()->clear(); // panels are added as columns of readings come
@@ -374,6 +415,7 @@ PlotWindow::PlotWindow(const QString& title, Prompts* prompts, QWidget* parent)
     connect(m_suspectsBox, &QCheckBox::toggled, this, &PlotWindow::setSuspectsShown);
     m_relativeBox = new QCheckBox(tr("Change since the first reading"), this);
     m_relativeBox->setObjectName(QStringLiteral("chkRelative"));
+    m_relativeBox->setToolTip(tr("Double-click a time on the plot to measure the changes from the readings there"));
     connect(m_relativeBox, &QCheckBox::toggled, this, &PlotWindow::setRelative);
     auto* save = new QPushButton(tr("Save picture..."), this);
     save->setObjectName(QStringLiteral("cmdSavePicture"));
@@ -490,8 +532,10 @@ void PlotWindow::clear() {
     m_checkWhole = false;
     m_parser = RecordingParser();
     m_taken = 0;
+    m_since = -std::numeric_limits<double>::infinity(); // a time of the last recording
     startOver();
     updateCheck(true);
+    nameTheBase();
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
     replot();
@@ -520,6 +564,13 @@ void PlotWindow::startOver() {
 void PlotWindow::addText(const QByteArray& text) {
     m_checkWhole = true; // a whole file: nothing more will come
     m_parser.addText(text);
+    redraw();
+}
+
+void PlotWindow::addParsed(RecordingParser&& parser) {
+    m_redraw.stop();
+    m_checkWhole = true;
+    m_parser = std::move(parser);
     redraw();
 }
 
@@ -599,7 +650,7 @@ void PlotWindow::arrangePanels() {
             colour = Qt::black;
         }
         if (m_relative)
-            title = tr("Change in %1").arg(title);
+            title = tr("Δ %1", "the change in a column since a reading; the switch names the reading").arg(title);
         if (panel.yExponent != 0)
             title += tr(" (×1e%1)").arg(panel.yExponent);
         QCPAxis* y = panel.rect->axis(QCPAxis::atLeft);
@@ -716,14 +767,8 @@ void PlotWindow::redraw() {
         Trace& trace = m_traces[s.column];
         if (trace.taken > 0)
             continue;
-        trace.base = 0;
         const RecordingCheck::Column* checked = checkOf(s.column);
-        for (size_t i = 0; m_relative && i < s.points.size(); ++i) {
-            if (!checked || !checked->isSuspect(s.points[i].y())) {
-                trace.base = s.points[i].y();
-                break;
-            }
-        }
+        trace.base = m_relative && checked && checked->haveBase ? checked->base : 0;
     }
     // A panel whose readings need another power of ten takes all of them again, divided by it.
     for (size_t i = 0; i < m_panels.size(); ++i) {
@@ -757,6 +802,10 @@ void PlotWindow::redraw() {
             continue;
         const double divisor = std::pow(10.0, m_panels[trace.panel].yExponent);
         const RecordingCheck::Column* checked = checkOf(s.column);
+        if (m_pictureWidth > 0) {
+            handOverExtremes(s, trace, checked, divisor);
+            continue;
+        }
         QCPGraphDataContainer& held = *trace.graph->data();
         // Handed over sorted when they are, so that the plot appends them rather than sorting it all again.
         bool sorted = true;
@@ -776,8 +825,12 @@ void PlotWindow::redraw() {
                 added.append(QCPGraphData(p.x(), y));
             }
         }
-        held.add(added, sorted);
-        trace.marks->data()->add(marked, sorted);
+        if (!sorted) {
+            sortByTime(added);
+            sortByTime(marked);
+        }
+        held.add(added, true);
+        trace.marks->data()->add(marked, true);
         trace.taken = s.points.size();
         // One reading makes no line: it is shown as a point, large enough to be seen.
         trace.graph->setScatterStyle(held.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
@@ -787,6 +840,34 @@ void PlotWindow::redraw() {
     m_summary->setText(summary());
     setAccessibleDescription(seriesDescription());
     replot();
+}
+
+void PlotWindow::handOverExtremes(const Series& s, Trace& trace, const RecordingCheck::Column* checked,
+                                  double divisor) {
+    const int slices = m_pictureWidth * kSlicesPerPixel;
+    LineExtremes line(m_minX, m_maxX, slices);
+    LineExtremes marks(m_minX, m_maxX, slices);
+    for (const QPointF& p : s.points) {
+        const double y = (p.y() - trace.base) / divisor;
+        if (checked && checked->isSuspect(p.y())) {
+            line.add(p.x(), std::numeric_limits<double>::quiet_NaN());
+            marks.add(p.x(), y);
+        } else {
+            line.add(p.x(), y);
+        }
+    }
+    const auto graphData = [](const std::vector<QPointF>& points) {
+        QVector<QCPGraphData> kept;
+        kept.reserve(static_cast<qsizetype>(points.size()));
+        for (const QPointF& p : points)
+            kept.append(QCPGraphData(p.x(), p.y()));
+        return kept;
+    };
+    trace.graph->data()->set(graphData(line.points()), true);
+    trace.marks->data()->set(graphData(marks.points()), true);
+    trace.taken = s.points.size();
+    trace.graph->setScatterStyle(s.points.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
+                                                      : QCPScatterStyle());
 }
 
 void PlotWindow::setRanges() {
@@ -895,7 +976,7 @@ bool PlotWindow::updateCheck(bool now) {
         static_cast<double>(points) < static_cast<double>(m_checkedPoints) * (1 + kCheckGrowth))
         return false;
     const QList<RecordingCheck::Column> before = m_check.columns;
-    m_check = RecordingCheck::of(m_parser);
+    m_check = RecordingCheck::of(m_parser, m_relative ? std::optional<double>(m_since) : std::nullopt);
     m_checkedPoints = points;
     m_checkText->setPlainText(m_check.lines().join(QLatin1Char('\n')));
     // The gaps of the column read most often are the recording's.
@@ -912,6 +993,9 @@ void PlotWindow::setRelative(bool relative) {
     if (relative == m_relative)
         return;
     m_relative = relative;
+    // Turned off, the time picked goes with it: turned on again, changes start from the first reading.
+    if (!relative)
+        m_since = -std::numeric_limits<double>::infinity();
     {
         const QSignalBlocker quiet(m_relativeBox);
         m_relativeBox->setChecked(relative);
@@ -922,8 +1006,44 @@ void PlotWindow::setRelative(bool relative) {
         trace.marks->data()->clear();
         trace.taken = 0;
     }
+    updateCheck(true);
+    nameTheBase();
     arrangePanels();
     redraw();
+}
+
+void PlotWindow::setChangesSince(double x) {
+    m_since = x;
+    if (!m_relative) {
+        setRelative(true);
+        return;
+    }
+    for (auto& [column, trace] : m_traces) {
+        trace.graph->data()->clear();
+        trace.marks->data()->clear();
+        trace.taken = 0;
+    }
+    updateCheck(true);
+    nameTheBase();
+    redraw();
+}
+
+void PlotWindow::changesFromPixel(const QPoint& at) {
+    for (const Panel& panel : m_panels) {
+        if (panel.rect->rect().contains(at)) {
+            setChangesSince(panel.rect->axis(QCPAxis::atBottom)->pixelToCoord(at.x()));
+            return;
+        }
+    }
+}
+
+void PlotWindow::nameTheBase() {
+    // The switch says where changes start, from the first column's reading they start from.
+    const auto base = std::find_if(m_check.columns.cbegin(), m_check.columns.cend(),
+                                   [](const RecordingCheck::Column& c) { return c.haveBase; });
+    m_relativeBox->setText(m_relative && std::isfinite(m_since) && base != m_check.columns.cend()
+                               ? tr("Change since %1").arg(m_check.where(base->baseAt))
+                               : tr("Change since the first reading"));
 }
 
 void PlotWindow::setSuspectsShown(bool shown) {
@@ -942,15 +1062,15 @@ void PlotWindow::setSuspectsShown(bool shown) {
 }
 
 QString PlotWindow::summary() const {
-    QString text = m_parser.series().isEmpty() ? tr("No readings to plot yet (%1 lines)").arg(m_parser.lines())
-                                               : tr("%1 readings in %2 columns; %3 of %4 lines skipped")
-                                                     .arg(locale().toString(m_parser.points()))
-                                                     .arg(m_parser.series().size())
-                                                     .arg(locale().toString(m_parser.skipped()))
-                                                     .arg(locale().toString(m_parser.lines()));
+    QString text = m_parser.series().isEmpty()
+                       ? tr("No readings to plot yet (%n lines)", "", static_cast<int>(m_parser.lines()))
+                       : tr("%1 in %2; %Ln of %3 lines skipped", "", static_cast<int>(m_parser.skipped()))
+                             .arg(tr("%Ln readings", "", static_cast<int>(m_parser.points())),
+                                  tr("%n columns", "", static_cast<int>(m_parser.series().size())),
+                                  locale().toString(m_parser.lines()));
     if (m_parser.nonFinite() > 0)
-        text +=
-            tr("; %1 readings not drawn (infinite, not a number or beyond a double's range)").arg(m_parser.nonFinite());
+        text += tr("; %n readings not drawn (infinite, not a number or beyond a double's range)", "",
+                   static_cast<int>(m_parser.nonFinite()));
     return text;
 }
 
@@ -959,7 +1079,7 @@ QString PlotWindow::seriesDescription() const {
     QStringList columns;
     for (const Series& series : m_parser.series()) {
         const QString name = series.name.isEmpty() ? tr("Column %1").arg(series.column) : series.name;
-        columns << tr("%1: %L2 readings").arg(name).arg(static_cast<qint64>(series.points.size()));
+        columns << tr("%1: %Ln readings", "", static_cast<int>(series.points.size())).arg(name);
     }
     return columns.isEmpty() ? summary() : summary() + QStringLiteral(". ") + columns.join(QStringLiteral("; "));
 }

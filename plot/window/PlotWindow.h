@@ -58,6 +58,8 @@ public:
     void follow(const Recording& recording);
     // A whole file's text at once, drawn now.
     void addText(const QByteArray& text);
+    // A whole file read elsewhere, drawn now.
+    void addParsed(RecordingParser&& parser);
     // The data file shown (a saved file, or the one a download writes): never replaced by a picture or an
     // export, whose names are proposed beside it.
     void setDataFile(const QString& path);
@@ -72,6 +74,10 @@ public:
     // At most this many panels, for the first columns; the others are not drawn (a picture too small for
     // them all). Set before any reading comes.
     void setPanelLimit(int panels) { m_panelLimit = panels; }
+    // Drawn only into pictures at most `pixels` wide, never zoomed: each line keeps what shows at that width
+    // (a few readings a pixel, every extreme and gap among them) rather than a second copy of every reading.
+    // Set before any reading comes.
+    void setPictureWidth(int pixels) { m_pictureWidth = pixels; }
     // Columns with readings that the panel limit leaves out.
     int columnsLeftOut() const;
     // What the summary line under the plot says.
@@ -91,6 +97,9 @@ public:
     // Each column drawn as its change since its first reading (suspect readings aside), in its own unit:
     // what an extensometer's movement is read as.
     void setRelative(bool relative);
+    // Changes measured from each column's reading at `x` (or the first after it) instead of its first: the
+    // time a user double-clicks on a panel.
+    void setChangesSince(double x);
     bool relative() const { return m_relative; }
 
     // The panels alone, titled, drawn off-screen into a picture of `size`.
@@ -133,6 +142,8 @@ private:
     // Drops what is drawn, panels included, to draw the parser's series again from their start.
     void startOver();
     void takeLines(qsizetype first, qsizetype count);
+    // A picture's line: the whole series, as what shows of it at the picture's width.
+    void handOverExtremes(const Series& s, Trace& trace, const RecordingCheck::Column* checked, double divisor);
     Panel& addPanel();
     // Shows the time labels on the bottom panel only, and the column's name on each vertical axis.
     void arrangePanels();
@@ -143,6 +154,9 @@ private:
     void setYRange(Panel& panel);
     void setXRange(double from, double to);
     void resetZoom();
+    // The readings under a double-click become what changes are measured from.
+    void changesFromPixel(const QPoint& at);
+    void nameTheBase();
     void xRangeChanged(QCPAxis* moved);
     // Whether what decides the suspects and the gaps changed.
     bool updateCheck(bool now);
@@ -169,7 +183,8 @@ private:
     int m_revision = 0;    // of the parser's series, as drawn
     bool m_overlay = false;
     int m_panelLimit = std::numeric_limits<int>::max();
-    bool m_placed = false; // fitted to the screen at its first showing
+    int m_pictureWidth = 0; // 0: a window, every reading kept
+    bool m_placed = false;  // fitted to the screen at its first showing
     QCustomPlot* m_plot = nullptr;
     QScrollArea* m_scroll = nullptr;
     QCPMarginGroup* m_margins = nullptr;
@@ -179,6 +194,7 @@ private:
     QCheckBox* m_suspectsBox = nullptr;
     QCheckBox* m_relativeBox = nullptr;
     bool m_relative = false;
+    double m_since = -std::numeric_limits<double>::infinity(); // changes from the readings of this time on
     bool m_suspectsShown = false;
     QLabel* m_summary = nullptr;
     QPlainTextEdit* m_checkText = nullptr;
