@@ -2,7 +2,9 @@
 // throughput against the simulator at line speed and unpaced, and the data box's cost per line.
 #include "Fakes.h"
 #include "SimProcess.h"
+#include "download/FileNumber.h"
 #include "download/Recording.h"
+#include "download/window/CollectWindow.h"
 #include "download/window/DownloadWindow.h"
 #include "plot/DataFiles.h"
 #include "plot/window/PlotWindow.h"
@@ -12,6 +14,7 @@
 
 #include "download/window/DataBox.h"
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -246,6 +249,54 @@ void boxRows(DownloadWindow& window, const QString& where) {
     row(label("data box: milliseconds to show 200 new lines at line 100,000"), late / 1e6, "");
 }
 
+// The window for several recordings collecting 1-4 from the simulator at line speed (three recordings and one
+// that is not there): processor use, and the time it takes over what the logger's own waits and the line take.
+void collectRows(const QString& where) {
+    const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
+    SimProcess sim;
+    if (!sim.started())
+        qFatal("simulator: %s", qPrintable(sim.error()));
+    SteadyClock clock;
+    QtEventPump pump;
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    SerialSession session(comm, clock, pump);
+    if (!session.probePort(1).answered)
+        qFatal("no logger on the simulator");
+    QTemporaryDir folder;
+    FakePrompts prompts;
+    prompts.folders << folder.path();
+    FakeBeeper beeper;
+    LineGuard guard;
+    DownloadWindow window{session, guard, {prompts, beeper, [] { return QDate::currentDate(); }, {}}};
+    window.show();
+    window.collectClicked();
+    CollectWindow* collect = window.collectWindow();
+    collect->findChild<QLineEdit*>(QStringLiteral("txtRecordings"))->setText(QStringLiteral("1-4"));
+    QApplication::processEvents();
+    Meter meter;
+    collect->startClicked();
+    const double seconds = meter.seconds();
+    const double load = meter.load();
+    // Each recording asked for: "D" and its wait, the number's characters one by one, then the wait after the
+    // number, during which the recording already comes: the longer of that wait and the recording with its prompt
+    // at the line's speed.
+    Nanos expected{};
+    int kept = 0;
+    for (const int number : {1, 2, 3, 4}) {
+        const QFileInfo file(folder.filePath(defaultFileName(static_cast<qint16>(number), QDate::currentDate())));
+        kept += file.exists() ? 1 : 0;
+        const Nanos line = (file.exists() ? file.size() + 1 : 1) * dialogue::kCharacterTime;
+        expected += dialogue::kAfterDownloadCommand +
+                    (QByteArray::number(number).size() + 1) * dialogue::kDataCharacterPacing +
+                    std::max<Nanos>(dialogue::kAfterFileNumber, line);
+    }
+    if (kept != 3)
+        qFatal("the batch did not leave three recordings");
+    row(label("window collecting 1-4, 9600 baud: CPU s per wall s"), load, "< 0.012");
+    row(label("window collecting 1-4: seconds over the logger's waits and the line time"),
+        seconds - std::chrono::duration<double>(expected).count(), "< 1");
+}
+
 // The download window's figures, on whatever display the application has: `where` names it.
 void windowRows(const QString& where) {
     const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
@@ -257,6 +308,7 @@ void windowRows(const QString& where) {
     row(label("window, 9600 baud, 16-char chunks: characters/s over 960 (median of 3)"), paced.rate / 960.0, ">= 0.99");
     row(label("window, 9600 baud: CPU s per wall s (median of 3)"), paced.load, "< 0.012");
     row(label("window, 9600 baud: wake-ups per second (median of 3)"), paced.wakeUps, "(fewer is better)");
+    collectRows(where);
     const CaptureFigures fast = capture({"--unpaced"}, kl460::kLargeRecording, &window, &window.recording());
     row(label("window, unpaced (30000 lines): characters/s over 960"), fast.rate / 960.0, ">= 100");
 
@@ -439,6 +491,10 @@ int main(int argc, char** argv) {
                                                                                           : QStringLiteral("X server");
     if (app.arguments().contains(QStringLiteral("--window-only"))) {
         windowRows(display);
+        return 0;
+    }
+    if (app.arguments().contains(QStringLiteral("--collect-only"))) {
+        collectRows(display);
         return 0;
     }
     if (app.arguments().contains(QStringLiteral("--box-only"))) {

@@ -2,17 +2,22 @@
 
 #include "download/Downloader.h"
 #include "download/FileNumber.h"
+#include "download/Recording.h"
+#include "plot/RecordingCheck.h"
+#include "plot/RecordingParser.h"
+#include "seriallink/Dialogue.h"
 #include "seriallink/SerialSession.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace gf {
 
 namespace {
-// The table's words and its outcome column stay as they are, for scripts; what is said to the user is translated.
+// What a batch says, its table included, in the user's language.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(gf::Batch)
 };
@@ -80,78 +85,205 @@ std::optional<QList<qint16>> parseRecordingList(const QString& text, QString* er
 
 namespace {
 
-struct BatchRow {
-    qint16 number = 0;
-    bool asked = false; // requested from the logger: lines, bytes and seconds mean something
-    qint64 lines = 0;
-    qint64 bytes = 0;
-    double seconds = 0;
-    QString outcome;
-};
+BatchState stateOf(DownloadStatus status) {
+    switch (status) {
+    case DownloadStatus::Complete:
+    case DownloadStatus::NotPlaced: // whole, under another name
+        return BatchState::Complete;
+    case DownloadStatus::Empty:
+        return BatchState::Empty;
+    default:
+        return BatchState::Interrupted;
+    }
+}
+
+// The logger's fixed waits for one recording, and its number's characters, each given time to be taken.
+Nanos requestTime(qint16 number) {
+    const auto characters = QByteArray::number(number).size() + 1;
+    return dialogue::kAfterDownloadCommand + dialogue::kAfterFileNumber +
+           characters * (dialogue::kDataCharacterPacing + dialogue::kCharacterTime);
+}
+
+// What the logger still sends of a recording the batch stopped: read and dropped up to its prompt, until the
+// line is lost or the logger has said nothing for a while (the prompt may have come with the last lines kept).
+void letTheRecordingRunOut(SerialSession& session) {
+    Nanos lastArrival = session.now();
+    for (;;) {
+        session.giveWindowsATurn();
+        if (session.closing())
+            return;
+        bool lost = false;
+        const QByteArray chars = session.takeWaiting(SerialSession::kCharsPerPass, dialogue::kPrompt, &lost);
+        if (lost || chars.contains(dialogue::kPrompt))
+            return;
+        const Nanos now = session.now();
+        if (!chars.isEmpty()) {
+            lastArrival = now;
+            session.letInputGather(SerialSession::kUnreadAtMost);
+        } else if (now - lastArrival > kRestOfRecordingSilence) {
+            return;
+        } else {
+            session.awaitInput(SerialSession::kPollSlice);
+        }
+    }
+}
 
 } // namespace
 
-ExitCode runBatch(const BatchJob& job, SerialSession& session, Recording& recording, DownloadView& view,
-                  const Clock& clock, const std::function<void(const QString&)>& report) {
+QString checkSummary(const Recording& recording) {
+    RecordingParser parser;
+    for (qsizetype i = 0; i < recording.size(); ++i)
+        parser.addLine(recording.line(i));
+    return RecordingCheck::of(parser).summary();
+}
+
+BatchRun runBatch(const BatchJob& job, SerialSession& session, Recording& recording, DownloadView& view,
+                  BatchObserver& observer, const std::function<bool()>& stopRequested) {
     const QDir dir(job.folder);
-    QList<BatchRow> rows;
-    ExitCode worst = ExitCode::Complete;
-    bool stopped = false;
+    const auto stopping = [&] { return session.closing() || (stopRequested && stopRequested()); };
+    BatchRun run;
     for (const qint16 number : job.recordings) {
-        BatchRow row;
+        BatchResult row;
         row.number = number;
-        // Stopped between two recordings: the next one is not even asked for.
-        if (stopped || session.closing()) {
-            row.outcome = QStringLiteral("not downloaded");
-            rows << row;
+        row.path = dir.filePath(defaultFileName(number, job.date));
+        run.results << row;
+    }
+    bool ended = false;
+    for (qsizetype i = 0; i < run.results.size(); ++i) {
+        BatchResult& row = run.results[i];
+        // Ended between two recordings: the next one is not even asked for.
+        if (ended || stopping()) {
+            run.stopped = run.stopped || (!ended && stopping());
+            ended = true;
+            row.state = BatchState::NotDownloaded;
+            row.words = Texts::tr("not downloaded");
+            observer.recordingEnds(run.results, i);
             continue;
         }
-        const QString path = dir.filePath(defaultFileName(number, job.date));
+        const qint16 number = row.number;
+        const QString path = row.path;
         if (DataFile::occupied(path) && !job.overwrite) {
-            row.outcome =
-                QStringLiteral("skipped: %1 exists (--overwrite replaces it)").arg(QFileInfo(path).fileName());
-            report(QStringLiteral("recording %1: %2").arg(number).arg(row.outcome));
-            rows << row;
+            row.state = BatchState::Skipped;
+            row.words = Texts::tr("skipped: %1 exists (--overwrite replaces it)").arg(QFileInfo(path).fileName());
+            observer.recordingEnds(run.results, i);
             continue;
         }
-        report(Texts::tr("recording %1 into %2").arg(number).arg(QDir::toNativeSeparators(path)));
-        const Nanos start = clock.now();
+        row.state = BatchState::Downloading;
+        observer.recordingStarts(run.results, i);
+        const Nanos start = session.now();
         // Written beside under a name of this run's own: a recording that turns out empty leaves no file, an
         // existing one is replaced only by a whole recording, one that appeared meanwhile is kept unless
-        // --overwrite says otherwise, and one cut short takes a name that says so, never the final one.
-        const DownloadOutcome outcome =
-            Downloader(session, recording, view)
-                .run(path, number, job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd,
-                     DataFile::Fragment::NamedIncomplete);
+        // replacing was asked for, and one cut short takes a name that says so, never the final one.
+        Downloader downloader(session, recording, view);
+        downloader.setStopRequest(stopRequested);
+        const DownloadOutcome outcome = downloader.run(
+            path, number, job.overwrite ? DataFile::Placement::ReplaceAtEnd : DataFile::Placement::PlaceAtEnd,
+            DataFile::Fragment::NamedIncomplete);
+        recording.finish();
         row.asked = true;
         row.lines = outcome.linesInFile;
         // What the file holds, as for its lines: the logger's prompt is not part of it.
         row.bytes = outcome.keptPath.isEmpty() ? 0 : outcome.progress.bytes;
-        row.seconds = std::chrono::duration<double>(clock.now() - start).count();
+        row.seconds = std::chrono::duration<double>(session.now() - start).count();
+        if (!outcome.keptPath.isEmpty())
+            row.path = outcome.keptPath;
+        row.state = stateOf(outcome.status);
         const OutcomeReport said = reportOf(outcome, number, path);
-        row.outcome = said.words;
+        row.words = said.words;
+        row.exit = said.exit;
         // The table has a word for each recording; an ending that needs more than that is told in full.
         if (said.endsBatch || outcome.status == DownloadStatus::WriteFailed)
-            report(said.message);
-        stopped = said.endsBatch;
-        if (worseThan(said.exit, worst))
-            worst = said.exit;
-        rows << row;
+            row.message = said.message;
+        if (row.state == BatchState::Complete)
+            row.check = checkSummary(recording);
+        if (worseThan(said.exit, run.exit))
+            run.exit = said.exit;
+        if (said.endsBatch) {
+            ended = true;
+            run.stopped = outcome.status == DownloadStatus::Abandoned;
+        }
+        if (run.stopped && !session.closing()) {
+            observer.recordingRunsOut(run.results, i);
+            letTheRecordingRunOut(session);
+        }
+        observer.recordingEnds(run.results, i);
     }
-    session.closePort();
+    return run;
+}
 
-    report(QStringLiteral("%1  %2  %3  %4  %5")
-               .arg(QStringLiteral("recording"), QStringLiteral("   lines"), QStringLiteral("    bytes"),
-                    QStringLiteral("seconds"), QStringLiteral("outcome")));
-    for (const BatchRow& row : rows) {
-        report(QStringLiteral("%1  %2  %3  %4  %5")
-                   .arg(row.number, 9)
-                   .arg(row.asked ? QString::number(row.lines) : QStringLiteral("-"), 8)
-                   .arg(row.asked ? QString::number(row.bytes) : QStringLiteral("-"), 9)
-                   .arg(row.asked ? QString::number(row.seconds, 'f', 1) : QStringLiteral("-"), 7)
-                   .arg(row.outcome));
+QStringList batchTable(const QList<BatchResult>& results) {
+    const QStringList header{Texts::tr("recording"), Texts::tr("lines"), Texts::tr("bytes"),
+                             Texts::tr("seconds"),   Texts::tr("check"), Texts::tr("outcome")};
+    QList<QStringList> rows;
+    for (const BatchResult& r : results) {
+        const QString none = QStringLiteral("-");
+        rows << QStringList{QString::number(r.number),
+                            r.asked ? QString::number(r.lines) : none,
+                            r.asked ? QString::number(r.bytes) : none,
+                            r.asked ? QString::number(r.seconds, 'f', 1) : none,
+                            r.check.isEmpty() ? none : r.check,
+                            r.words};
     }
-    return worst;
+    // Numbers to the right, the phrases to the left; the last column as long as it is.
+    QList<qsizetype> widths;
+    for (const QString& h : header)
+        widths << h.size();
+    for (const QStringList& row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    const auto line = [&](const QStringList& cells) {
+        QStringList out;
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const int width = static_cast<int>(widths[c]);
+            out << (c == cells.size() - 1 ? cells[c]
+                    : c == 4              ? cells[c].leftJustified(width)
+                                          : cells[c].rightJustified(width));
+        }
+        return out.join(QStringLiteral("  "));
+    };
+    QStringList table{line(header)};
+    for (const QStringList& row : rows)
+        table << line(row);
+    return table;
+}
+
+std::optional<TimeLeft> batchTimeLeft(const QList<BatchResult>& results, qint64 bytesOfCurrent) {
+    qint64 seenBytes = 0;
+    qint64 seen = 0;
+    for (const BatchResult& r : results) {
+        if (r.state == BatchState::Complete || r.state == BatchState::Empty) {
+            seenBytes += r.bytes;
+            ++seen;
+        }
+    }
+    if (seen == 0)
+        return std::nullopt;
+    const qint64 mean = seenBytes / seen;
+    TimeLeft t;
+    for (const BatchResult& r : results) {
+        if (r.state == BatchState::Waiting) {
+            t.left += requestTime(r.number) + mean * dialogue::kCharacterTime;
+        } else if (r.state == BatchState::Downloading) {
+            t.left += std::max<qint64>(0, mean - bytesOfCurrent) * dialogue::kCharacterTime;
+            t.atLeast = bytesOfCurrent > mean;
+        }
+    }
+    return t;
+}
+
+BatchLog::BatchLog(std::function<void(const QString&)> report) : m_report(std::move(report)) {}
+
+void BatchLog::recordingStarts(const QList<BatchResult>& results, qsizetype index) {
+    const BatchResult& r = results[index];
+    m_report(Texts::tr("recording %1 into %2").arg(r.number).arg(QDir::toNativeSeparators(r.path)));
+}
+
+void BatchLog::recordingEnds(const QList<BatchResult>& results, qsizetype index) {
+    const BatchResult& r = results[index];
+    if (r.state == BatchState::Skipped)
+        m_report(Texts::tr("recording %1: %2").arg(r.number).arg(r.words));
+    else if (!r.message.isEmpty())
+        m_report(r.message);
 }
 
 } // namespace gf

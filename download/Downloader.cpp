@@ -83,7 +83,7 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
 std::optional<DownloadStatus> Downloader::request(qint16 number) {
     const ReadResult question = commands::requestRecording(m_session, number);
     // Closed meanwhile: nothing more goes to the logger.
-    if (m_session.closing())
+    if (m_session.closing() || (m_stopRequested && m_stopRequested()))
         return DownloadStatus::Abandoned;
     if (!question.terminated())
         return question.end == ReadResult::End::LineFailed ? DownloadStatus::NoAnswerLineLost
@@ -100,8 +100,9 @@ void Downloader::capture(DataFile& file, DownloadOutcome& outcome) {
     for (;;) {
         const Nanos passStart = m_session.now();
         m_session.giveWindowsATurn();
-        // Closed in the middle: what has already arrived is kept, nothing more is waited for.
-        const bool closing = m_session.closing();
+        // Closed in the middle, or stopped: what has already arrived is kept, nothing more is waited for.
+        const bool quitting = m_session.closing();
+        const bool closing = quitting || (m_stopRequested && m_stopRequested());
         // Everything waiting is taken in each pass, so the capture keeps pace with the line.
         bool lost = false;
         const QByteArray chars = m_session.takeWaiting(
@@ -124,7 +125,7 @@ void Downloader::capture(DataFile& file, DownloadOutcome& outcome) {
         outcome.progress.bytes = file.size();
         outcome.progress.elapsed = now - start;
         outcome.progress.sinceLastChar = now - lastArrival;
-        if (closing)
+        if (quitting)
             break;
         m_recording.append(lines);
         if (now - lastProgress >= kProgressInterval || done || stopped) {

@@ -71,6 +71,9 @@ public:
     // is kept as `fragment` says.
     DownloadOutcome run(const QString& path, qint16 number, DataFile::Placement placement,
                         DataFile::Fragment fragment = DataFile::Fragment::TakesFinalName);
+    // Asked between passes: true stops the download as the program's end does, keeping what arrived, but
+    // the windows stay and the line stays open.
+    void setStopRequest(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
     // Into `path` straight when nothing is there, else replacing it once the recording is whole.
     static DataFile::Placement placementFor(const QString& path);
 
@@ -85,6 +88,7 @@ private:
     SerialSession& m_session;
     Recording& m_recording;
     DownloadView& m_view;
+    std::function<bool()> m_stopRequested;
 };
 
 } // namespace gf

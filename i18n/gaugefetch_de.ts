@@ -38,6 +38,242 @@
         <source>recording %1 into %2</source>
         <translation>Aufzeichnung %1 nach %2</translation>
     </message>
+    <message>
+        <source>not downloaded</source>
+        <translation>nicht heruntergeladen</translation>
+    </message>
+    <message>
+        <source>skipped: %1 exists (--overwrite replaces it)</source>
+        <translation>übersprungen: %1 existiert (--overwrite ersetzt sie)</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>recording %1: %2</source>
+        <translation>Aufzeichnung %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gf::CollectWindow</name>
+    <message>
+        <source>Download several recordings</source>
+        <translation>Mehrere Aufzeichnungen herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Recordings (such as 1-12,15):</source>
+        <translation>&amp;Aufzeichnungen (z. B. 1-12,15):</translation>
+    </message>
+    <message>
+        <source>Recordings to download</source>
+        <translation>Herunterzuladende Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Download into a folder...</source>
+        <translation>In einen Ordner herunterladen...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Stops after keeping what has arrived</source>
+        <translation>Hält an und behält, was schon angekommen ist</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Folder for the recordings</source>
+        <translation>Ordner für die Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Cannot write into the folder %1: nothing was requested from the datalogger.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: Vom Datenlogger wurde nichts angefordert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these recordings are already in %1. Replace them?
+
+No keeps those files and skips their recordings.</source>
+        <translation>
+            <numerusform>%n dieser Aufzeichnungen ist schon in %1. Ersetzen?
+
+Nein behält die Datei und überspringt die Aufzeichnung.</numerusform>
+            <numerusform>%n dieser Aufzeichnungen sind schon in %1. Ersetzen?
+
+Nein behält diese Dateien und überspringt ihre Aufzeichnungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopping: what has arrived is kept...</source>
+        <translation>Wird angehalten: was angekommen ist, bleibt erhalten...</translation>
+    </message>
+    <message>
+        <source>Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it still sends is not kept. The line is free again once it ends.</source>
+        <translation>Wird angehalten: Der Datenlogger lässt sich nicht unterbrechen und sendet Aufzeichnung %1 zu Ende; was er noch sendet, wird nicht behalten. Die Leitung ist danach wieder frei.</translation>
+    </message>
+    <message>
+        <source>%1 (Enter or a double click opens the plot)</source>
+        <translation>%1 (Eingabetaste oder Doppelklick öffnet das Diagramm)</translation>
+    </message>
+    <message>
+        <source>Recording %1, %2 of %3.</source>
+        <translation>Aufzeichnung %1, %2 von %3.</translation>
+    </message>
+    <message>
+        <source>%1 The time left is estimated once a recording has arrived.</source>
+        <translation>%1 Die Restzeit wird geschätzt, sobald eine Aufzeichnung angekommen ist.</translation>
+    </message>
+    <message>
+        <source>%1 About %2 left.</source>
+        <translation>%1 Noch etwa %2.</translation>
+    </message>
+    <message>
+        <source>%1 It is longer than those before it: at least %2 left.</source>
+        <translation>%1 Sie ist länger als die vorigen: noch mindestens %2.</translation>
+    </message>
+    <message>
+        <source>%1 It is longer than those before it: the time left is not known.</source>
+        <translation>%1 Sie ist länger als die vorigen: die Restzeit ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message numerus="yes">
+        <source>downloading: %Ln lines</source>
+        <translation>
+            <numerusform>wird heruntergeladen: %Ln Zeile</numerusform>
+            <numerusform>wird heruntergeladen: %Ln Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>complete: %Ln lines</source>
+        <translation>
+            <numerusform>vollständig: %Ln Zeile</numerusform>
+            <numerusform>vollständig: %Ln Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty, or not on the datalogger</source>
+        <translation>leer oder nicht auf dem Datenlogger</translation>
+    </message>
+    <message>
+        <source>skipped: the file exists</source>
+        <translation>übersprungen: die Datei existiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted: %Ln lines kept</source>
+        <translation>
+            <numerusform>unterbrochen: %Ln Zeile behalten</numerusform>
+            <numerusform>unterbrochen: %Ln Zeilen behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <translation>nicht heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete</source>
+        <translation>
+            <numerusform>%n vollständig</numerusform>
+            <numerusform>%n vollständig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty or not on the datalogger</source>
+        <translation>
+            <numerusform>%n leer oder nicht auf dem Datenlogger</numerusform>
+            <numerusform>%n leer oder nicht auf dem Datenlogger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped (the file was there)</source>
+        <translation>
+            <numerusform>%n übersprungen (die Datei war schon da)</numerusform>
+            <numerusform>%n übersprungen (die Dateien waren schon da)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n interrupted</source>
+        <translation>
+            <numerusform>%n unterbrochen</numerusform>
+            <numerusform>%n unterbrochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not downloaded</source>
+        <translation>
+            <numerusform>%n nicht heruntergeladen</numerusform>
+            <numerusform>%n nicht heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped: %1, in %2.</source>
+        <translation>Angehalten: %1, in %2.</translation>
+    </message>
+    <message>
+        <source>Finished: %1, in %2.</source>
+        <translation>Fertig: %1, in %2.</translation>
+    </message>
 </context>
 <context>
     <name>gf::CommandLine</name>
@@ -484,6 +720,10 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
             <numerusform>%Ln Bytes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Download several...</source>
+        <translation>Mehrere laden...</translation>
+    </message>
 </context>
 <context>
     <name>gf::Downloader</name>
@@ -745,6 +985,10 @@ Die Datei enthält die ersten %n vollständigen Zeilen %3.</numerusform>
             <numerusform>vollständig: %n Zeile, %1 in %2</numerusform>
             <numerusform>vollständig: %n Zeilen, %1 in %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>Prüfung: %1</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1579,56 @@ Die Datei enthält die ersten %n vollständigen Zeilen %3.</numerusform>
             <numerusform>Nicht gelesene Spalten: %n nach Spalte %1 (nur die ersten %1 Spalten werden gelesen)</numerusform>
             <numerusform>Nicht gelesene Spalten: %n nach Spalte %1 (nur die ersten %1 Spalten werden gelesen)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>kein Messwert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gaps, longest %1</source>
+        <translation>
+            <numerusform>%n Lücke von %1</numerusform>
+            <numerusform>%n Lücken, die längste %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suspect readings</source>
+        <translation>
+            <numerusform>%n verdächtiger Messwert</numerusform>
+            <numerusform>%n verdächtige Messwerte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values that are not numbers</source>
+        <translation>
+            <numerusform>%n Wert, der keine Zahl ist</numerusform>
+            <numerusform>%n Werte, die keine Zahlen sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>time goes back %n times</source>
+        <translation>
+            <numerusform>die Zeit springt %n-mal zurück</numerusform>
+            <numerusform>die Zeit springt %n-mal zurück</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates or times that do not exist</source>
+        <translation>
+            <numerusform>%n Datum oder Uhrzeit, die es nicht gibt</numerusform>
+            <numerusform>%n Daten oder Uhrzeiten, die es nicht gibt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines skipped</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen</numerusform>
+            <numerusform>%n Zeilen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no gaps, no suspect readings</source>
+        <translation>keine Lücken, keine verdächtigen Messwerte</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>gf::CollectWindow</name>
+    <message numerus="yes">
+        <source>%n of these recordings are already in %1. Replace them?
+
+No keeps those files and skips their recordings.</source>
+        <translation>
+            <numerusform>%n of these recordings is already in %1. Replace it?
+
+No keeps that file and skips its recording.</numerusform>
+            <numerusform>%n of these recordings are already in %1. Replace them?
+
+No keeps those files and skips their recordings.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>downloading: %Ln lines</source>
+        <translation>
+            <numerusform>downloading: %Ln line</numerusform>
+            <numerusform>downloading: %Ln lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>complete: %Ln lines</source>
+        <translation>
+            <numerusform>complete: %Ln line</numerusform>
+            <numerusform>complete: %Ln lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted: %Ln lines kept</source>
+        <translation>
+            <numerusform>interrupted: %Ln line kept</numerusform>
+            <numerusform>interrupted: %Ln lines kept</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete</source>
+        <translation>
+            <numerusform>%n complete</numerusform>
+            <numerusform>%n complete</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty or not on the datalogger</source>
+        <translation>
+            <numerusform>%n empty or not on the datalogger</numerusform>
+            <numerusform>%n empty or not on the datalogger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped (the file was there)</source>
+        <translation>
+            <numerusform>%n skipped (the file was there)</numerusform>
+            <numerusform>%n skipped (the files were there)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n interrupted</source>
+        <translation>
+            <numerusform>%n interrupted</numerusform>
+            <numerusform>%n interrupted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not downloaded</source>
+        <translation>
+            <numerusform>%n not downloaded</numerusform>
+            <numerusform>%n not downloaded</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gf::DownloadWindow</name>
     <message numerus="yes">
         <source>%Ln lines, %1
@@ -371,6 +443,48 @@ The file holds the first %n complete lines %3.</numerusform>
         <translation>
             <numerusform>Columns not read: %n after column %1 (only the first %1 columns are read)</numerusform>
             <numerusform>Columns not read: %n after column %1 (only the first %1 columns are read)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gaps, longest %1</source>
+        <translation>
+            <numerusform>%n gap of %1</numerusform>
+            <numerusform>%n gaps, longest %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suspect readings</source>
+        <translation>
+            <numerusform>%n suspect reading</numerusform>
+            <numerusform>%n suspect readings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values that are not numbers</source>
+        <translation>
+            <numerusform>%n value that is not a number</numerusform>
+            <numerusform>%n values that are not numbers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>time goes back %n times</source>
+        <translation>
+            <numerusform>time goes back once</numerusform>
+            <numerusform>time goes back %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates or times that do not exist</source>
+        <translation>
+            <numerusform>%n date or time that does not exist</numerusform>
+            <numerusform>%n dates or times that do not exist</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines skipped</source>
+        <translation>
+            <numerusform>%n line skipped</numerusform>
+            <numerusform>%n lines skipped</numerusform>
         </translation>
     </message>
 </context>

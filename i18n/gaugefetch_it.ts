@@ -38,6 +38,242 @@
         <source>recording %1 into %2</source>
         <translation>registrazione %1 in %2</translation>
     </message>
+    <message>
+        <source>not downloaded</source>
+        <translation>non scaricata</translation>
+    </message>
+    <message>
+        <source>skipped: %1 exists (--overwrite replaces it)</source>
+        <translation>saltata: %1 esiste già (--overwrite la sostituisce)</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>registrazione</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>righe</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>verifica</translation>
+    </message>
+    <message>
+        <source>outcome</source>
+        <translation>esito</translation>
+    </message>
+    <message>
+        <source>recording %1: %2</source>
+        <translation>registrazione %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gf::CollectWindow</name>
+    <message>
+        <source>Download several recordings</source>
+        <translation>Scarica più registrazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Recordings (such as 1-12,15):</source>
+        <translation>&amp;Registrazioni (ad esempio 1-12,15):</translation>
+    </message>
+    <message>
+        <source>Recordings to download</source>
+        <translation>Registrazioni da scaricare</translation>
+    </message>
+    <message>
+        <source>Download into a folder...</source>
+        <translation>Scarica in una cartella...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Stops after keeping what has arrived</source>
+        <translation>Si ferma conservando ciò che è già arrivato</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Registrazioni</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Folder for the recordings</source>
+        <translation>Cartella per le registrazioni</translation>
+    </message>
+    <message>
+        <source>Cannot write into the folder %1: nothing was requested from the datalogger.</source>
+        <translation>Impossibile scrivere nella cartella %1: non è stato chiesto nulla al datalogger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these recordings are already in %1. Replace them?
+
+No keeps those files and skips their recordings.</source>
+        <translation>
+            <numerusform>%n di queste registrazioni è già in %1. Sostituirla?
+
+No conserva il file e salta la registrazione.</numerusform>
+            <numerusform>%n di queste registrazioni sono già in %1. Sostituirle?
+
+No conserva quei file e salta le loro registrazioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopping: what has arrived is kept...</source>
+        <translation>Arresto in corso: ciò che è arrivato viene conservato...</translation>
+    </message>
+    <message>
+        <source>Stopping: the datalogger cannot be interrupted and is finishing recording %1; what it still sends is not kept. The line is free again once it ends.</source>
+        <translation>Arresto in corso: il datalogger non si può interrompere e sta finendo la registrazione %1; ciò che invia ancora non viene conservato. La linea torna libera quando ha finito.</translation>
+    </message>
+    <message>
+        <source>%1 (Enter or a double click opens the plot)</source>
+        <translation>%1 (Invio o un doppio clic apre il grafico)</translation>
+    </message>
+    <message>
+        <source>Recording %1, %2 of %3.</source>
+        <translation>Registrazione %1, %2 di %3.</translation>
+    </message>
+    <message>
+        <source>%1 The time left is estimated once a recording has arrived.</source>
+        <translation>%1 Il tempo rimanente sarà stimato quando sarà arrivata una registrazione.</translation>
+    </message>
+    <message>
+        <source>%1 About %2 left.</source>
+        <translation>%1 Mancano circa %2.</translation>
+    </message>
+    <message>
+        <source>%1 It is longer than those before it: at least %2 left.</source>
+        <translation>%1 È più lunga delle precedenti: mancano almeno %2.</translation>
+    </message>
+    <message>
+        <source>%1 It is longer than those before it: the time left is not known.</source>
+        <translation>%1 È più lunga delle precedenti: il tempo rimanente non è noto.</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message numerus="yes">
+        <source>downloading: %Ln lines</source>
+        <translation>
+            <numerusform>in scaricamento: %Ln riga</numerusform>
+            <numerusform>in scaricamento: %Ln righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>complete: %Ln lines</source>
+        <translation>
+            <numerusform>completa: %Ln riga</numerusform>
+            <numerusform>completa: %Ln righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty, or not on the datalogger</source>
+        <translation>vuota, o non presente nel datalogger</translation>
+    </message>
+    <message>
+        <source>skipped: the file exists</source>
+        <translation>saltata: il file esiste già</translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted: %Ln lines kept</source>
+        <translation>
+            <numerusform>interrotta: %Ln riga conservata</numerusform>
+            <numerusform>interrotta: %Ln righe conservate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrotta</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <translation>non scaricata</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete</source>
+        <translation>
+            <numerusform>%n completa</numerusform>
+            <numerusform>%n complete</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty or not on the datalogger</source>
+        <translation>
+            <numerusform>%n vuota o non presente nel datalogger</numerusform>
+            <numerusform>%n vuote o non presenti nel datalogger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped (the file was there)</source>
+        <translation>
+            <numerusform>%n saltata (il file c&apos;era già)</numerusform>
+            <numerusform>%n saltate (i file c&apos;erano già)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n interrupted</source>
+        <translation>
+            <numerusform>%n interrotta</numerusform>
+            <numerusform>%n interrotte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not downloaded</source>
+        <translation>
+            <numerusform>%n non scaricata</numerusform>
+            <numerusform>%n non scaricate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped: %1, in %2.</source>
+        <translation>Fermato: %1, in %2.</translation>
+    </message>
+    <message>
+        <source>Finished: %1, in %2.</source>
+        <translation>Finito: %1, in %2.</translation>
+    </message>
 </context>
 <context>
     <name>gf::CommandLine</name>
@@ -482,6 +718,10 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
             <numerusform>%Ln byte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Download several...</source>
+        <translation>Scarica più...</translation>
+    </message>
 </context>
 <context>
     <name>gf::Downloader</name>
@@ -743,6 +983,10 @@ Il file contiene le prime %n righe complete %3.</numerusform>
             <numerusform>completa: %n riga, %1 in %2</numerusform>
             <numerusform>completa: %n righe, %1 in %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>verifica: %1</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1577,56 @@ Il file contiene le prime %n righe complete %3.</numerusform>
             <numerusform>Colonne non lette: %n dopo la colonna %1 (si leggono solo le prime %1 colonne)</numerusform>
             <numerusform>Colonne non lette: %n dopo la colonna %1 (si leggono solo le prime %1 colonne)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>nessuna lettura</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gaps, longest %1</source>
+        <translation>
+            <numerusform>%n interruzione di %1</numerusform>
+            <numerusform>%n interruzioni, la più lunga %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suspect readings</source>
+        <translation>
+            <numerusform>%n lettura sospetta</numerusform>
+            <numerusform>%n letture sospette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values that are not numbers</source>
+        <translation>
+            <numerusform>%n valore non numerico</numerusform>
+            <numerusform>%n valori non numerici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>time goes back %n times</source>
+        <translation>
+            <numerusform>l&apos;ora torna indietro %n volta</numerusform>
+            <numerusform>l&apos;ora torna indietro %n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates or times that do not exist</source>
+        <translation>
+            <numerusform>%n data o ora inesistente</numerusform>
+            <numerusform>%n date o ore inesistenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines skipped</source>
+        <translation>
+            <numerusform>%n riga saltata</numerusform>
+            <numerusform>%n righe saltate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no gaps, no suspect readings</source>
+        <translation>nessuna interruzione, nessuna lettura sospetta</translation>
     </message>
 </context>
 <context>

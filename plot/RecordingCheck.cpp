@@ -343,4 +343,39 @@ QStringList RecordingCheck::lines() const {
     return out;
 }
 
+QString RecordingCheck::summary() const {
+    if (!drawable())
+        return tr("no reading");
+    // Columns read on the same lines share their gaps: the most any column has is the recording's count.
+    qint64 gaps = 0, suspects = 0, notNumbers = 0, backwards = 0;
+    Gap longest;
+    for (const Column& c : columns) {
+        gaps = std::max(gaps, c.gaps);
+        if (c.longest.to - c.longest.from > longest.to - longest.from)
+            longest = c.longest;
+        suspects += c.suspects;
+        notNumbers += c.notNumbers;
+        backwards = std::max(backwards, c.backwards);
+    }
+    const auto counted = [](const char* text, qint64 n) {
+        return tr(text, "", static_cast<int>(std::min<qint64>(n, std::numeric_limits<int>::max())));
+    };
+    QStringList parts;
+    if (gaps > 0)
+        parts << counted(QT_TR_N_NOOP("%n gaps, longest %1"), gaps).arg(span(longest.to - longest.from));
+    if (suspects > 0)
+        parts << counted(QT_TR_N_NOOP("%n suspect readings"), suspects);
+    if (notNumbers > 0)
+        parts << counted(QT_TR_N_NOOP("%n values that are not numbers"), notNumbers);
+    if (backwards > 0)
+        parts << counted(QT_TR_N_NOOP("time goes back %n times"), backwards);
+    if (impossibleTimes > 0)
+        parts << counted(QT_TR_N_NOOP("%n dates or times that do not exist"), impossibleTimes);
+    if (skipped > 0)
+        parts << counted(QT_TR_N_NOOP("%n lines skipped"), skipped);
+    if (parts.isEmpty())
+        return tr("no gaps, no suspect readings");
+    return parts.join(QStringLiteral("; "));
+}
+
 } // namespace gf

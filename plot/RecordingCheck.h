@@ -81,6 +81,9 @@ public:
     // One line per column, then the gaps, the suspect readings, the values that are not numbers, time going
     // back, the dates and times that do not exist and the lines skipped.
     QStringList lines() const;
+    // The check in one phrase, for a list of recordings: "2 gaps, longest 3 h; 1 suspect reading", or that
+    // nothing was found.
+    QString summary() const;
 
     bool timeAxis = false;
     std::optional<double> changesSince;

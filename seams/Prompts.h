@@ -34,6 +34,12 @@ struct OpenRequest {
     QString filter; // as a SaveRequest's
 };
 
+struct FolderRequest {
+    QString title;
+    // Where the dialog opens; empty for the folder the user chose last.
+    QString folder;
+};
+
 // Modal questions to the user.
 class Prompts {
 public:
@@ -43,6 +49,8 @@ public:
     virtual std::optional<QString> saveFile(const SaveRequest& request) = 0;
     // The chosen existing file, or nullopt when the user cancels.
     virtual std::optional<QString> openFile(const OpenRequest& request) = 0;
+    // The chosen folder, or nullopt when the user cancels.
+    virtual std::optional<QString> chooseFolder(const FolderRequest& request) = 0;
 };
 
 class Beeper {

@@ -107,6 +107,7 @@ public:
     }
     std::optional<QString> saveFile(const SaveRequest&) override { return std::nullopt; }
     std::optional<QString> openFile(const OpenRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const FolderRequest&) override { return std::nullopt; }
 
 private:
     Console& m_console;
@@ -175,8 +176,13 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
         console.line(Texts::tr("datalogger found on port %1; downloading %n recordings into %2", "",
                                static_cast<int>(list.size()))
                          .arg(QString::number(session.currentPort()), QDir::toNativeSeparators(job.outputDir)));
-        return runBatch({list, job.outputDir, seams.today(), job.overwrite}, session, recording, view, seams.clock,
-                        [&console](const QString& line) { console.line(line); });
+        BatchLog log([&console](const QString& line) { console.line(line); });
+        const BatchRun run =
+            runBatch({list, job.outputDir, seams.today(), job.overwrite}, session, recording, view, log);
+        session.closePort();
+        for (const QString& line : batchTable(run.results))
+            console.line(line);
+        return run.exit;
     }
     console.line(Texts::tr("datalogger found on port %1; downloading recording %2 into %3")
                      .arg(session.currentPort())
@@ -193,6 +199,9 @@ ExitCode runJob(const HeadlessJob& job, const HeadlessSeams& seams, Console& con
     if (outcome.status == DownloadStatus::Complete)
         console.line(Texts::tr("complete: %n lines, %1 in %2", "", static_cast<int>(outcome.linesInFile))
                          .arg(bytes(outcome.progress.bytes), QDir::toNativeSeparators(job.output)));
+    // Whether the readings look sound, for whoever reads the log before leaving the site.
+    if (outcome.status == DownloadStatus::Complete)
+        console.line(Texts::tr("check: %1").arg(checkSummary(recording)));
     return reportOf(outcome, checkFileNumber(job.fileNumbers).rounded, job.output).exit;
 }
 

@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "Rig.h"
 #include "download/FileNumber.h"
+#include "download/window/CollectWindow.h"
 #include "download/window/DownloadWindow.h"
 #include "plot/window/PlotWindow.h"
 #include "seriallink/SerialSession.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QtTest>
 #include <csignal>
 #include <optional>
@@ -132,6 +134,9 @@ private slots:
     void endState_data();
     void endState();
     void screenReaderReadsTheWindow();
+    void collectSeveral_data();
+    void collectSeveral();
+    void collectedRowOpensItsPlot();
 };
 
 void TestDownload::fileNumber_data() {
@@ -1053,6 +1058,215 @@ void TestDownload::screenReaderReadsTheWindow() {
     QCOMPARE(number->text(QAccessible::Name), QStringLiteral("File Number"));
     QCOMPARE(number->text(QAccessible::Value), QStringLiteral("3"));
     QCOMPARE(QAccessible::queryAccessibleInterface(rig.button())->text(QAccessible::Name), QStringLiteral("Download"));
+}
+
+namespace {
+
+// Readings every ten minutes from midnight; -1 leaves three hours without one.
+std::vector<std::string> readings(const QList<double>& values) {
+    std::vector<std::string> lines;
+    int minutes = 0;
+    for (const double v : values) {
+        if (v != -1)
+            lines.push_back(QStringLiteral("01/12/26 %1:%2 %3")
+                                .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                                .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                                .arg(v, 0, 'f', 4)
+                                .toStdString());
+        minutes += v == -1 ? 180 : 10;
+    }
+    return lines;
+}
+
+QByteArray asFile(const std::vector<std::string>& lines) {
+    QByteArray text;
+    for (const std::string& line : lines)
+        text += QByteArray::fromStdString(line) + "\r\n";
+    return text;
+}
+
+// The download window connected to a logger that holds recording 1 (sound, 6 lines) and 2 (a gap, 7 lines),
+// and the window for several recordings opened from it.
+struct Collecting : Connected {
+    CollectWindow* collect = nullptr;
+    QTemporaryDir out;
+
+    Collecting() : Connected("") {
+        kl460::LoggerModel& logger = comm->addLogger(1);
+        logger.setRecording(1, readings({1, 2, 3, 4, 5, 6}));
+        logger.setRecording(2, readings({1, 2, 3, -1, 4, 5, 6, 7}));
+        clickButton(*window, "cmdCollect");
+        collect = window->collectWindow();
+    }
+    QTableWidget* table() const { return collect->findChild<QTableWidget*>(QStringLiteral("tblRecordings")); }
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+    QStringList column(int column) const {
+        QStringList texts;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            texts << cell(row, column);
+        return texts;
+    }
+    QString fileOf(int number) const { return out.filePath(defaultFileName(static_cast<qint16>(number), today)); }
+    // Types the list, chooses the folder in the fake dialog and presses the one button.
+    void start(const QString& list) {
+        collect->findChild<QLineEdit*>(QStringLiteral("txtRecordings"))->setText(list);
+        prompts.folders << out.path();
+        clickButton(*collect, "cmdCollectStart");
+    }
+};
+
+} // namespace
+
+void TestDownload::collectSeveral_data() {
+    QTest::addColumn<QString>("fault"); // "", "file of 2 kept", "file of 2 replaced", "stop in 2"
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("during"); // the states once the second recording is asked for
+    const QString sound = QStringLiteral("no gaps, no suspect readings");
+    const QString gap = QStringLiteral("1 gaps, longest 3 h 10 min");
+    QTest::newRow("complete and not on the logger")
+        << "" << QStringList{"complete: 6 lines", "complete: 7 lines", "empty, or not on the datalogger"}
+        << QStringList{sound, gap, ""} << "Finished: 2 complete, 1 empty or not on the datalogger, in @."
+        << QStringList{"complete: 6 lines", "downloading: 0 lines", "waiting", "Recording 2, 2 of 3. About 4 s left."};
+    QTest::newRow("a file there is kept")
+        << "file of 2 kept"
+        << QStringList{"complete: 6 lines", "skipped: the file exists", "empty, or not on the datalogger"}
+        << QStringList{sound, "", ""}
+        << "Finished: 1 complete, 1 empty or not on the datalogger, 1 skipped (the file was there), in @."
+        << QStringList{"complete: 6 lines", "skipped: the file exists", "downloading: 0 lines",
+                       "Recording 3, 3 of 3. About 0 s left."};
+    QTest::newRow("a file there is replaced")
+        << "file of 2 replaced"
+        << QStringList{"complete: 6 lines", "complete: 7 lines", "empty, or not on the datalogger"}
+        << QStringList{sound, gap, ""} << "Finished: 2 complete, 1 empty or not on the datalogger, in @."
+        << QStringList{"complete: 6 lines", "downloading: 0 lines", "waiting", "Recording 2, 2 of 3. About 4 s left."};
+    QTest::newRow("stopped in the middle")
+        << "stop in 2" << QStringList{"complete: 6 lines", "interrupted: 1 lines kept", "not downloaded"}
+        << QStringList{sound, "", ""} << "Stopped: 1 complete, 1 interrupted, 1 not downloaded, in @."
+        << QStringList{"complete: 6 lines", "downloading: 0 lines", "waiting", "Recording 2, 2 of 3. About 4 s left."};
+}
+
+// Several recordings from the window: a table that says what each came to and how its readings look.
+void TestDownload::collectSeveral() {
+    QFETCH(QString, fault);
+    QFETCH(QStringList, states);
+    QFETCH(QStringList, checks);
+    QFETCH(QString, end);
+    QFETCH(QStringList, during);
+    Collecting rig;
+    QVERIFY(rig.collect && rig.collect->isVisible());
+    if (fault.startsWith(QLatin1String("file of 2"))) {
+        QVERIFY(writeFile(rig.fileOf(2), "an earlier download\r\n"));
+        rig.prompts.answers << (fault.endsWith(QLatin1String("replaced")) ? MsgAnswer::Yes : MsgAnswer::No);
+    }
+    QStringList seenWhileRunning;
+    rig.pump.onProcessEvents = [&] {
+        if (!rig.comm->sentText().endsWith("D2,") && !rig.comm->sentText().endsWith("D3,"))
+            return;
+        // One exchange at a time: neither the single download nor a second batch can start meanwhile.
+        if (seenWhileRunning.isEmpty())
+            seenWhileRunning << rig.cell(0, CollectWindow::StateColumn) << rig.cell(1, CollectWindow::StateColumn)
+                             << rig.cell(2, CollectWindow::StateColumn)
+                             << rig.collect->findChild<QLabel*>(QStringLiteral("lblCollectState"))->text();
+        QVERIFY(!rig.button()->isEnabled());
+        QVERIFY(!rig.collect->findChild<QPushButton*>(QStringLiteral("cmdCollectStart"))->isEnabled());
+        if (fault == QLatin1String("stop in 2") && rig.window->recording().size() == 1 &&
+            rig.collect->findChild<QPushButton*>(QStringLiteral("cmdCollectStop"))->isEnabled()) {
+            // The data box follows the recording being downloaded.
+            QCOMPARE(rig.box(), QStringLiteral("Waiting...\n01/12/26 00:00 1.0000"));
+            clickButton(*rig.collect, "cmdCollectStop");
+        }
+    };
+    if (fault == QLatin1String("stop in 2")) {
+        // Recording 2 comes a line at a time, seconds apart, so that a stop finds it half-way.
+        rig.comm->device(1).piece = 25;
+        rig.comm->device(1).pieceGap = 3s;
+    }
+    rig.start(QStringLiteral("1-3"));
+
+    QCOMPARE(rig.prompts.folderRequests.size(), 1);
+    // One question for all the files that are there, and only when one is.
+    QCOMPARE(rig.prompts.messages.size(), fault.startsWith(QLatin1String("file of 2")) ? 1 : 0);
+    QCOMPARE(seenWhileRunning, during);
+    QCOMPARE(rig.column(CollectWindow::NumberColumn), (QStringList{"1", "2", "3"}));
+    QCOMPARE(rig.column(CollectWindow::StateColumn), states);
+    QCOMPARE(rig.column(CollectWindow::CheckColumn), checks);
+    QCOMPARE(rig.cell(0, CollectWindow::FileColumn), QFileInfo(rig.fileOf(1)).fileName());
+    QCOMPARE(rig.table()->item(0, CollectWindow::FileColumn)->toolTip(), QDir::toNativeSeparators(rig.fileOf(1)));
+    end.replace(QLatin1Char('@'), QDir::toNativeSeparators(rig.out.path()));
+    auto* state = rig.collect->findChild<QLabel*>(QStringLiteral("lblCollectState"));
+    QCOMPARE(state->text(), end);
+    QCOMPARE(QAccessible::queryAccessibleInterface(state)->text(QAccessible::Name), end);
+    QCOMPARE(readFile(rig.fileOf(1)), asFile(readings({1, 2, 3, 4, 5, 6})));
+    QCOMPARE(readFile(rig.fileOf(2)).startsWith("an earlier"), fault == QLatin1String("file of 2 kept"));
+    QVERIFY(!QFile::exists(rig.fileOf(3)));
+    if (fault == QLatin1String("stop in 2")) {
+        // What arrived of recording 2 is kept under a name that says it is not whole; 3 was not asked for.
+        QCOMPARE(readFile(DataFile::incompletePath(rig.fileOf(2))), QByteArray("01/12/26 00:00 1.0000\r\n"));
+        QVERIFY(!rig.comm->sentText().contains("D3,"));
+    }
+    // The line stays open for the next download, and the buttons come back.
+    QVERIFY(rig.comm->portOpen());
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("CONNECTED"));
+    QVERIFY(rig.button()->isEnabled());
+    QVERIFY(rig.collect->findChild<QPushButton*>(QStringLiteral("cmdCollectStart"))->isEnabled());
+    QVERIFY(!rig.collect->findChild<QPushButton*>(QStringLiteral("cmdCollectStop"))->isEnabled());
+    QCOMPARE(rig.beeper.beeps, 2);
+
+    FolderCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    clickButton(*rig.collect, "cmdCollectOpenFolder");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(rig.out.path())});
+
+    // The next download finds the logger listening: nothing of a stopped recording mixes into it.
+    rig.pump.onProcessEvents = nullptr;
+    rig.download(QStringLiteral("1"));
+    QCOMPARE(readFile(rig.dataPath()), asFile(readings({1, 2, 3, 4, 5, 6})));
+}
+
+// Enter on a complete recording's row opens its plot; on any other row nothing opens.
+void TestDownload::collectedRowOpensItsPlot() {
+    Collecting rig;
+    rig.start(QStringLiteral("2,3"));
+    QCOMPARE(rig.column(CollectWindow::CheckColumn), (QStringList{"1 gaps, longest 3 h 10 min", ""}));
+    const auto plots = [] {
+        QList<PlotWindow*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* plot = qobject_cast<PlotWindow*>(w); plot && plot->isVisible())
+                shown << plot;
+        return shown;
+    };
+    const qsizetype before = plots().size();
+    QTableWidget* table = rig.table();
+    table->setFocus();
+    table->setCurrentCell(1, CollectWindow::CheckColumn);
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(plots().size(), before);
+    table->setCurrentCell(0, CollectWindow::CheckColumn);
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(plots().size(), before + 1);
+    PlotWindow* plot = rig.collect->window()->findChild<PlotWindow*>(QStringLiteral("plotOfRecording2"));
+    if (!plot)
+        for (PlotWindow* p : plots())
+            if (p->objectName() == QLatin1String("plotOfRecording2"))
+                plot = p;
+    QVERIFY(plot);
+    QCOMPARE(plot->parser().lines(), 7);
+    plot->close();
+
+    // What a screen reader hears: every control by its name, the rows by their texts.
+    for (const char* name : {"txtRecordings", "cmdCollectStart", "cmdCollectStop", "tblRecordings", "lblCollectState",
+                             "cmdCollectOpenFolder"}) {
+        auto* control = rig.collect->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control, name);
+        QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(), name);
+    }
+    QAccessibleInterface* accessibleTable = QAccessible::queryAccessibleInterface(table);
+    QAccessibleInterface* checkCell = accessibleTable->tableInterface()->cellAt(0, CollectWindow::CheckColumn);
+    QVERIFY(checkCell);
+    QCOMPARE(checkCell->text(QAccessible::Name), QStringLiteral("1 gaps, longest 3 h 10 min"));
 }
 
 QTEST_MAIN(TestDownload)

@@ -3,7 +3,11 @@
 #include "connection/SettingsFile.h"
 #include "download/Batch.h"
 #include "download/DataFile.h"
+#include "download/Downloader.h"
 #include "download/FileNumber.h"
+#include "download/Recording.h"
+#include "seriallink/Dialogue.h"
+#include "seriallink/SerialSession.h"
 #include "shell/CommandLine.h"
 #include "shell/Headless.h"
 
@@ -88,6 +92,45 @@ struct BatchLine : ScriptedLine {
     }
 };
 
+// Readings every ten minutes from midnight, one line each: "01/12/26 00:10 1.5000"; a minute of -1 leaves a
+// gap of three hours there, a value of 9999.9999 is what loggers write for no reading.
+QByteArray readings(const QList<double>& values) {
+    QByteArray text;
+    int minutes = 0;
+    for (const double v : values) {
+        if (v == -1) {
+            minutes += 180;
+            continue;
+        }
+        text += QStringLiteral("01/12/26 %1:%2 %3\n")
+                    .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                    .arg(v, 0, 'f', 4)
+                    .toLatin1();
+        minutes += 10;
+    }
+    return text;
+}
+
+// What a batch told its observer, in order: "start 2", "end 2".
+struct Followed final : BatchObserver {
+    QStringList events;
+    std::function<void(const BatchResult&)> onEnd;
+    void recordingStarts(const QList<BatchResult>& results, qsizetype index) override {
+        QCOMPARE(results[index].state, BatchState::Downloading);
+        events << QStringLiteral("start %1").arg(results[index].number);
+    }
+    void recordingEnds(const QList<BatchResult>& results, qsizetype index) override {
+        events << QStringLiteral("end %1").arg(results[index].number);
+        if (onEnd)
+            onEnd(results[index]);
+    }
+};
+
+struct NoView final : DownloadView {
+    void progress(const CaptureProgress&) override {}
+};
+
 class TestHeadless : public QObject {
     Q_OBJECT
 private slots:
@@ -105,6 +148,12 @@ private slots:
     void batchStopsWhereTheLineIsLost();
     void batchOnAScriptedLine_data();
     void batchOnAScriptedLine();
+    void batchLogic_data();
+    void batchLogic();
+    void checkPhrases_data();
+    void checkPhrases();
+    void batchTableHasTheCheck();
+    void timeLeft();
     void helpSpeaksOfItsSystem_data();
     void helpSpeaksOfItsSystem();
 };
@@ -467,6 +516,221 @@ void TestHeadless::batchOnAScriptedLine() {
         QVERIFY2(rowOf(log, 4).contains("not downloaded"), log.constData());
         QCOMPARE(line.comm.sentText().count('D'), 1);
     }
+}
+
+void TestHeadless::batchLogic_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("fault"); // "", "exists 2", "lost in 3", "stop in 3", "stop after 1"
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<bool>("lineOpen");
+    const QString sound = QStringLiteral("no gaps, no suspect readings");
+    const QString gap = QStringLiteral("1 gaps, longest 3 h 10 min");
+    const QString suspect = QStringLiteral("1 suspect readings");
+    QTest::newRow("complete") << "1-3"
+                              << "" << QStringList{"complete", "complete", "complete"}
+                              << QStringList{sound, gap, suspect} << 0 << false << true;
+    QTest::newRow("empty, or not on the logger")
+        << "1,7"
+        << "" << QStringList{"complete", "empty"} << QStringList{sound, ""} << 9 << false << true;
+    QTest::newRow("file exists") << "1-3"
+                                 << "exists 2" << QStringList{"complete", "skipped", "complete"}
+                                 << QStringList{sound, "", suspect} << 0 << false << true;
+    QTest::newRow("line lost mid-list") << "1-3,5"
+                                        << "lost in 3"
+                                        << QStringList{"complete", "complete", "interrupted", "not downloaded"}
+                                        << QStringList{sound, gap, "", ""} << 6 << false << false;
+    QTest::newRow("stop during a recording")
+        << "1-3,5"
+        << "stop in 3" << QStringList{"complete", "complete", "interrupted", "not downloaded"}
+        << QStringList{sound, gap, "", ""} << 1 << true << true;
+    QTest::newRow("stop between recordings")
+        << "1-3"
+        << "stop after 1" << QStringList{"complete", "not downloaded", "not downloaded"} << QStringList{sound, "", ""}
+        << 0 << true << true;
+}
+
+// The batch as a window runs it: on a line it opened, with a stop of its own, following each recording.
+void TestHeadless::batchLogic() {
+    QFETCH(QString, list);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, states);
+    QFETCH(QStringList, checks);
+    QFETCH(int, exit);
+    QFETCH(bool, stopped);
+    QFETCH(bool, lineOpen);
+    BatchLine line;
+    // Recording 1 is sound, 2 has a gap of three hours, 3 a reading the logger wrote for none.
+    QMap<int, QByteArray> recordings{{1, readings({1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8})},
+                                     {2, readings({2.1, 2.2, 2.3, 2.4, -1, 2.5, 2.6, 2.7, 2.8})},
+                                     {3, readings({3.1, 3.2, 3.3, 9999.9999, 3.4, 3.5, 3.6, 3.7, 3.8})}};
+    kl460::LoggerModel& model = line.comm.addLogger(1);
+    for (auto it = recordings.cbegin(); it != recordings.cend(); ++it) {
+        std::vector<std::string> lines;
+        for (const QByteArray& l : it.value().split('\n'))
+            if (!l.isEmpty())
+                lines.push_back(l.toStdString());
+        model.setRecording(it.key(), lines);
+    }
+    SerialSession session(line.comm, line.clock, line.pump);
+    QVERIFY(session.probePort(1).answered);
+    if (fault == QLatin1String("exists 2"))
+        QVERIFY(writeFile(line.fileOf(2), "an earlier download\r\n"));
+    bool stop = false;
+    Recording recording;
+    // From recording 3 on, a character every 300 ms: the fault comes in the middle of its second line.
+    line.pump.onProcessEvents = [&] {
+        if (line.comm.sentText().endsWith("D2,"))
+            line.paceRecording(300ms);
+        if (!line.comm.sentText().endsWith("D3,"))
+            return;
+        if (fault == QLatin1String("lost in 3")) {
+            line.comm.loseLineAfter(20s);
+            line.pump.onProcessEvents = nullptr;
+        } else if (fault == QLatin1String("stop in 3") && recording.size() == 1) {
+            stop = true;
+        }
+    };
+    Followed followed;
+    followed.onEnd = [&](const BatchResult& r) {
+        stop = stop || (fault == QLatin1String("stop after 1") && r.number == 1);
+    };
+    NoView view;
+    const auto parsed = parseRecordingList(list, nullptr);
+    QVERIFY(parsed);
+    const BatchRun run =
+        runBatch({*parsed, line.out.path(), kToday, false}, session, recording, view, followed, [&] { return stop; });
+
+    QStringList gotStates, gotChecks, expectedEvents;
+    for (const BatchResult& r : run.results) {
+        static const QMap<BatchState, QString> words{{BatchState::Complete, "complete"},
+                                                     {BatchState::Empty, "empty"},
+                                                     {BatchState::Skipped, "skipped"},
+                                                     {BatchState::Interrupted, "interrupted"},
+                                                     {BatchState::NotDownloaded, "not downloaded"},
+                                                     {BatchState::Waiting, "waiting"},
+                                                     {BatchState::Downloading, "downloading"}};
+        gotStates << words[r.state];
+        gotChecks << r.check;
+        if (r.asked)
+            expectedEvents << QStringLiteral("start %1").arg(r.number);
+        expectedEvents << QStringLiteral("end %1").arg(r.number);
+        const QString file = line.fileOf(r.number);
+        switch (r.state) {
+        case BatchState::Complete:
+            QCOMPARE(r.path, file);
+            QCOMPARE(r.lines, recordings[r.number].count('\n'));
+            QCOMPARE(r.bytes, recordings[r.number].size() + r.lines);
+            QCOMPARE(readFile(file), QByteArray(recordings[r.number]).replace("\n", "\r\n"));
+            break;
+        case BatchState::Interrupted:
+            // What arrived is kept, under a name that says it is not whole.
+            QCOMPARE(r.path, DataFile::incompletePath(file));
+            QVERIFY2(r.lines >= 1, qPrintable(QString::number(r.lines)));
+            QVERIFY(readFile(r.path).startsWith("01/12/26 00:00 3.1000\r\n"));
+            QVERIFY(!QFile::exists(file));
+            break;
+        case BatchState::Skipped:
+            QCOMPARE(readFile(file), QByteArray("an earlier download\r\n"));
+            QVERIFY(!line.comm.sentText().contains("D2,"));
+            break;
+        case BatchState::Empty:
+            QVERIFY(r.asked);
+            QVERIFY(!QFile::exists(file));
+            break;
+        default:
+            QVERIFY(!r.asked);
+            QVERIFY(!QFile::exists(file));
+            QVERIFY(!line.comm.sentText().contains("D" + QByteArray::number(r.number) + ","));
+            break;
+        }
+    }
+    QCOMPARE(gotStates, states);
+    QCOMPARE(gotChecks, checks);
+    QCOMPARE(followed.events, expectedEvents);
+    QCOMPARE(static_cast<int>(run.exit), exit);
+    QCOMPARE(run.stopped, stopped);
+    // The batch leaves the line as it found it; only a lost line is closed.
+    QCOMPARE(line.comm.portOpen(), lineOpen);
+    if (!lineOpen)
+        return;
+    // And the logger listening: what it still sent of a stopped recording does not mix into the next one.
+    line.pump.onProcessEvents = nullptr;
+    QTemporaryDir again;
+    const BatchRun next = runBatch({{1}, again.path(), kToday, false}, session, recording, view, followed);
+    QCOMPARE(next.results.value(0).state, BatchState::Complete);
+    QCOMPARE(readFile(next.results[0].path), QByteArray(recordings[1]).replace("\n", "\r\n"));
+}
+
+void TestHeadless::checkPhrases_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("sound") << readings({1, 2, 3, 4, 5, 6}) << "no gaps, no suspect readings";
+    QTest::newRow("two gaps, the longest told")
+        << readings({1, 2, 3, 4, 5, 6, -1, 7, 8, 9, 10, -1, -1, 11, 12, 13, 14}) << "2 gaps, longest 6 h 10 min";
+    QTest::newRow("gap and suspect readings") << readings({1, 2, 3, 4, -9999, 5, 6, 7, -1, 8, 9999.9999, 10, 11, 12})
+                                              << "1 gaps, longest 3 h 10 min; 2 suspect readings";
+    QTest::newRow("lines that are no reading") << readings({1, 2, 3, 4, 5, 6}) + "garbage\n"
+                                               << "1 lines skipped";
+    QTest::newRow("nothing to read") << QByteArray("\n\n") << "no reading";
+}
+
+// A recording's check in the one phrase the batch's table and window show.
+void TestHeadless::checkPhrases() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, phrase);
+    Recording recording;
+    recording.start(1);
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeLast();
+    recording.append(lines);
+    QCOMPARE(checkSummary(recording), phrase);
+}
+
+// The command line's table gains the check, and a single download says it after "complete".
+void TestHeadless::batchTableHasTheCheck() {
+    ScriptedLine line(readings({1, 2, 3, 4, 5, -1, 6, 7}).replace("\n", "\r\n") + ">");
+    QByteArray log;
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("3"), {}, &log, line.folder.filePath(QStringLiteral("out")))), 0);
+    QByteArray header;
+    for (const QByteArray& l : log.split('\n'))
+        if (l.contains("outcome"))
+            header = l;
+    QVERIFY2(header.contains("check"), log.constData());
+    // The phrase stands under its header, before the outcome.
+    QVERIFY2(rowOf(log, 3).indexOf("1 gaps, longest 3 h 10 min") == header.indexOf("check"), log.constData());
+    QVERIFY2(rowOf(log, 3).contains("1 gaps, longest 3 h 10 min  complete"), log.constData());
+
+    const QString output = line.folder.filePath(QStringLiteral("rec.txt"));
+    log.clear();
+    QCOMPARE(static_cast<int>(line.run(QStringLiteral("3"), output, &log)), 0);
+    const qsizetype complete = log.indexOf("complete: 7 lines");
+    QVERIFY2(complete >= 0, log.constData());
+    QVERIFY2(log.indexOf("check: 1 gaps, longest 3 h 10 min\n") > complete, log.constData());
+}
+
+// The estimate goes by the mean size of the recordings seen and the line's speed, with the logger's waits.
+void TestHeadless::timeLeft() {
+    QList<BatchResult> results(4);
+    for (qsizetype i = 0; i < results.size(); ++i)
+        results[i].number = static_cast<qint16>(i + 1);
+    results[0].state = BatchState::Downloading;
+    QVERIFY(!batchTimeLeft(results, 500));
+    results[0].state = BatchState::Complete;
+    results[0].bytes = 9600;
+    results[1].state = BatchState::Empty; // seen: no bytes
+    results[2].state = BatchState::Downloading;
+    // Recording 3 has half the mean's 4,800 bytes; 4 takes its waits and 4,800 bytes (5 s).
+    const auto half = batchTimeLeft(results, 2400);
+    QVERIFY(half && !half->atLeast);
+    const double seconds = std::chrono::duration<double>(half->left).count();
+    QVERIFY2(seconds > 2.5 + 4 + 5 && seconds < 2.5 + 4 + 5 + 0.5, qPrintable(QString::number(seconds)));
+    // Longer than the mean: what the others take is the least that is left.
+    const auto longer = batchTimeLeft(results, 5000);
+    QVERIFY(longer && longer->atLeast);
+    QCOMPARE((half->left - longer->left).count(), (2400 * dialogue::kCharacterTime).count());
 }
 
 // The help's examples name ports as the system does, and it says how a run is stopped there.

@@ -1,6 +1,7 @@
 #include "download/window/DownloadWindow.h"
 
 #include "download/FileNumber.h"
+#include "download/window/CollectWindow.h"
 #include "download/window/DataBox.h"
 #include "plot/window/PlotWindow.h"
 #include "seams/Prompts.h"
@@ -32,7 +33,7 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
       m_session(session), m_guard(guard), m_seams(std::move(seams)) {
     setObjectName(QStringLiteral("frmdownload"));
     setWindowTitle(tr("Data Download"));
-    setFixedSize(twipsSize(this, 6540, 2760));
+    setFixedSize(twipsSize(this, 6540, 3240));
 
     m_numberLabel = new QLabel(tr("File Number"), this);
     m_numberLabel->setObjectName(QStringLiteral("Label1"));
@@ -77,17 +78,22 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     m_endState->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_endState->setFocusPolicy(Qt::TabFocus);
     m_endState->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    placeInTwips(m_endState, 360, 2190, 4380, 375);
+    placeInTwips(m_endState, 360, 2670, 4380, 375);
     m_openFolder = new QPushButton(tr("Open folder"), this);
     m_openFolder->setObjectName(QStringLiteral("cmdOpenFolder"));
     m_openFolder->setEnabled(false);
-    placeInTwips(m_openFolder, 4860, 2190, 1515, 375);
+    placeInTwips(m_openFolder, 4860, 2670, 1515, 375);
+    // Below the progress: a whole site's recordings into a folder, in a window of its own.
+    m_collectButton = new QPushButton(tr("Download several..."), this);
+    m_collectButton->setObjectName(QStringLiteral("cmdCollect"));
+    placeInTwips(m_collectButton, 360, 2190, 2175, 375);
 
     // The keyboard goes the way the work does: the number, Download, then Plot.
     setTabOrder(m_number, m_downloadButton);
     setTabOrder(m_downloadButton, m_plotButton);
     setTabOrder(m_plotButton, m_data);
-    setTabOrder(m_data, m_endState);
+    setTabOrder(m_data, m_collectButton);
+    setTabOrder(m_collectButton, m_endState);
     setTabOrder(m_endState, m_openFolder);
     m_number->setFocus();
 
@@ -100,6 +106,7 @@ DownloadWindow::DownloadWindow(SerialSession& session, LineGuard& guard, Seams s
     letEnterPressButtons(this);
     connect(m_plotButton, &QPushButton::clicked, this, &DownloadWindow::plotClicked);
     connect(m_openFolder, &QPushButton::clicked, this, &DownloadWindow::openFolderClicked);
+    connect(m_collectButton, &QPushButton::clicked, this, &DownloadWindow::collectClicked);
     connect(&m_guard, &LineGuard::busyChanged, this, &DownloadWindow::updateButton);
     updateButton();
 }
@@ -201,10 +208,35 @@ void DownloadWindow::showEndState(const DownloadOutcome& outcome) {
 }
 
 void DownloadWindow::openFolderClicked() {
-    if (m_lastFolder.isEmpty())
+    if (!m_lastFolder.isEmpty())
+        openFolder(m_lastFolder);
+}
+
+void DownloadWindow::openFolder(const QString& folder) {
+    if (m_seams.openFolder) {
+        m_seams.openFolder(folder);
         return;
+    }
     // The desktop's file manager, through the desktop's own way of opening a folder.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_lastFolder));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void DownloadWindow::collectClicked() {
+    if (!m_collect) {
+        CollectWindow::Seams seams{m_seams.prompts, m_seams.beeper, m_seams.today,
+                                   [this](const QString& folder) { openFolder(folder); }, m_seams.lineLost};
+        // The box and the plot follow the batch: a picture saved from the plot is named after its recording.
+        seams.recordingShown = [this](const QString& path) {
+            m_dataFile = path;
+            if (m_plot)
+                m_plot->setDataFile(path);
+        };
+        m_collect = new CollectWindow(m_session, m_guard, m_recording, *this, std::move(seams), this);
+        moveBeside(m_collect, this);
+    }
+    m_collect->show();
+    m_collect->raise();
+    m_collect->activateWindow();
 }
 
 QString DownloadWindow::progressText(const CaptureProgress& p) {
@@ -226,10 +258,12 @@ void DownloadWindow::progress(const CaptureProgress& p) {
 
 void DownloadWindow::closeEvent(QCloseEvent* event) {
     // During a download the running click closes the port itself, once it has kept what already arrived.
-    if (!m_downloading)
+    if (!m_downloading && !(m_collect && m_collect->running()))
         m_session.closePort();
     if (m_plot)
         m_plot->close();
+    if (m_collect)
+        m_collect->close();
     event->accept();
     if (m_seams.unloadMain)
         m_seams.unloadMain();

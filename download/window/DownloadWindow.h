@@ -16,6 +16,7 @@ class QPushButton;
 namespace gf {
 
 class Beeper;
+class CollectWindow;
 class DataBox;
 class LineGuard;
 class SerialSession;
@@ -37,6 +38,8 @@ public:
         std::function<void()> unloadMain;
         // Tells the main window that the line to the logger is gone.
         std::function<void()> lineLost = {};
+        // Shows a folder in the desktop's file manager; unset, the desktop's own way of opening one.
+        std::function<void(const QString&)> openFolder = {};
     };
 
     DownloadWindow(SerialSession& session, LineGuard& guard, Seams seams, QWidget* parent = nullptr);
@@ -49,6 +52,9 @@ public:
     void progress(const CaptureProgress& progress) override;
     // Shows the folder of the last download's file.
     void openFolderClicked();
+    // Opens the window that downloads several recordings into a folder.
+    void collectClicked();
+    CollectWindow* collectWindow() const { return m_collect; }
 
     // The recording this window's views read.
     Recording& recording() { return m_recording; }
@@ -64,6 +70,7 @@ protected:
 private:
     void updateButton();
     void showEndState(const DownloadOutcome& outcome);
+    void openFolder(const QString& folder);
 
     SerialSession& m_session;
     LineGuard& m_guard;
@@ -82,6 +89,8 @@ private:
     QPushButton* m_plotButton = nullptr;
     QLabel* m_endState = nullptr;
     QPushButton* m_openFolder = nullptr;
+    QPushButton* m_collectButton = nullptr;
+    CollectWindow* m_collect = nullptr;
     QPointer<PlotWindow> m_plot;
 };
 

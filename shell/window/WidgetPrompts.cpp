@@ -77,6 +77,18 @@ std::optional<QString> WidgetPrompts::openFile(const OpenRequest& request) {
     return path;
 }
 
+std::optional<QString> WidgetPrompts::chooseFolder(const FolderRequest& request) {
+    QSettings settings(QStringLiteral("GaugeFetch"), QStringLiteral("GaugeFetch"));
+    const QString folder =
+        request.folder.isEmpty() ? settings.value(QLatin1String(kLastChosenFolderKey)).toString() : request.folder;
+    const QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title,
+                                                           QFileInfo(folder).isDir() ? folder : QString());
+    if (path.isEmpty())
+        return std::nullopt;
+    settings.setValue(QLatin1String(kLastChosenFolderKey), path);
+    return path;
+}
+
 void SystemBeeper::beep() {
     QApplication::beep();
 }

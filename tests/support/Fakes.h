@@ -196,6 +196,10 @@ public:
         opens.append(request);
         return openPaths.empty() ? std::nullopt : openPaths.takeFirst();
     }
+    std::optional<QString> chooseFolder(const FolderRequest& request) override {
+        folderRequests.append(request);
+        return folders.empty() ? std::nullopt : folders.takeFirst();
+    }
 
     QList<MessageRequest> messages;
     QList<MsgAnswer> answers;
@@ -203,6 +207,8 @@ public:
     QList<std::optional<QString>> savePaths;
     QList<OpenRequest> opens;
     QList<std::optional<QString>> openPaths;
+    QList<FolderRequest> folderRequests;
+    QList<std::optional<QString>> folders;
     std::function<void(const MessageRequest&)> onMessage;
 };
 
