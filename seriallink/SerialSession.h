@@ -109,8 +109,6 @@ public:
         EndWatch& operator=(const EndWatch&) = delete;
         EndWatch& operator=(EndWatch&&) = delete;
         ~EndWatch();
-        // Whether the end will wake the gathering, or only the next pass will see it.
-        bool watching() const { return m_comm != nullptr; }
 
     private:
         CommControl* m_comm;
