@@ -68,9 +68,6 @@ DownloadOutcome Downloader::run(const QString& path, qint16 number, DataFile::Pl
     }
     m_recording.start(number);
     m_view.startRecording();
-    // The prompt wakes the capture where the line can be watched for it: the file is complete, and the
-    // window says so, as it arrives, while the bulk of the recording still gathers between passes.
-    const SerialSession::EndWatch endWatch = m_session.watchForEnd(dialogue::kPrompt);
     if (const auto ended = request(number)) {
         // Nothing has arrived that a file should keep, and a file that was there stays as it was.
         outcome.status = *ended;

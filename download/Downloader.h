@@ -54,8 +54,7 @@ public:
     static constexpr Nanos kProgressInterval = 500ms;
     // At line speed a capture pass begins at most this often: between passes the windows run while the
     // characters gather in the system, instead of waking the program at every chunk the adapter hands over.
-    // Where the serial control can watch the line for the prompt, its arrival ends the wait at once;
-    // elsewhere the end of a recording is noticed at most this late.
+    // The end of a recording is noticed at most this late.
     static constexpr Nanos kCapturePassEvery = SerialSession::kUnreadAtMost;
 
     // Given the checked number (its rounded value), the file to write, or nullopt to stop there.

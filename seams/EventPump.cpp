@@ -25,26 +25,20 @@ void QtEventPump::processEvents() {
 
 namespace {
 
-// Runs the event loop for about `d` with `flags`, in `resting` while it runs. Below a couple of milliseconds a
-// timer's granularity is too coarse, and without an application there is no loop: a plain sleep is exact
-// enough then.
-void runEventsFor(Nanos d, QEventLoop::ProcessEventsFlags flags, QEventLoop** resting = nullptr) {
+// Runs the event loop for about `d` with `flags`. Below a couple of milliseconds a timer's granularity is too
+// coarse, and without an application there is no loop: a plain sleep is exact enough then.
+void runEventsFor(Nanos d, QEventLoop::ProcessEventsFlags flags) {
     if (d < 2ms || !QCoreApplication::instance()) {
         std::this_thread::sleep_for(d);
         return;
     }
     QEventLoop loop;
-    QEventLoop* const outer = resting ? *resting : nullptr;
-    if (resting)
-        *resting = &loop;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(std::chrono::duration_cast<std::chrono::milliseconds>(d));
     loop.exec(flags);
-    if (resting)
-        *resting = outer;
 }
 
 } // namespace
@@ -56,12 +50,7 @@ void QtEventPump::pause(Nanos d) {
 
 void QtEventPump::rest(Nanos d) {
     if (!m_quitting && d > Nanos::zero())
-        runEventsFor(d, QEventLoop::AllEvents, &m_resting);
-}
-
-void QtEventPump::endRest() {
-    if (m_resting)
-        m_resting->quit();
+        runEventsFor(d, QEventLoop::AllEvents);
 }
 
 void QtEventPump::quit() {

@@ -2,8 +2,6 @@
 
 #include "seams/Clock.h"
 
-class QEventLoop;
-
 namespace gf {
 
 // How the long-running handlers give the windows a turn.
@@ -19,9 +17,6 @@ public:
     // that reads a line in passes lets the line's input gather this way (with the line's background reads
     // held) while the windows stay responsive. May return early: callers check their clock.
     virtual void rest(Nanos d) = 0;
-    // Ends the rest in progress now, if any: something it was waiting for has come. Called on the thread of
-    // the event loop, from an event that the rest runs.
-    virtual void endRest() {}
     // The program is ending: loops leave as soon as they see it.
     virtual bool quitting() const = 0;
     virtual void quit() = 0;
@@ -37,14 +32,11 @@ public:
     void processEvents() override;
     void pause(Nanos d) override;
     void rest(Nanos d) override;
-    void endRest() override;
     bool quitting() const override { return m_quitting; }
     void quit() override;
 
 private:
     bool m_quitting = false;
-    // The loop of the rest in progress.
-    QEventLoop* m_resting = nullptr;
 };
 
 } // namespace gf

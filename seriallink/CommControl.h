@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
-#include <functional>
 
 namespace gf {
 
@@ -62,21 +61,6 @@ public:
     // drops meanwhile takes what the system held with it, so hold for a fraction of a second only. Released,
     // what gathered is taken in at once.
     virtual void holdBackgroundReads(bool hold) = 0;
-    // Not a property of the control: a reply that ends at `end` is on its way (a recording and its prompt).
-    // Until stopWatching, while the line's input gathers (wakeOnEnd), the control calls `arrived` as soon as
-    // `end` comes in, on the thread of the event loop while it runs: a loop that lets input gather wakes then,
-    // not later, and is not woken by what comes before. What waits when it starts is discarded, and carriage
-    // returns may be left out of what is read meanwhile. False (and nothing changes) where the control cannot
-    // watch the line.
-    virtual bool watchFor(char end, std::function<void()> arrived) {
-        Q_UNUSED(end)
-        Q_UNUSED(arrived)
-        return false;
-    }
-    // Not a property of the control: background reads are held while input gathers; the end watched for
-    // wakes the gathering from now until `on` is false again.
-    virtual void wakeOnEnd(bool on) { Q_UNUSED(on) }
-    virtual void stopWatching() {}
 };
 
 // What one read of input() takes from the front of `waiting`: at most `inputLen` characters, all for 0.

@@ -17,7 +17,6 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -139,20 +138,6 @@ std::optional<qint64> QtCommControl::lockFilePid(const QByteArray& content) {
     return pid;
 }
 
-struct QtCommControl::Watch {
-    char end = 0;
-    std::function<void()> arrived;
-#ifdef Q_OS_UNIX
-    termios plain{};     // the line's own settings
-    termios gathering{}; // carriage returns dropped and line feeds made carriage returns: no line ends but `end`
-#endif
-    bool waking = false;
-    std::unique_ptr<QSocketNotifier> notifier;
-    QTimer limit;
-    // Characters handed out since input last gathered: what the line brings in a pass.
-    qint64 handedOut = 0;
-};
-
 QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {
     // A device that streams fast during a wait would otherwise grow it without end.
     m_port.setReadBufferSize(kReadBufferLimit);
@@ -166,7 +151,6 @@ QtCommControl::QtCommControl(PortMap map) : m_map(std::move(map)) {
 }
 
 QtCommControl::~QtCommControl() {
-    stopWatching();
     if (m_port.isOpen())
         m_port.close();
 }
@@ -203,7 +187,6 @@ void QtCommControl::applySettings() {
 
 void QtCommControl::setPortOpen(bool open) {
     if (!open) {
-        stopWatching();
         if (m_port.isOpen())
             m_port.close();
         m_lost = false;
@@ -274,10 +257,9 @@ void QtCommControl::markLost() {
     // An adapter that is pulled keeps failing reads while the port still looks open: close it for good,
     // but keep what it had received, to be read like any other input.
     if (m_port.isOpen()) {
-        m_received += handedOut(m_port.readAll());
+        m_received += m_port.readAll();
         m_port.close();
     }
-    forgetWatch();
     m_lost = true;
 }
 
@@ -315,7 +297,6 @@ void QtCommControl::pullPending() {
 }
 
 int QtCommControl::inBufferCount() {
-    leaveWakingMode();
     if (!m_lost) {
         requireOpen();
         try {
@@ -351,24 +332,13 @@ void QtCommControl::output(const QByteArray& data) {
     m_port.clearError();
 }
 
-QByteArray QtCommControl::handedOut(QByteArray chars) const {
-    // While a reply's end is watched for, the line turns line feeds into carriage returns (and drops its
-    // own carriage returns): they are line feeds again here.
-    if (m_watch) {
-        chars.replace('\r', '\n');
-        m_watch->handedOut += chars.size();
-    }
-    return chars;
-}
-
 QByteArray QtCommControl::input() {
-    leaveWakingMode();
     if (!m_lost) {
         requireOpen();
         try {
             if (m_inputLen <= 0 || m_port.bytesAvailable() < m_inputLen)
                 pullPending();
-            return handedOut(m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll());
+            return m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll();
         } catch (const CommError&) {
             // lost just now: what it received is read below
         }
@@ -380,7 +350,6 @@ QByteArray QtCommControl::input() {
 }
 
 void QtCommControl::waitForNewInput(Nanos limit) {
-    leaveWakingMode();
     if (!m_port.isOpen() || limit <= Nanos::zero())
         return;
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(limit).count();
@@ -400,7 +369,6 @@ void QtCommControl::waitForNewInput(Nanos limit) {
 
 void QtCommControl::holdBackgroundReads(bool hold) {
     if (!hold) {
-        leaveWakingMode();
         if (m_heldNotifier && m_heldNotifierWasOn)
             m_heldNotifier->setEnabled(true);
         m_heldNotifier.clear();
@@ -426,116 +394,6 @@ void QtCommControl::holdBackgroundReads(bool hold) {
         notifier->setEnabled(false);
         return;
     }
-}
-
-bool QtCommControl::watchFor(char end, std::function<void()> arrived) {
-    stopWatching();
-    requireOpen();
-#ifdef Q_OS_UNIX
-    const int fd = static_cast<int>(m_port.handle());
-    auto watch = std::make_unique<Watch>();
-    if (::tcgetattr(fd, &watch->plain) != 0)
-        return false;
-    watch->gathering = watch->plain;
-    watch->gathering.c_iflag |= IGNCR | INLCR;
-    watch->gathering.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
-    // The call succeeds when any of the changes took: what the line now has is checked.
-    termios now{};
-    if (::tcsetattr(fd, TCSANOW, &watch->gathering) != 0 || ::tcgetattr(fd, &now) != 0 ||
-        (now.c_iflag & (IGNCR | INLCR | ICRNL)) != (IGNCR | INLCR)) {
-        ::tcsetattr(fd, TCSANOW, &watch->plain);
-        return false;
-    }
-    watch->end = end;
-    watch->arrived = std::move(arrived);
-    // Made without its socket, so it is never on beside the port's own notifier.
-    watch->notifier = std::make_unique<QSocketNotifier>(QSocketNotifier::Read);
-    watch->notifier->setSocket(fd);
-    QObject::connect(watch->notifier.get(), &QSocketNotifier::activated, watch->notifier.get(),
-                     [this] { endArrived(); });
-    watch->limit.setSingleShot(true);
-    watch->limit.setInterval(kWakeOnEndAtMost);
-    QObject::connect(&watch->limit, &QTimer::timeout, &watch->limit, [this] { leaveWakingMode(); });
-    m_watch = std::move(watch);
-    // Received before, with its carriage returns: of no use to what is watched for.
-    clearInBuffer();
-    return true;
-#else
-    Q_UNUSED(end)
-    Q_UNUSED(arrived)
-    return false;
-#endif
-}
-
-void QtCommControl::stopWatching() {
-    if (!m_watch)
-        return;
-    leaveWakingMode();
-#ifdef Q_OS_UNIX
-    if (m_port.isOpen() && !m_lost)
-        ::tcsetattr(static_cast<int>(m_port.handle()), TCSANOW, &m_watch->plain);
-#endif
-    forgetWatch();
-}
-
-void QtCommControl::forgetWatch() {
-    m_watch.reset();
-}
-
-void QtCommControl::wakeOnEnd(bool on) {
-    if (on)
-        enterWakingMode();
-    else
-        leaveWakingMode();
-}
-
-void QtCommControl::enterWakingMode() {
-#ifdef Q_OS_UNIX
-    // Only while the line's background reads are held: nothing reads the line in that mode.
-    if (!m_watch || m_watch->waking || !m_heldNotifier || m_heldNotifier->isEnabled() || !m_port.isOpen() || m_lost)
-        return;
-    // A line that brings more than the mode can hold meanwhile (a pseudo-terminal without pacing) is left
-    // as it is: the next pass reads it.
-    if (std::exchange(m_watch->handedOut, 0) > kWakeOnEndRoom / 2)
-        return;
-    // What came since the last read is taken in first: in that mode it would count as an end.
-    try {
-        pullPending();
-    } catch (const CommError&) {
-        return; // the next read reports it
-    }
-    termios waking = m_watch->gathering;
-    waking.c_lflag |= ICANON;
-    waking.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ISIG | IEXTEN);
-    for (const int c : {VEOF, VEOL2, VERASE, VKILL, VWERASE, VREPRINT, VLNEXT})
-        waking.c_cc[c] = _POSIX_VDISABLE;
-    waking.c_cc[VEOL] = static_cast<cc_t>(m_watch->end);
-    if (::tcsetattr(static_cast<int>(m_port.handle()), TCSANOW, &waking) != 0)
-        return;
-    m_watch->waking = true;
-    m_watch->notifier->setEnabled(true);
-    m_watch->limit.start();
-#endif
-}
-
-void QtCommControl::leaveWakingMode() {
-#ifdef Q_OS_UNIX
-    if (!m_watch || !m_watch->waking)
-        return;
-    m_watch->waking = false;
-    m_watch->notifier->setEnabled(false);
-    m_watch->limit.stop();
-    if (m_port.isOpen() && !m_lost)
-        ::tcsetattr(static_cast<int>(m_port.handle()), TCSANOW, &m_watch->gathering);
-#endif
-}
-
-void QtCommControl::endArrived() {
-    // The end came (or, rarely, characters that arrived just as the mode was entered): what gathered is read
-    // now, by whoever was waiting.
-    leaveWakingMode();
-    if (m_watch && m_watch->arrived)
-        m_watch->arrived();
 }
 
 std::unique_ptr<CommControl> makeSystemCommControl(PortMap map) {

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QSerialPort>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <memory>
 #include <optional>
 
 namespace gf {
@@ -38,16 +36,6 @@ public:
     QByteArray input() override;
     void waitForNewInput(Nanos limit) override;
     void holdBackgroundReads(bool hold) override;
-    bool watchFor(char end, std::function<void()> arrived) override;
-    void wakeOnEnd(bool on) override;
-    void stopWatching() override;
-
-    // While input gathers for a reply whose end is watched for, the line is in a mode of the system's terminal
-    // layer that wakes the program at that end and not before. That mode holds only a few thousand characters
-    // of a line without its end, so it is kept this long at a time at most, and only after a pass that took
-    // in less than half of that (a line at any serial speed; not a pseudo-terminal without pacing).
-    static constexpr std::chrono::milliseconds kWakeOnEndAtMost{150};
-    static constexpr qint64 kWakeOnEndRoom = 4095;
 
     QString deviceName(qint16 port) const override { return m_map.deviceFor(port).value_or(QString()); }
     void refreshPorts() override { m_map.refresh(); }
@@ -78,18 +66,8 @@ private:
     int pendingInSystem();
     void pullPending();
 
-    // Into and out of the mode that wakes on the watched end; and what the line received since it last left it.
-    void enterWakingMode();
-    void leaveWakingMode();
-    void endArrived();
-    void forgetWatch();
-    QByteArray handedOut(QByteArray chars) const;
-
     PortMap m_map;
     QStringList m_lockFolders = defaultLockFolders();
-    // The watch for a reply's end: the line's own settings, to go back to, and the wake-up.
-    struct Watch;
-    std::unique_ptr<Watch> m_watch;
     QSerialPort m_port;
     // QSerialPort's own read notifier, switched off while background reads are held, and whether it was on.
     QPointer<QSocketNotifier> m_heldNotifier;

@@ -78,26 +78,9 @@ bool SerialSession::sendCommand(const QByteArray& command, const QByteArray& dat
     return true;
 }
 
-SerialSession::EndWatch::~EndWatch() {
-    if (m_comm)
-        m_comm->stopWatching();
-}
-
-SerialSession::EndWatch SerialSession::watchForEnd(char end) {
-    try {
-        if (m_comm.watchFor(end, [this] { m_pump.endRest(); }))
-            return EndWatch(&m_comm);
-    } catch (const CommError&) {
-        // The line is closed or gone: the reads that follow say so.
-    }
-    return EndWatch(nullptr);
-}
-
 void SerialSession::letInputGather(Nanos d) {
     BackgroundReadsHeld held(m_comm);
-    m_comm.wakeOnEnd(true);
     m_pump.rest(std::min(d, kUnreadAtMost));
-    m_comm.wakeOnEnd(false);
 }
 
 QByteArray SerialSession::takeWaiting(int max, char stopAt, bool* lineFailed) {

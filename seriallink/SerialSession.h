@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <utility>
 
 namespace gf {
 
@@ -97,23 +96,6 @@ public:
     QByteArray takeWaiting(int max, char stopAt, bool* lineFailed);
     // Blocks without using the processor until new characters arrive or `limit` has passed.
     void awaitInput(Nanos limit) { m_comm.waitForNewInput(limit); }
-    // While the returned watch lives, a reply that ends at `end` is on its way: letting input gather ends as
-    // soon as `end` arrives, where the serial control can see it come, so the end is taken in at once and
-    // not at the next pass. What waits when it starts is discarded, as before a command; carriage returns
-    // may be left out of what is read while it lives.
-    class EndWatch {
-    public:
-        explicit EndWatch(CommControl* comm) : m_comm(comm) {}
-        EndWatch(EndWatch&& other) noexcept : m_comm(std::exchange(other.m_comm, nullptr)) {}
-        EndWatch(const EndWatch&) = delete;
-        EndWatch& operator=(const EndWatch&) = delete;
-        EndWatch& operator=(EndWatch&&) = delete;
-        ~EndWatch();
-
-    private:
-        CommControl* m_comm;
-    };
-    EndWatch watchForEnd(char end);
     // Gives the windows a turn: clicks and closes happen here.
     void giveWindowsATurn() { m_pump.processEvents(); }
     // Lets characters gather in the system for `d` (kUnreadAtMost at most) while the windows run: the line is

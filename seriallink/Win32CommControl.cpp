@@ -4,7 +4,6 @@
 #include "seriallink/SystemComm.h"
 
 #include <QThread>
-#include <QWinEventNotifier>
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -77,40 +76,16 @@ BYTE stopBitsOf(StopBits stopBits) {
 
 } // namespace
 
-struct Win32CommControl::Watch {
-    std::function<void()> arrived;
-    char previousEventChar = 0;
-    // The driver's wait for the event character: its event, its state and whether it runs.
-    HANDLE event = nullptr;
-    OVERLAPPED waiting{};
-    DWORD mask = 0;
-    bool pending = false;
-    std::unique_ptr<QWinEventNotifier> notifier;
-};
-
-Win32CommControl::Win32CommControl(PortMap map) : m_map(std::move(map)) {
-    m_ioEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-}
+Win32CommControl::Win32CommControl(PortMap map) : m_map(std::move(map)) {}
 
 Win32CommControl::~Win32CommControl() {
     closeHandle();
-    if (m_ioEvent)
-        ::CloseHandle(handleOf(m_ioEvent));
 }
 
 void Win32CommControl::closeHandle() {
-    stopWatching();
     if (m_handle)
         ::CloseHandle(handleOf(m_handle));
     m_handle = nullptr;
-}
-
-bool Win32CommControl::finish(bool started, void* overlapped, unsigned long* transferred) {
-    // An operation that ends at once reports its result now; one still under way is waited for, as a plain
-    // handle's would be.
-    if (!started && ::GetLastError() != ERROR_IO_PENDING)
-        return false;
-    return ::GetOverlappedResult(handleOf(m_handle), static_cast<OVERLAPPED*>(overlapped), transferred, TRUE) != 0;
 }
 
 void Win32CommControl::setCommPort(qint16 port) {
@@ -181,7 +156,7 @@ void Win32CommControl::setPortOpen(bool open) {
     const std::wstring path = comDevicePath(*device).toStdWString();
     // Not shared: a second program opening the port is refused, as we are when another holds it.
     const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         const CommFault fault = comOpenFault(error);
@@ -229,11 +204,8 @@ bool Win32CommControl::readInto(qsizetype atMost, QString* why) {
     const qsizetype before = m_received.size();
     m_received.resize(before + atMost);
     DWORD got = 0;
-    OVERLAPPED overlapped{};
-    overlapped.hEvent = handleOf(m_ioEvent);
-    const bool ok = finish(::ReadFile(handleOf(m_handle), m_received.data() + before, static_cast<DWORD>(atMost),
-                                      nullptr, &overlapped) != 0,
-                           &overlapped, &got);
+    const BOOL ok =
+        ::ReadFile(handleOf(m_handle), m_received.data() + before, static_cast<DWORD>(atMost), &got, nullptr);
     const DWORD error = ok ? 0 : ::GetLastError();
     m_received.resize(before + (ok ? static_cast<qsizetype>(got) : 0));
     if (!ok)
@@ -284,11 +256,8 @@ void Win32CommControl::output(const QByteArray& data) {
     qsizetype sent = 0;
     while (sent < data.size()) {
         DWORD written = 0;
-        OVERLAPPED overlapped{};
-        overlapped.hEvent = handleOf(m_ioEvent);
-        if (!finish(::WriteFile(handleOf(m_handle), data.constData() + sent, static_cast<DWORD>(data.size() - sent),
-                                nullptr, &overlapped) != 0,
-                    &overlapped, &written))
+        if (!::WriteFile(handleOf(m_handle), data.constData() + sent, static_cast<DWORD>(data.size() - sent), &written,
+                         nullptr))
             loseLine(lastErrorText());
         if (written == 0)
             loseLine(QStringLiteral("write timed out"));
@@ -359,99 +328,6 @@ void Win32CommControl::waitForNewInput(Nanos limit) {
         // A driver that returned before the time without a character: look again shortly.
         QThread::msleep(static_cast<unsigned long>(std::min(left, kWaitSlice).count()));
     }
-}
-
-bool Win32CommControl::watchFor(char end, std::function<void()> arrived) {
-    stopWatching();
-    requireOpen();
-    // The driver signals the event character as it arrives: the end of the reply is its prompt.
-    DCB dcb{};
-    dcb.DCBlength = sizeof dcb;
-    if (!::GetCommState(handleOf(m_handle), &dcb))
-        return false;
-    auto watch = std::make_unique<Watch>();
-    watch->previousEventChar = dcb.EvtChar;
-    dcb.EvtChar = end;
-    watch->event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (!watch->event || !::SetCommState(handleOf(m_handle), &dcb) || !::SetCommMask(handleOf(m_handle), EV_RXFLAG)) {
-        if (watch->event)
-            ::CloseHandle(watch->event);
-        dcb.EvtChar = watch->previousEventChar;
-        ::SetCommState(handleOf(m_handle), &dcb);
-        return false;
-    }
-    watch->arrived = std::move(arrived);
-    watch->notifier = std::make_unique<QWinEventNotifier>(watch->event);
-    watch->notifier->setEnabled(false);
-    QObject::connect(watch->notifier.get(), &QWinEventNotifier::activated, watch->notifier.get(),
-                     [this] { endArrived(); });
-    m_watch = std::move(watch);
-    // Received before, of no use to what is watched for.
-    clearInBuffer();
-    return true;
-}
-
-void Win32CommControl::wakeOnEnd(bool on) {
-    if (on)
-        startEndWait();
-    else
-        endEndWait();
-}
-
-void Win32CommControl::startEndWait() {
-    if (!m_watch || m_watch->pending || !m_handle)
-        return;
-    ::ResetEvent(m_watch->event);
-    m_watch->waiting = OVERLAPPED{};
-    m_watch->waiting.hEvent = m_watch->event;
-    m_watch->mask = 0;
-    // An event character that came since the last wait ends this one at once, and signals its event.
-    if (!::WaitCommEvent(handleOf(m_handle), &m_watch->mask, &m_watch->waiting) && ::GetLastError() != ERROR_IO_PENDING)
-        return; // no signal from this driver: the next pass sees the end
-    m_watch->pending = true;
-    m_watch->notifier->setEnabled(true);
-}
-
-void Win32CommControl::endEndWait() {
-    if (!m_watch || !m_watch->pending)
-        return;
-    m_watch->notifier->setEnabled(false);
-    // Setting the mask again ends a wait still under way; either way the wait is reaped before its state is
-    // used again.
-    if (m_handle) {
-        ::SetCommMask(handleOf(m_handle), EV_RXFLAG);
-        // A driver that does not end it so (or a line gone) has it cancelled.
-        if (!HasOverlappedIoCompleted(&m_watch->waiting))
-            ::CancelIoEx(handleOf(m_handle), &m_watch->waiting);
-        DWORD unused = 0;
-        ::GetOverlappedResult(handleOf(m_handle), &m_watch->waiting, &unused, TRUE);
-    }
-    m_watch->pending = false;
-    ::ResetEvent(m_watch->event);
-}
-
-void Win32CommControl::endArrived() {
-    endEndWait();
-    if (m_watch && m_watch->arrived)
-        m_watch->arrived();
-}
-
-void Win32CommControl::stopWatching() {
-    if (!m_watch)
-        return;
-    endEndWait();
-    if (m_handle) {
-        ::SetCommMask(handleOf(m_handle), 0);
-        DCB dcb{};
-        dcb.DCBlength = sizeof dcb;
-        if (::GetCommState(handleOf(m_handle), &dcb)) {
-            dcb.EvtChar = m_watch->previousEventChar;
-            ::SetCommState(handleOf(m_handle), &dcb);
-        }
-    }
-    m_watch->notifier.reset();
-    ::CloseHandle(m_watch->event);
-    m_watch.reset();
 }
 
 std::unique_ptr<CommControl> makeSystemCommControl(PortMap map) {

@@ -4,15 +4,12 @@
 #include "seriallink/PortMap.h"
 
 #include <QByteArray>
-#include <functional>
-#include <memory>
 
 namespace gf {
 
-// The serial control on a COM port through the Win32 calls. Reads return at once with what is waiting; the
-// system's driver keeps what arrives meanwhile, so nothing is read in the background and holding background
-// reads changes nothing. The handle is opened for overlapped operations, each waited for where it is made,
-// so that the driver can also be asked to signal a reply's end (its event character) while the windows run.
+// The serial control on a COM port through the Win32 calls. The handle is opened for plain (not overlapped)
+// reads that return at once with what is waiting; the system's driver keeps what arrives meanwhile, so
+// nothing is read in the background and holding background reads changes nothing.
 class Win32CommControl final : public CommControl {
 public:
     // A command of a few characters is on the wire in milliseconds; a device that takes this long to take
@@ -42,9 +39,6 @@ public:
     QByteArray input() override;
     void waitForNewInput(Nanos limit) override;
     void holdBackgroundReads(bool) override {}
-    bool watchFor(char end, std::function<void()> arrived) override;
-    void wakeOnEnd(bool on) override;
-    void stopWatching() override;
 
     QString deviceName(qint16 port) const override { return m_map.deviceFor(port).value_or(QString()); }
     void refreshPorts() override { m_map.refresh(); }
@@ -60,12 +54,6 @@ private:
     void pullWaiting();
     // Reads into m_received with the handle's current timeouts; false when the read failed.
     bool readInto(qsizetype atMost, QString* why);
-    // Waits for an overlapped operation on the handle to end; false when it failed.
-    bool finish(bool started, void* overlapped, unsigned long* transferred);
-    // The driver's wait for the watched end: started, ended (and reaped), and what follows its signal.
-    void startEndWait();
-    void endEndWait();
-    void endArrived();
 
     PortMap m_map;
     void* m_handle = nullptr;
@@ -76,11 +64,6 @@ private:
     bool m_lost = false;
     // Read from the driver and not handed out yet; after a loss, what the line had received.
     QByteArray m_received;
-    // The event each read and write waits on.
-    void* m_ioEvent = nullptr;
-    // The watch for a reply's end: the driver's event character, its wait, and the wake-up.
-    struct Watch;
-    std::unique_ptr<Watch> m_watch;
 };
 
 } // namespace gf

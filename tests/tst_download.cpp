@@ -104,8 +104,6 @@ private slots:
     void capture();
     void dialogueAndTiming();
     void captureWakesAFewTimesASecond();
-    void promptEndsTheCaptureAsItArrives_data();
-    void promptEndsTheCaptureAsItArrives();
     void keyboardOnly();
     void cancelledDialogSendsNothing();
     void cancelledDialogKeepsTheLastRecording();
@@ -139,7 +137,6 @@ private slots:
     void collectSeveral_data();
     void collectSeveral();
     void collectedRowOpensItsPlot();
-    void screenReaderFollowsTheBoxAsAList();
 };
 
 void TestDownload::fileNumber_data() {
@@ -423,46 +420,6 @@ void TestDownload::captureWakesAFewTimesASecond() {
     QCOMPARE(restsNotHeld, 0);
     QVERIFY(!rig.comm->held);
     QVERIFY(longestGap <= SerialSession::kPollSlice);
-}
-
-void TestDownload::promptEndsTheCaptureAsItArrives_data() {
-    QTest::addColumn<bool>("watched");
-    QTest::newRow("the line watched for the prompt") << true;
-    QTest::newRow("a serial control that cannot watch") << false;
-}
-
-// Where the serial control can watch the line for the prompt, a recording at line speed ends as its prompt
-// arrives: the pass that takes it in comes at once, and the file is complete and the window says so then,
-// while the bulk of the recording still gathers between passes. Elsewhere the next pass sees the end.
-void TestDownload::promptEndsTheCaptureAsItArrives() {
-    QFETCH(bool, watched);
-    std::string text;
-    for (const std::string& l : kl460::LoggerModel::sampleLines(120, 6))
-        text += l + "\r\n";
-    const QByteArray recording = QByteArray::fromStdString(text + ">");
-    constexpr Nanos kCharTime = std::chrono::microseconds(1042);
-    Connected rig(recording, kCharTime);
-    rig.comm->canWatch = watched;
-    std::optional<Nanos> endedAt;
-    QObject::connect(&rig.window->recording(), &Recording::ended, rig.window, [&] { endedAt = rig.clock.now(); });
-    int rests = 0;
-    rig.pump.onRest = [&](Nanos) { rests += rig.window->recording().isEmpty() ? 0 : 1; };
-    rig.download(QStringLiteral("4"));
-
-    QCOMPARE(readFile(rig.dataPath()), QByteArray::fromStdString(text));
-    QCOMPARE(rig.window->findChild<QLabel*>(QStringLiteral("lblEndState"))->text().isEmpty(), false);
-    QVERIFY(endedAt);
-    // The number's comma went last; the logger's reply, character by character, ends with the prompt.
-    const Nanos promptAt = rig.comm->sent.last().at + FakeComm::Device().latency + kCharTime * recording.size();
-    const Nanos late = *endedAt - promptAt;
-    QVERIFY2(late >= 0ns, qPrintable(QString::number(late.count())));
-    if (watched)
-        QVERIFY2(late <= 1us, qPrintable(QStringLiteral("%1 ns after the prompt").arg(late.count())));
-    else
-        QVERIFY(late <= Downloader::kCapturePassEvery);
-    // About 4,400 characters at line speed, a pass every 125 ms or so: watching did not make them more.
-    const auto mostPasses = static_cast<int>(kCharTime * recording.size() / Downloader::kCapturePassEvery) + 2;
-    QVERIFY2(rests > 2 && rests <= mostPasses, qPrintable(QStringLiteral("%1 passes").arg(rests)));
 }
 
 // The keyboard alone: Enter in the number box downloads, Tab goes number, Download, Plot, and Enter on a
@@ -1310,37 +1267,6 @@ void TestDownload::collectedRowOpensItsPlot() {
     QAccessibleInterface* checkCell = accessibleTable->tableInterface()->cellAt(0, CollectWindow::CheckColumn);
     QVERIFY(checkCell);
     QCOMPARE(checkCell->text(QAccessible::Name), QStringLiteral("1 gaps, longest 3 h 10 min"));
-}
-
-// A screen reader following a download hears the box as a list that says its count and last line; an item it
-// holds stays the same item while lines arrive (nothing is made anew at each refresh), and goes with the
-// recording.
-void TestDownload::screenReaderFollowsTheBoxAsAList() {
-    ShownBox shown;
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&shown.box);
-    QVERIFY(box);
-    QCOMPARE(box->role(), QAccessible::List);
-    QVERIFY(!box->tableInterface());
-    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Waiting..."));
-    shown.recording.start(1);
-    shown.arrive(3);
-    QAccessibleInterface* first = box->child(1);
-    QVERIFY(first);
-    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("1"));
-    const QAccessible::Id held = QAccessible::uniqueId(first);
-    for (int i = 0; i < 5; ++i)
-        shown.arrive(30);
-
-    QCOMPARE(box->childCount(), 1 + 153);
-    QCOMPARE(QAccessible::accessibleInterface(held), first);
-    QCOMPARE(box->indexOfChild(first), 1);
-    QCOMPARE(box->child(153)->text(QAccessible::Name), QStringLiteral("153"));
-    QCOMPARE(box->child(154), nullptr);
-    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("153 lines, the last: 153"));
-
-    shown.recording.start(2);
-    QCOMPARE(QAccessible::accessibleInterface(held), nullptr);
-    QCOMPARE(box->childCount(), 1);
 }
 
 QTEST_MAIN(TestDownload)

@@ -1,8 +1,4 @@
-#include "Files.h"
-#include "LoggerModel.h"
 #include "SimProcess.h"
-#include "download/Downloader.h"
-#include "download/Recording.h"
 #include "seriallink/PortMap.h"
 #include "seriallink/QtCommControl.h"
 #include "seriallink/SerialSession.h"
@@ -86,8 +82,6 @@ private slots:
     void inputGathersWhileTheWindowsRun_data();
     void inputGathersWhileTheWindowsRun();
     void oneCharacterPerReadAsLatin1();
-    void recordingWatchedForItsEnd_data();
-    void recordingWatchedForItsEnd();
     void adapterPulledClosesLine();
     void adapterPulledWhileIdleClosesLine();
     void adapterPulledKeepsWhatArrived();
@@ -487,51 +481,6 @@ void TestQtComm::inputGathersWhileTheWindowsRun() {
     gatherOrRest();
     sim.reset();
     QCOMPARE(comm.input(), reply);
-}
-
-void TestQtComm::recordingWatchedForItsEnd_data() {
-    QTest::addColumn<QStringList>("simArgs");
-    QTest::addColumn<int>("recording");
-    QTest::newRow("line speed") << QStringList{} << 3;
-    QTest::newRow("one character at a time") << QStringList{"--chunk", "1"} << 3;
-    QTest::newRow("last line without its end") << QStringList{"--unended-last-line"} << 3;
-    QTest::newRow("unpaced, 30,000 lines") << QStringList{"--unpaced"} << 9;
-}
-
-// A download watched for its prompt (the line's terminal settings changed for it meanwhile) keeps every
-// line as the logger sent it, however the characters come; afterwards the line is as it was: a reply's
-// carriage returns come through again.
-void TestQtComm::recordingWatchedForItsEnd() {
-    QFETCH(QStringList, simArgs);
-    QFETCH(int, recording);
-    SimProcess sim(simArgs);
-    GF_REQUIRE_SIM(sim);
-    QtCommControl comm(PortMap::fromList({sim.device()}));
-    SteadyClock clock;
-    QtEventPump pump;
-    SerialSession session(comm, clock, pump);
-    QVERIFY(session.probePort(1).answered);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rec.txt"));
-    struct : DownloadView {
-        void progress(const CaptureProgress&) override {}
-    } view;
-    Recording lines;
-    const DownloadOutcome outcome =
-        Downloader(session, lines, view).run(path, static_cast<qint16>(recording), DataFile::Placement::Direct);
-    QCOMPARE(outcome.status, DownloadStatus::Complete);
-
-    kl460::LoggerModel model;
-    model.loadBuiltInSamples();
-    QByteArray expected = QByteArray::fromStdString(model.recordingText(recording));
-    expected.chop(1); // the prompt
-    if (!expected.endsWith("\r\n"))
-        expected += "\r\n";
-    QCOMPARE(readFile(path), expected);
-
-    session.flushInput();
-    QVERIFY(session.sendCommand("V", {}));
-    QCOMPARE(session.readUntil('>').text, QByteArray("\r\nKL215\r\n"));
 }
 
 void TestQtComm::oneCharacterPerReadAsLatin1() {

@@ -151,26 +151,6 @@ void FakeComm::waitForNewInput(Nanos limit) {
     m_clock.advance(until - now);
 }
 
-bool FakeComm::watchFor(char end, std::function<void()>) {
-    if (!canWatch)
-        return false;
-    requireOpen();
-    clearInBuffer();
-    m_watched = end;
-    return true;
-}
-
-std::optional<Nanos> FakeComm::watchedEndAt() const {
-    if (!m_watched || !held || !waking || !m_open)
-        return std::nullopt;
-    if (m_buffer.contains(*m_watched))
-        return m_clock.now();
-    for (const Arrival& arrival : m_pending)
-        if (arrival.bytes.contains(*m_watched))
-            return arrival.at;
-    return std::nullopt;
-}
-
 QByteArray FakeComm::sentText() const {
     QByteArray all;
     for (const Sent& s : sent)

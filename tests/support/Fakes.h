@@ -6,12 +6,10 @@
 #include "seriallink/CommControl.h"
 
 #include <QList>
-#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace gf::test {
 
@@ -40,19 +38,14 @@ public:
             onPause(d);
         m_clock.advance(std::max(d, Nanos(1)));
     }
-    // The windows run while the time passes: a click or a close can come at its start. A rest ends early
-    // when what it waits for comes (wakesAt).
+    // The windows run while the time passes: a click or a close can come at its start.
     void rest(Nanos d) override {
         ++rests;
         if (onRest)
             onRest(d);
         if (onProcessEvents)
             onProcessEvents();
-        Nanos step = std::max(d, Nanos(1));
-        if (wakesAt)
-            if (const std::optional<Nanos> at = wakesAt())
-                step = std::clamp(*at - m_clock.now(), Nanos(1), step);
-        m_clock.advance(step);
+        m_clock.advance(std::max(d, Nanos(1)));
     }
     bool quitting() const override { return m_quitting; }
     void quit() override { m_quitting = true; }
@@ -65,8 +58,6 @@ public:
     // See each pause and each rest as it starts.
     std::function<void(Nanos)> onPause;
     std::function<void(Nanos)> onRest;
-    // When something a rest waits for comes, if anything: the rest ends then.
-    std::function<std::optional<Nanos>()> wakesAt;
 
 private:
     FakeClock& m_clock;
@@ -129,11 +120,6 @@ public:
         releases += held && !hold ? 1 : 0;
         held = hold;
     }
-    bool watchFor(char end, std::function<void()>) override;
-    void wakeOnEnd(bool on) override { waking = on; }
-    void stopWatching() override { m_watched.reset(); }
-    // While reads are held and an end is watched for: when it arrives (now, if it has); nothing otherwise.
-    std::optional<Nanos> watchedEndAt() const;
     void refreshPorts() override { ++refreshes; }
     QString deviceName(qint16 port) const override {
         return m_devices.count(port) ? QStringLiteral("/dev/fake%1").arg(port) : QString();
@@ -151,10 +137,6 @@ public:
     int refreshes = 0;
     bool held = false; // background reads held
     int releases = 0;
-    // Whether this control can watch the line for a reply's end, as the system's own can where the platform
-    // lets them.
-    bool canWatch = false;
-    bool waking = false; // the watched end wakes the gathering
 
 private:
     void maybeFail(Op op);
@@ -180,7 +162,6 @@ private:
     qint16 m_port = 1;
     bool m_open = false;
     std::optional<Nanos> m_lostAt;
-    std::optional<char> m_watched;
 };
 
 // A logger played by the shared model, as the simulator plays it. Where a test needs bytes the model never

@@ -34,8 +34,6 @@ struct Rig {
     Rig() {
         auto fake = std::make_unique<FakeComm>(clock);
         comm = fake.get();
-        // A rest ends when the end the line is watched for arrives, as the system's event loop is woken.
-        pump.wakesAt = [this] { return comm->watchedEndAt(); };
         form = std::make_unique<MainWindow>(services(), std::move(fake));
     }
     Services services() {
