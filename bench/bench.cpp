@@ -95,18 +95,27 @@ struct CaptureFigures {
     double wakeUps = 0;
 };
 
+// A session on the real serial control with a simulated logger that has answered the probe on port 1.
+struct SimulatedLine {
+    explicit SimulatedLine(const QStringList& simArgs = {})
+        : sim(simArgs), comm(PortMap::fromList({sim.device()})), session(comm, clock, pump) {
+        if (!sim.started())
+            qFatal("simulator: %s", qPrintable(sim.error()));
+        if (!session.probePort(1).answered)
+            qFatal("no logger on the simulator");
+    }
+    SimProcess sim;
+    SteadyClock clock;
+    QtEventPump pump;
+    QtCommControl comm;
+    SerialSession session;
+};
+
 // One download of `recording` through the real serial control, into a file, shown in `view` if given, its
 // lines going to `lines` (the window's own recording, when a window shows them).
 CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView* view, Recording* lines = nullptr) {
-    SimProcess sim(simArgs);
-    if (!sim.started())
-        qFatal("simulator: %s", qPrintable(sim.error()));
-    SteadyClock clock;
-    QtEventPump pump;
-    QtCommControl comm(PortMap::fromList({sim.device()}));
-    SerialSession session(comm, clock, pump);
-    if (!session.probePort(1).answered)
-        qFatal("no logger on the simulator");
+    SimulatedLine simulated(simArgs);
+    SerialSession& session = simulated.session;
     QTemporaryDir dir;
     RateView rate;
     rate.inner = view;
@@ -253,15 +262,8 @@ void boxRows(DownloadWindow& window, const QString& where) {
 // that is not there): processor use, and the time it takes over what the logger's own waits and the line take.
 void collectRows(const QString& where) {
     const auto label = [&](const char* what) { return (where + QLatin1String(": ") + QLatin1String(what)).toUtf8(); };
-    SimProcess sim;
-    if (!sim.started())
-        qFatal("simulator: %s", qPrintable(sim.error()));
-    SteadyClock clock;
-    QtEventPump pump;
-    QtCommControl comm(PortMap::fromList({sim.device()}));
-    SerialSession session(comm, clock, pump);
-    if (!session.probePort(1).answered)
-        qFatal("no logger on the simulator");
+    SimulatedLine simulated;
+    SerialSession& session = simulated.session;
     QTemporaryDir folder;
     FakePrompts prompts;
     prompts.folders << folder.path();

@@ -134,7 +134,7 @@ constexpr qsizetype kReadPart = 1 << 20;
 class WholeLines {
 public:
     explicit WholeLines(RecordingParser& parser) : m_parser(parser) {}
-    void take(QByteArray& part) {
+    void take(const QByteArray& part) {
         const qsizetype lastFeed = part.lastIndexOf('\n');
         if (lastFeed < 0) {
             m_rest += part;

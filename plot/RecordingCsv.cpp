@@ -13,6 +13,7 @@ namespace gf {
 
 namespace {
 
+// The heading's words are the plot's axis names, under the context they are translated in.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(gf::PlotWindow)
 };

@@ -129,9 +129,11 @@ int split(const char* b, const char* e, Separator sep, Field* out, int cap) {
 
 // All the fields of a line, however many.
 int fieldsIn(const char* b, const char* e, Separator sep) {
-    // A field takes a character at least, or a separator when empty.
-    std::vector<Field> all(static_cast<size_t>(e - b) + 1);
-    return split(b, e, sep, all.data(), static_cast<int>(all.size()));
+    // A field takes a character at least, or a separator when empty. Kept between lines: a wide file's every
+    // line comes here.
+    static thread_local std::vector<Field> all;
+    all.resize(std::max(all.size(), static_cast<size_t>(e - b) + 1));
+    return split(b, e, sep, all.data(), static_cast<int>(e - b) + 1);
 }
 
 // Reads 1 to `most` digits at p.

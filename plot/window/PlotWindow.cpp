@@ -49,6 +49,28 @@ constexpr double kLonePointSize = 7; // pixels across
 // A picture's line keeps its extremes per half pixel: drawn, it is the whole line's.
 constexpr int kSlicesPerPixel = 2;
 
+// The readings of `s` from `from` on as the plot draws them, less `base` and divided by `divisor`: each goes to
+// `line`, a suspect one as a gap there (NaN) and to `mark` as it is.
+template <typename Line, typename Mark>
+void eachDrawn(const Series& s, size_t from, double base, double divisor, const RecordingCheck::Column* checked,
+               Line line, Mark mark) {
+    for (size_t i = from; i < s.points.size(); ++i) {
+        const QPointF& p = s.points[i];
+        const double y = (p.y() - base) / divisor;
+        if (checked && checked->isSuspect(p.y())) {
+            line(p.x(), std::numeric_limits<double>::quiet_NaN());
+            mark(p.x(), y);
+        } else {
+            line(p.x(), y);
+        }
+    }
+}
+
+// One reading makes no line: it is shown as a point, large enough to be seen.
+void showLonePoint(QCPGraph* graph, bool lone) {
+    graph->setScatterStyle(lone ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize) : QCPScatterStyle());
+}
+
 // Readings in the order of their times, as the plot keeps them. A logger whose clock was set back a few
 // times wrote a few runs in order: they are merged rather than sorted all over again.
 void sortByTime(QVector<QCPGraphData>& data) {
@@ -761,13 +783,8 @@ void PlotWindow::redraw() {
         }
     }
     // Which readings are suspect is the check's to say: when that changes, the lines are handed over again.
-    if (updateCheck(false)) {
-        for (auto& [column, trace] : m_traces) {
-            trace.graph->data()->clear();
-            trace.marks->data()->clear();
-            trace.taken = 0;
-        }
-    }
+    if (updateCheck(false))
+        handOverAgain();
     const auto checkOf = [this](int column) -> const RecordingCheck::Column* {
         for (const RecordingCheck::Column& c : m_check.columns) {
             if (c.column == column)
@@ -775,7 +792,7 @@ void PlotWindow::redraw() {
         }
         return nullptr;
     };
-    // Changes are measured from each column's first reading that is no suspect.
+    // Changes are measured from the reading the check took as each column's base.
     for (qsizetype index = 0; index < all.size() && drawn(index); ++index) {
         const Series& s = all[index];
         Trace& trace = m_traces[s.column];
@@ -800,11 +817,8 @@ void PlotWindow::redraw() {
             continue;
         m_panels[i].yExponent = exponent;
         for (auto& [column, trace] : m_traces) {
-            if (trace.panel == i) {
-                trace.graph->data()->clear();
-                trace.marks->data()->clear();
-                trace.taken = 0;
-            }
+            if (trace.panel == i)
+                takeAgain(trace);
         }
         arrangePanels();
         m_zoomed = false; // a zoom chosen at the old scale shows nothing sensible at the new one
@@ -826,19 +840,14 @@ void PlotWindow::redraw() {
         double last = held.isEmpty() ? -std::numeric_limits<double>::infinity() : (held.constEnd() - 1)->key;
         QVector<QCPGraphData> added, marked;
         added.reserve(static_cast<qsizetype>(s.points.size() - trace.taken));
-        for (size_t i = trace.taken; i < s.points.size(); ++i) {
-            const QPointF& p = s.points[i];
-            sorted = sorted && p.x() >= last;
-            last = p.x();
-            const double y = (p.y() - trace.base) / divisor;
-            if (checked && checked->isSuspect(p.y())) {
-                // A gap in the line where it is, a mark when asked for.
-                added.append(QCPGraphData(p.x(), std::numeric_limits<double>::quiet_NaN()));
-                marked.append(QCPGraphData(p.x(), y));
-            } else {
-                added.append(QCPGraphData(p.x(), y));
-            }
-        }
+        eachDrawn(
+            s, trace.taken, trace.base, divisor, checked,
+            [&](double x, double y) {
+                sorted = sorted && x >= last;
+                last = x;
+                added.append(QCPGraphData(x, y));
+            },
+            [&](double x, double y) { marked.append(QCPGraphData(x, y)); });
         if (!sorted) {
             sortByTime(added);
             sortByTime(marked);
@@ -846,9 +855,7 @@ void PlotWindow::redraw() {
         held.add(added, true);
         trace.marks->data()->add(marked, true);
         trace.taken = s.points.size();
-        // One reading makes no line: it is shown as a point, large enough to be seen.
-        trace.graph->setScatterStyle(held.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
-                                                      : QCPScatterStyle());
+        showLonePoint(trace.graph, held.size() == 1);
     }
     setRanges();
     m_summary->setText(summary());
@@ -861,15 +868,9 @@ void PlotWindow::handOverExtremes(const Series& s, Trace& trace, const Recording
     const int slices = m_pictureWidth * kSlicesPerPixel;
     LineExtremes line(m_minX, m_maxX, slices);
     LineExtremes marks(m_minX, m_maxX, slices);
-    for (const QPointF& p : s.points) {
-        const double y = (p.y() - trace.base) / divisor;
-        if (checked && checked->isSuspect(p.y())) {
-            line.add(p.x(), std::numeric_limits<double>::quiet_NaN());
-            marks.add(p.x(), y);
-        } else {
-            line.add(p.x(), y);
-        }
-    }
+    eachDrawn(
+        s, 0, trace.base, divisor, checked, [&](double x, double y) { line.add(x, y); },
+        [&](double x, double y) { marks.add(x, y); });
     const auto graphData = [](const std::vector<QPointF>& points) {
         QVector<QCPGraphData> kept;
         kept.reserve(static_cast<qsizetype>(points.size()));
@@ -880,8 +881,7 @@ void PlotWindow::handOverExtremes(const Series& s, Trace& trace, const Recording
     trace.graph->data()->set(graphData(line.points()), true);
     trace.marks->data()->set(graphData(marks.points()), true);
     trace.taken = s.points.size();
-    trace.graph->setScatterStyle(s.points.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, kLonePointSize)
-                                                      : QCPScatterStyle());
+    showLonePoint(trace.graph, s.points.size() == 1);
 }
 
 void PlotWindow::setRanges() {
@@ -1014,15 +1014,8 @@ void PlotWindow::setRelative(bool relative) {
         const QSignalBlocker quiet(m_relativeBox);
         m_relativeBox->setChecked(relative);
     }
-    // Every reading again, from its column's new base.
-    for (auto& [column, trace] : m_traces) {
-        trace.graph->data()->clear();
-        trace.marks->data()->clear();
-        trace.taken = 0;
-    }
-    updateCheck(true);
-    nameTheBase();
-    arrangePanels();
+    rebase();
+    arrangePanels(); // the panels' names say whether they are changes
     redraw();
 }
 
@@ -1032,14 +1025,25 @@ void PlotWindow::setChangesSince(double x) {
         setRelative(true);
         return;
     }
-    for (auto& [column, trace] : m_traces) {
-        trace.graph->data()->clear();
-        trace.marks->data()->clear();
-        trace.taken = 0;
-    }
-    updateCheck(true);
-    nameTheBase();
+    rebase();
     redraw();
+}
+
+void PlotWindow::takeAgain(Trace& trace) {
+    trace.graph->data()->clear();
+    trace.marks->data()->clear();
+    trace.taken = 0;
+}
+
+void PlotWindow::handOverAgain() {
+    for (auto& [column, trace] : m_traces)
+        takeAgain(trace);
+}
+
+void PlotWindow::rebase() {
+    handOverAgain();
+    updateCheck(true); // which finds the new bases
+    nameTheBase();
 }
 
 void PlotWindow::changesFromPixel(const QPoint& at) {

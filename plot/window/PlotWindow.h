@@ -156,7 +156,13 @@ private:
     void resetZoom();
     // The readings under a double-click become what changes are measured from.
     void changesFromPixel(const QPoint& at);
+    // Says on the switch where changes start.
     void nameTheBase();
+    // Empties a column's line: the next redraw hands it all its readings again.
+    static void takeAgain(Trace& trace);
+    void handOverAgain();
+    // Changes measured from new bases: every line again, the check and the switch told.
+    void rebase();
     void xRangeChanged(QCPAxis* moved);
     // Whether what decides the suspects and the gaps changed.
     bool updateCheck(bool now);
