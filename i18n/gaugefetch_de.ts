@@ -649,6 +649,13 @@ Alle Daten und alle Einstellungen gehen verloren!</translation>
         <source>Select all</source>
         <translation>Alles auswählen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n lines, the last: %1</source>
+        <translation>
+            <numerusform>%n Zeile, die letzte: %1</numerusform>
+            <numerusform>%n Zeilen, die letzte: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>gf::DataFile</name>

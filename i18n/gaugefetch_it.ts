@@ -647,6 +647,13 @@ Perderai tutti i dati e tutte le impostazioni!</translation>
         <source>Select all</source>
         <translation>Seleziona tutto</translation>
     </message>
+    <message numerus="yes">
+        <source>%n lines, the last: %1</source>
+        <translation>
+            <numerusform>%n riga, l&apos;ultima: %1</numerusform>
+            <numerusform>%n righe, l&apos;ultima: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>gf::DataFile</name>

@@ -137,6 +137,7 @@ private slots:
     void collectSeveral_data();
     void collectSeveral();
     void collectedRowOpensItsPlot();
+    void screenReaderFollowsTheBoxAsAList();
 };
 
 void TestDownload::fileNumber_data() {
@@ -1267,6 +1268,35 @@ void TestDownload::collectedRowOpensItsPlot() {
     QAccessibleInterface* checkCell = accessibleTable->tableInterface()->cellAt(0, CollectWindow::CheckColumn);
     QVERIFY(checkCell);
     QCOMPARE(checkCell->text(QAccessible::Name), QStringLiteral("1 gaps, longest 3 h 10 min"));
+// A screen reader following a download hears the box as a list that says its count and last line; an item it
+// holds stays the same item while lines arrive (nothing is made anew at each refresh), and goes with the
+// recording.
+void TestDownload::screenReaderFollowsTheBoxAsAList() {
+    ShownBox shown;
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&shown.box);
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::List);
+    QVERIFY(!box->tableInterface());
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Waiting..."));
+    shown.recording.start(1);
+    shown.arrive(3);
+    QAccessibleInterface* first = box->child(1);
+    QVERIFY(first);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("1"));
+    const QAccessible::Id held = QAccessible::uniqueId(first);
+    for (int i = 0; i < 5; ++i)
+        shown.arrive(30);
+
+    QCOMPARE(box->childCount(), 1 + 153);
+    QCOMPARE(QAccessible::accessibleInterface(held), first);
+    QCOMPARE(box->indexOfChild(first), 1);
+    QCOMPARE(box->child(153)->text(QAccessible::Name), QStringLiteral("153"));
+    QCOMPARE(box->child(154), nullptr);
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("153 lines, the last: 153"));
+
+    shown.recording.start(2);
+    QCOMPARE(QAccessible::accessibleInterface(held), nullptr);
+    QCOMPARE(box->childCount(), 1);
 }
 
 QTEST_MAIN(TestDownload)

@@ -4,12 +4,14 @@
 #include "window/SparingScrollBar.h"
 
 #include <QAbstractListModel>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -61,8 +63,102 @@ private:
     qsizetype m_shown = 0;
 };
 
+namespace {
+
+// One row of the box as a screen reader sees it: its text, where it is, whether it is selected.
+class RowAccessible final : public QAccessibleInterface {
+public:
+    RowAccessible(DataBox* box, int row) : m_box(box), m_row(row) {}
+
+    bool isValid() const override { return m_box && m_row < m_box->rows(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_box ? m_box->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_box.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? m_box->rowText(m_row) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect r = m_box->visualRect(m_box->model()->index(m_row, 0)).intersected(m_box->viewport()->rect());
+        return r.isEmpty() ? QRect() : QRect(m_box->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.selectable = true;
+        s.multiSelectable = true;
+        s.readOnly = true;
+        s.selected = m_box->selectionModel()->isRowSelected(m_row, {});
+        s.focusable = true;
+        s.focused = m_box->hasFocus() && m_box->currentIndex().row() == m_row;
+        if (rect().isEmpty())
+            s.offscreen = true;
+        return s;
+    }
+    int row() const { return m_row; }
+
+private:
+    QPointer<DataBox> m_box;
+    const int m_row;
+};
+
+// The box itself: a list whose items are its rows.
+class BoxAccessible final : public QAccessibleWidget {
+public:
+    explicit BoxAccessible(DataBox* box) : QAccessibleWidget(box, QAccessible::List) {}
+
+    int childCount() const override { return box()->rows(); }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < box()->rows() ? box()->accessibleRow(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return box()->rowOfAccessible(const_cast<QAccessibleInterface*>(child));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = box()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QModelIndex index = box()->indexAt(at);
+        return index.isValid() ? box()->accessibleRow(index.row()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const QModelIndex current = box()->currentIndex();
+        return box()->hasFocus() && current.isValid() ? box()->accessibleRow(current.row()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && box()->accessibleDescription().isEmpty())
+            return box()->summary();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    DataBox* box() const { return static_cast<DataBox*>(widget()); }
+};
+
+QAccessibleInterface* boxAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(DataBox::staticMetaObject.className()) && object && object->isWidgetType())
+        return new BoxAccessible(static_cast<DataBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget* parent)
     : QTableView(parent), m_recording(recording), m_rows(new RecordingRows(recording, placeholder, this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(boxAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     setModel(m_rows);
     // The range grows at every refresh while the slider, past the first few hundred lines, stays put. The
     // view's own links to the bar it replaces are not carried over: they are made again here.
@@ -99,6 +195,7 @@ DataBox::DataBox(const Recording& recording, const QString& placeholder, QWidget
     connect(&m_refresh, &QTimer::timeout, this, &DataBox::showNewLines);
     connect(&recording, &Recording::started, this, [this] {
         m_refresh.stop();
+        forgetAccessibleRows();
         m_rows->restart();
         m_following = true;
         m_widest = widthOfRow(0);
@@ -143,6 +240,54 @@ void DataBox::showNewLines() {
     }
     if (wider)
         fitColumn();
+    // One word for the screen reader per refresh: the count and the last line.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent said(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&said);
+    }
+}
+
+DataBox::~DataBox() {
+    forgetAccessibleRows();
+}
+
+int DataBox::rows() const {
+    return m_rows->rowCount();
+}
+
+QString DataBox::rowText(int row) const {
+    return m_rows->index(row, 0).data().toString();
+}
+
+QString DataBox::summary() const {
+    const int lines = rows() - 1;
+    if (lines <= 0)
+        return rowText(0);
+    return tr("%n lines, the last: %1", "", lines).arg(rowText(lines));
+}
+
+QAccessibleInterface* DataBox::accessibleRow(int row) {
+    if (row < 0 || row >= rows())
+        return nullptr;
+    const auto known = m_accessibleRows.constFind(row);
+    if (known != m_accessibleRows.constEnd())
+        return QAccessible::accessibleInterface(*known);
+    auto* item = new RowAccessible(this, row);
+    m_accessibleRows.insert(row, QAccessible::registerAccessibleInterface(item));
+    return item;
+}
+
+int DataBox::rowOfAccessible(QAccessibleInterface* item) const {
+    if (!item || item->role() != QAccessible::ListItem || item->parent() == nullptr || item->parent()->object() != this)
+        return -1;
+    const int row = static_cast<RowAccessible*>(item)->row();
+    return m_accessibleRows.value(row) == QAccessible::uniqueId(item) ? row : -1;
+}
+
+void DataBox::forgetAccessibleRows() {
+    for (const QAccessible::Id id : std::as_const(m_accessibleRows))
+        QAccessible::deleteAccessibleInterface(id);
+    m_accessibleRows.clear();
 }
 
 int DataBox::widthOfRow(int row) const {

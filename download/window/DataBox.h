@@ -2,6 +2,8 @@
 
 #include "download/Downloader.h"
 
+#include <QAccessible>
+#include <QHash>
 #include <QTableView>
 #include <QTimer>
 
@@ -15,6 +17,10 @@ class RecordingRows;
 // readers read them like any list. New lines are shown twice a second at most, so the capture does not
 // spend its time drawing. While the last row is in view the box follows the recording; scrolled up, it stays
 // where the user put it, and follows again once they scroll back to the end.
+//
+// To a screen reader the box is a list, not a table: an item stands for a row only once a reader asks for
+// it, and stays the same item until the next recording, however many lines arrive. At each refresh the box
+// says how many lines it holds and which came last, once, instead of a change for every row.
 class DataBox final : public QTableView {
     Q_OBJECT
 public:
@@ -36,6 +42,18 @@ public:
     void copySelected() const;
     void copyAll() const;
 
+    // Rows, the first (the placeholder) included, and the text of one.
+    int rows() const;
+    QString rowText(int row) const;
+    // What a screen reader is told at each refresh: how many lines, and the last.
+    QString summary() const;
+    // The screen reader's item for `row`, made when first asked for.
+    QAccessibleInterface* accessibleRow(int row);
+    // The row an item made by accessibleRow stands for, or -1.
+    int rowOfAccessible(QAccessibleInterface* item) const;
+
+    ~DataBox() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -48,6 +66,10 @@ private:
     void fitColumn();
     int widthOfRow(int row) const;
 
+    // Lets go of the screen reader's items: their rows are gone.
+    void forgetAccessibleRows();
+
+    QHash<int, QAccessible::Id> m_accessibleRows;
     QTimer m_refresh;
     bool m_following = true;
     bool m_scrollingToFollow = false;
