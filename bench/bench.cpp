@@ -13,10 +13,12 @@
 #include "window/CaretRest.h"
 
 #include "download/window/DataBox.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
@@ -74,6 +76,7 @@ struct RateView : DownloadView {
     qint64 bytesAtFirst = 0;
     CaptureProgress last;
     void progress(const CaptureProgress& p) override {
+        lastAt = clock.nsecsElapsed();
         if (firstAt < 0 && p.bytes > 0) {
             firstAt = clock.nsecsElapsed();
             bytesAtFirst = p.bytes;
@@ -82,8 +85,10 @@ struct RateView : DownloadView {
         if (inner)
             inner->progress(p);
     }
-    double rate() const {
-        const double s = static_cast<double>(clock.nsecsElapsed() - firstAt) / 1e9;
+    qint64 lastAt = -1;
+    // From the first pass to when the outcome was known: the file complete, the window told.
+    double rate(qint64 endAt) const {
+        const double s = static_cast<double>(endAt - firstAt) / 1e9;
         return static_cast<double>(last.bytes - bytesAtFirst) / s;
     }
 };
@@ -93,6 +98,10 @@ struct CaptureFigures {
     double load = 0;
     qint64 bytes = 0;
     double wakeUps = 0;
+    // From the logger's prompt (as the simulator logged it) to the download's outcome, milliseconds; of
+    // several downloads, the middle one and the longest.
+    double endLag = 0;
+    double endLagWorst = 0;
 };
 
 // A session on the real serial control with a simulated logger that has answered the probe on port 1.
@@ -111,12 +120,29 @@ struct SimulatedLine {
     SerialSession session;
 };
 
+// When the simulator sent the prompt of the last recording it sent whole, on the steady clock; -1 if none.
+qint64 promptSentAt(const QString& endsLog) {
+    QFile log(endsLog);
+    if (!log.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    bool ok = false;
+    const qint64 at = lines.last().toLongLong(&ok);
+    return ok ? at : -1;
+}
+
+qint64 steadyNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // One download of `recording` through the real serial control, into a file, shown in `view` if given, its
 // lines going to `lines` (the window's own recording, when a window shows them).
 CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView* view, Recording* lines = nullptr) {
-    SimulatedLine simulated(simArgs);
-    SerialSession& session = simulated.session;
     QTemporaryDir dir;
+    const QString endsLog = dir.filePath(QStringLiteral("ends.log"));
+    SimulatedLine simulated(QStringList(simArgs) << QStringLiteral("--ends-log") << endsLog);
+    SerialSession& session = simulated.session;
     RateView rate;
     rate.inner = view;
     rate.clock.start();
@@ -125,9 +151,19 @@ CaptureFigures capture(const QStringList& simArgs, long recording, DownloadView*
     const DownloadOutcome outcome =
         Downloader(session, lines ? *lines : own, rate)
             .run(dir.filePath(QStringLiteral("rec.txt")), static_cast<qint16>(recording), DataFile::Placement::Direct);
+    const qint64 endedAt = steadyNow();
+    const qint64 endAt = rate.clock.nsecsElapsed();
     if (outcome.status != DownloadStatus::Complete)
         qFatal("download did not complete");
-    return {rate.rate(), meter.load(), outcome.progress.bytes, meter.wakeUps()};
+    const qint64 promptAt = promptSentAt(endsLog);
+    if (promptAt < 0)
+        qFatal("the simulator did not log the prompt");
+    return {rate.rate(endAt),
+            meter.load(),
+            outcome.progress.bytes,
+            meter.wakeUps(),
+            static_cast<double>(endedAt - promptAt) / 1e6,
+            static_cast<double>(endedAt - promptAt) / 1e6};
 }
 
 // The middle value of `values`: on a shared machine one measure alone can be off by half.
@@ -147,8 +183,11 @@ CaptureFigures medianCapture(const QStringList& simArgs, long recording, Downloa
             values.push_back(static_cast<double>(r.*field));
         return median(values);
     };
-    return {middle(&CaptureFigures::rate), middle(&CaptureFigures::load), runs.front().bytes,
-            middle(&CaptureFigures::wakeUps)};
+    double worst = 0;
+    for (const CaptureFigures& r : runs)
+        worst = std::max(worst, r.endLagWorst);
+    return {middle(&CaptureFigures::rate),    middle(&CaptureFigures::load),   runs.front().bytes,
+            middle(&CaptureFigures::wakeUps), middle(&CaptureFigures::endLag), worst};
 }
 
 // A plain read of the same recording on the same kind of line: the ceiling for the capture.
@@ -307,7 +346,9 @@ void windowRows(const QString& where) {
 
     floorRow(where);
     const CaptureFigures paced = medianCapture({}, kl460::kMediumRecording, &window, &window.recording());
-    row(label("window, 9600 baud, 16-char chunks: characters/s over 960 (median of 3)"), paced.rate / 960.0, ">= 0.99");
+    row(label("window, 9600 baud, 16-char chunks, 500 lines: characters/s over 960 (median of 3)"), paced.rate / 960.0,
+        ">= 0.999");
+    row(label("window, 9600 baud: ms from the prompt to the window told (longest of 3)"), paced.endLagWorst, "< 20");
     row(label("window, 9600 baud: CPU s per wall s (median of 3)"), paced.load, "< 0.012");
     row(label("window, 9600 baud: wake-ups per second (median of 3)"), paced.wakeUps, "(fewer is better)");
     collectRows(where);
@@ -333,7 +374,8 @@ void windowRows(const QString& where) {
     window.recording().start(2);
     window.plotClicked();
     const CaptureFigures plotted = medianCapture({}, kl460::kMediumRecording, &window, &window.recording());
-    row(label("window and live plot, 9600 baud: characters/s over 960 (median of 3)"), plotted.rate / 960.0, ">= 0.99");
+    row(label("window and live plot, 9600 baud: characters/s over 960 (median of 3)"), plotted.rate / 960.0,
+        ">= 0.999");
     row(label("window and live plot, 9600 baud: CPU s per wall s (median of 3)"), plotted.load, "< 0.03");
     row(label("window and live plot, 9600 baud: wake-ups per second (median of 3)"), plotted.wakeUps,
         "(fewer is better)");
@@ -448,12 +490,63 @@ void plotRows(const QString& where) {
         static_cast<double>(usage.ru_maxrss) / 1024.0, "< 100");
 }
 
+// The download window with the accessibility bridge on, as a screen reader has it: a 5,000-line recording at
+// line speed, the window in view. Run in a child whose session has an accessibility bus.
+void accessibleRows(const QString& where, long lines) {
+    const auto label = [&](const QString& what) { return (where + QLatin1String(": ") + what).toUtf8(); };
+    constexpr long kRecording = 5;
+    ShownWindow shown;
+    // The bridge comes up once the application has asked for it; a screen reader keeps it up from then on.
+    QApplication::processEvents();
+    if (!QAccessible::isActive()) {
+        std::printf("(%s: the accessibility bridge did not come up: not measured)\n", qPrintable(where));
+        return;
+    }
+    QTemporaryDir recordings;
+    QFile file(recordings.filePath(QStringLiteral("%1.txt").arg(kRecording)));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the recording");
+    for (const std::string& line : kl460::LoggerModel::sampleLines(lines, 7))
+        file.write(QByteArray::fromStdString(line + "\r\n"));
+    file.close();
+    floorRow(where);
+    const CaptureFigures heard = capture({QStringLiteral("--recordings"), recordings.path()}, kRecording, &shown.window,
+                                         &shown.window.recording());
+    row(label(QStringLiteral("window, accessibility on, 9600 baud, %L1 lines: CPU s per wall s").arg(lines)),
+        heard.load, "< 0.03");
+    row(label(QStringLiteral("window, accessibility on, 9600 baud: wake-ups per second")), heard.wakeUps,
+        "(fewer is better)");
+    row(label(QStringLiteral("window, accessibility on, 9600 baud: characters/s over 960")), heard.rate / 960.0,
+        ">= 0.999");
+}
+
 // Runs `self` again with `argument` in a child, on the display of `env`.
 void runChild(const char* self, const QProcessEnvironment& env, const QString& argument) {
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QString::fromLocal8Bit(self), {argument});
+    child.waitForFinished(600000);
+}
+
+// The accessibility figures in a child of their own, in a session bus with an accessibility bus (as a desktop
+// with a screen reader has them) and the bridge on.
+void accessibleRowsOnX(const char* self, QProcessEnvironment env) {
+    const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    if (session.isEmpty() || !QFileInfo(launcher).isExecutable()) {
+        std::printf("(no dbus-run-session or at-spi-bus-launcher: the accessibility figures are not measured)\n");
+        return;
+    }
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The bus launcher ends with the session bus, when the child is done.
+    child.start(session, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral("\"$1\" --launch-immediately >/dev/null 2>&1 & sleep 1; exec \"$0\" "
+                                         "--accessible-only"),
+                          QString::fromLocal8Bit(self), launcher});
     child.waitForFinished(600000);
 }
 
@@ -481,6 +574,7 @@ void windowRowsOnX(const char* self) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     runChild(self, env, QStringLiteral("--window-only"));
     runChild(self, env, QStringLiteral("--plot-only"));
+    accessibleRowsOnX(self, env);
     if (xvfb.state() != QProcess::NotRunning) {
         xvfb.terminate();
         xvfb.waitForFinished();
@@ -502,6 +596,13 @@ int main(int argc, char** argv) {
     if (app.arguments().contains(QStringLiteral("--box-only"))) {
         ShownWindow shown;
         boxRows(shown.window, display);
+        return 0;
+    }
+    if (app.arguments().contains(QStringLiteral("--accessible-only"))) {
+        // A shorter recording for a quick look: --accessible-only LINES.
+        const long lines =
+            app.arguments().value(app.arguments().indexOf(QStringLiteral("--accessible-only")) + 1).toLong();
+        accessibleRows(display, lines > 0 ? lines : 5000);
         return 0;
     }
     if (app.arguments().contains(QStringLiteral("--plot-only"))) {
@@ -549,7 +650,8 @@ int main(int argc, char** argv) {
         return 0;
 
     const CaptureFigures headless = medianCapture({}, kl460::kMediumRecording, nullptr, nullptr);
-    row("headless, 9600 baud: characters/s over 960 (median of 3)", headless.rate / 960.0, ">= 0.99");
+    row("headless, 9600 baud, 500 lines: characters/s over 960 (median of 3)", headless.rate / 960.0, ">= 0.999");
+    row("headless, 9600 baud: ms from the prompt to the file complete (longest of 3)", headless.endLagWorst, "< 20");
     row("headless, 9600 baud: CPU s per wall s (median of 3)", headless.load, "< 0.05");
     row("headless, 9600 baud: wake-ups per second (median of 3)", headless.wakeUps, "(fewer is better)");
     row("plain read of the same line, unpaced: characters/s over 960", plainRead(kl460::kLargeRecording) / 960.0,

@@ -41,6 +41,8 @@ Options:
   --recordings DIR     recordings from DIR: N.txt (or NAME_N.txt) is recording N, one reading a line
                        (default: built-in samples 1 (24 lines), 2 (500), 3 (144) and 9 (30000))
   --log FILE           write every character received, one a line: seconds since start, hex code, character
+  --ends-log FILE      write, for each recording sent whole, the moment its prompt went out: nanoseconds of
+                       the system's monotonic clock, one a line
   Fault modes:
   --silent             never answer anything
   --id TEXT            answer "V" with TEXT instead of KL215
@@ -77,11 +79,12 @@ struct Segment {
     std::string text;
     Clock::duration pauseAfterChunk{};
     std::size_t chunk = 0; // 0: the line's default
+    bool recording = false;
     enum class End { None, Stall, Hangup } end = End::None;
 };
 
 struct Config {
-    std::string link, recordings, logPath;
+    std::string link, recordings, logPath, endsLogPath;
     long baud = 9600;
     std::size_t chunk = 16;
     bool unpaced = false;
@@ -128,6 +131,8 @@ Config parse(int argc, char** argv) {
             c.recordings = value();
         else if (a == "--log")
             c.logPath = value();
+        else if (a == "--ends-log")
+            c.endsLogPath = value();
         else if (a == "--silent")
             c.model.silent = true;
         else if (a == "--id")
@@ -203,6 +208,9 @@ int main(int argc, char** argv) {
     FILE* log = nullptr;
     if (!cfg.logPath.empty() && !(log = std::fopen(cfg.logPath.c_str(), "w")))
         die("cannot write " + cfg.logPath);
+    FILE* endsLog = nullptr;
+    if (!cfg.endsLogPath.empty() && !(endsLog = std::fopen(cfg.endsLogPath.c_str(), "w")))
+        die("cannot write " + cfg.endsLogPath);
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -250,6 +258,7 @@ int main(int argc, char** argv) {
                 if (reply.text.empty())
                     continue;
                 Segment seg;
+                seg.recording = reply.recording;
                 if (reply.recording && ++recordingsAsked >= cfg.faultsFrom) {
                     const auto& o = model.options();
                     if (o.hangupAfterLines >= 0) {
@@ -293,6 +302,12 @@ int main(int argc, char** argv) {
                 continue;
             }
             const Segment::End end = seg.end;
+            if (endsLog && seg.recording && end == Segment::End::None) {
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch());
+                std::fprintf(endsLog, "%lld\n", static_cast<long long>(ns.count()));
+                std::fflush(endsLog);
+            }
             queue.pop_front();
             sentOfFront = 0;
             if (end == Segment::End::Stall)
@@ -311,5 +326,7 @@ int main(int argc, char** argv) {
         unlink(cfg.link.c_str());
     if (log)
         std::fclose(log);
+    if (endsLog)
+        std::fclose(endsLog);
     return 0;
 }
