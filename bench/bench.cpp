@@ -491,7 +491,8 @@ void plotRows(const QString& where) {
 }
 
 // The download window with the accessibility bridge on, as a screen reader has it: a 5,000-line recording at
-// line speed, the window in view. Run in a child whose session has an accessibility bus.
+// line speed, the window in view. Run in a child whose session has an accessibility bus and a screen reader's
+// stand-in (accessibleRowsOnX).
 void accessibleRows(const QString& where, long lines) {
     const auto label = [&](const QString& what) { return (where + QLatin1String(": ") + what).toUtf8(); };
     constexpr long kRecording = 5;
@@ -530,23 +531,31 @@ void runChild(const char* self, const QProcessEnvironment& env, const QString& a
 }
 
 // The accessibility figures in a child of their own, in a session bus with an accessibility bus (as a desktop
-// with a screen reader has them) and the bridge on.
+// with a screen reader has them), the bridge on, and a stand-in for the screen reader listening.
 void accessibleRowsOnX(const char* self, QProcessEnvironment env) {
     const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
     const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
     if (session.isEmpty() || !QFileInfo(launcher).isExecutable()) {
-        std::printf("(no dbus-run-session or at-spi-bus-launcher: the accessibility figures are not measured)\n");
+        std::printf("(no dbus-run-session or at-spi-bus-launcher (Debian: dbus-daemon, at-spi2-core): the "
+                    "accessibility figures are not measured)\n");
+        return;
+    }
+    // The stand-in needs Python's D-Bus and GLib bindings (Debian: python3-dbus, python3-gi).
+    const QString python = QStringLiteral("/usr/bin/python3");
+    const QString standIn = QStringLiteral(GAUGEFETCH_BENCH_DIR "/screen-reader-standin.py");
+    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import dbus, gi")}) != 0) {
+        std::printf("(no %s with dbus and gi: the accessibility figures are not measured)\n", qPrintable(python));
         return;
     }
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    // The bus launcher ends with the session bus, when the child is done.
+    // The bus launcher and the stand-in end with the session bus, when the child is done.
     child.start(session, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                          QStringLiteral("\"$1\" --launch-immediately >/dev/null 2>&1 & sleep 1; exec \"$0\" "
-                                         "--accessible-only"),
-                          QString::fromLocal8Bit(self), launcher});
+                          QStringLiteral("\"$1\" --launch-immediately >/dev/null 2>&1 & sleep 1; \"$2\" \"$3\" & "
+                                         "sleep 1; exec \"$0\" --accessible-only"),
+                          QString::fromLocal8Bit(self), launcher, python, standIn});
     child.waitForFinished(600000);
 }
 
