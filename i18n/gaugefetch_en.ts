@@ -74,6 +74,16 @@ No keeps those files and skips their recordings.</numerusform>
     </message>
 </context>
 <context>
+    <name>gf::DataBox</name>
+    <message numerus="yes">
+        <source>%n lines, the last: %1</source>
+        <translation>
+            <numerusform>%n line, the last: %1</numerusform>
+            <numerusform>%n lines, the last: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>gf::DownloadWindow</name>
     <message numerus="yes">
         <source>%Ln lines, %1
