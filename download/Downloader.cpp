@@ -138,7 +138,7 @@ void Downloader::capture(DataFile& file, DownloadOutcome& outcome) {
             m_session.awaitInput(SerialSession::kPollSlice);
         } else if (chars.size() < SerialSession::kCharsPerPass && now - passStart < kCapturePassEvery) {
             // Less than a full pass: the line is at its own speed, not piled up behind us.
-            m_session.letInputGather(kCapturePassEvery - (now - passStart));
+            m_session.letInputGather(kCapturePassEvery - (now - passStart), dialogue::kPrompt);
         }
     }
     outcome.lastLineUnended = outcome.status == DownloadStatus::Complete && assembler.lastLineUnended();

@@ -54,7 +54,8 @@ public:
     static constexpr Nanos kProgressInterval = 500ms;
     // At line speed a capture pass begins at most this often: between passes the windows run while the
     // characters gather in the system, instead of waking the program at every chunk the adapter hands over.
-    // The end of a recording is noticed at most this late.
+    // Meanwhile the line is looked at for the recording's end (SerialSession::kEndLookEvery), so the file is
+    // complete, and the window says so, that soon after the prompt arrives.
     static constexpr Nanos kCapturePassEvery = SerialSession::kUnreadAtMost;
 
     // Given the checked number (its rounded value), the file to write, or nullopt to stop there.

@@ -5,6 +5,7 @@
 #include "seriallink/CommError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gf {
 
@@ -47,6 +48,8 @@ void SerialSession::waitHundredths(Hundredths n) {
 }
 
 void SerialSession::flushInput() {
+    m_gathered.clear();
+    m_gatherFailed = false;
     try {
         m_comm.input();
         m_comm.clearInBuffer();
@@ -78,14 +81,42 @@ bool SerialSession::sendCommand(const QByteArray& command, const QByteArray& dat
     return true;
 }
 
-void SerialSession::letInputGather(Nanos d) {
+void SerialSession::letInputGather(Nanos d, std::optional<char> end) {
     BackgroundReadsHeld held(m_comm);
-    m_pump.rest(std::min(d, kUnreadAtMost));
+    const Nanos start = m_clock.now();
+    const Nanos gather = std::min(d, kUnreadAtMost);
+    if (!end) {
+        m_pump.rest(gather);
+        return;
+    }
+    for (;;) {
+        const Nanos left = gather - (m_clock.now() - start);
+        if (left <= Nanos::zero() || m_pump.quitting() || m_gatherFailed)
+            return;
+        m_pump.rest(std::min(left, kEndLookEvery));
+        const qsizetype searchFrom = m_gathered.size();
+        try {
+            // A full pass waiting is the capture's to take, end or not.
+            while (m_gathered.size() < kCharsPerPass) {
+                const QByteArray got = m_comm.input();
+                if (got.isEmpty())
+                    break;
+                m_gathered += got;
+            }
+        } catch (const CommError&) {
+            m_gatherFailed = true;
+            return;
+        }
+        if (m_gathered.size() >= kCharsPerPass || m_gathered.indexOf(*end, searchFrom) >= 0)
+            return;
+    }
 }
 
 QByteArray SerialSession::takeWaiting(int max, char stopAt, bool* lineFailed) {
-    QByteArray chars;
-    *lineFailed = false;
+    QByteArray chars = std::exchange(m_gathered, {});
+    *lineFailed = std::exchange(m_gatherFailed, false);
+    if (*lineFailed || chars.contains(stopAt) || chars.size() >= max)
+        return chars;
     try {
         while (chars.size() < max) {
             const QByteArray got = m_comm.input();

@@ -56,6 +56,10 @@ public:
     // Longest the line is left unread while the program waits or lets input gather: a line pulled out then
     // loses at most this much of what it had already sent (about 120 characters at 9600 baud).
     static constexpr Nanos kUnreadAtMost = 125ms;
+    // While input gathers for a reply whose end is known, how often the line is looked at for that end. A
+    // look only moves what waits in the system into the program and searches the new characters: far less
+    // than a capture pass, which files the lines and updates the windows.
+    static constexpr Nanos kEndLookEvery = 10ms;
     // Of the probe's reply only this much of the end is kept: the marker and the line feeds are looked for as
     // it comes, so a device that floods the line cannot fill the memory.
     static constexpr qsizetype kProbeReplyKept = 4 * 1024;
@@ -99,8 +103,10 @@ public:
     // Gives the windows a turn: clicks and closes happen here.
     void giveWindowsATurn() { m_pump.processEvents(); }
     // Lets characters gather in the system for `d` (kUnreadAtMost at most) while the windows run: the line is
-    // not read meanwhile, so window events are not woken at every chunk that arrives.
-    void letInputGather(Nanos d);
+    // not read meanwhile, so window events are not woken at every chunk that arrives. Given the character a
+    // reply ends with, the line is looked at every kEndLookEvery for it, and the gathering ends as soon as
+    // it is there (or a pass's worth waits): the reply's end is taken in at once, not at the next pass.
+    void letInputGather(Nanos d, std::optional<char> end = std::nullopt);
     bool closing() const { return m_pump.quitting(); }
     Nanos now() const { return m_clock.now(); }
 
@@ -116,6 +122,10 @@ private:
     qint16 m_savedPort = 0;
     // Received by readUntil and not yet handed out: what followed the last terminator.
     QByteArray m_received;
+    // Taken from the line while input gathered and not yet handed out by takeWaiting; and whether the line
+    // failed meanwhile, for takeWaiting to say once it has handed that out.
+    QByteArray m_gathered;
+    bool m_gatherFailed = false;
 };
 
 } // namespace gf

@@ -104,6 +104,8 @@ private slots:
     void capture();
     void dialogueAndTiming();
     void captureWakesAFewTimesASecond();
+    void promptEndsTheCaptureAsItArrives_data();
+    void promptEndsTheCaptureAsItArrives();
     void keyboardOnly();
     void cancelledDialogSendsNothing();
     void cancelledDialogKeepsTheLastRecording();
@@ -375,15 +377,18 @@ void TestDownload::dialogueAndTiming() {
     QVERIFY(rig.clock.now() - sent.last().at > 50ms + 2s + 1s);
 }
 
-// At line speed the characters gather between capture passes: the program reads the line a few times a
-// second, not at every character, with the line's background reads held meanwhile, and the windows run
-// throughout (a pass leaves them without events for no longer than one poll of an idle line).
+// At line speed the characters gather between capture passes: the program files lines and updates the
+// windows a few times a second, not at every character, and in between only looks at the line for the prompt
+// now and then, with the line's background reads held meanwhile; the windows run throughout (a pass leaves
+// them without events for no longer than one poll of an idle line).
 void TestDownload::captureWakesAFewTimesASecond() {
     std::string text;
     for (const std::string& l : kl460::LoggerModel::sampleLines(200, 4))
         text += l + "\r\n";
     Connected rig(QByteArray::fromStdString(text + ">"), std::chrono::microseconds(1042));
     int rests = 0;
+    int passes = 0;
+    bool inRest = false;
     int restsNotHeld = 0;
     std::optional<Nanos> first;
     Nanos windowsRanUntil{};
@@ -403,10 +408,16 @@ void TestDownload::captureWakesAFewTimesASecond() {
         if (rig.window->recording().isEmpty())
             return;
         ++rests;
+        inRest = true;
         restsNotHeld += rig.comm->held ? 0 : 1;
         windowsRun(rig.clock.now() + d);
     };
-    rig.pump.onProcessEvents = [&] { windowsRun(rig.clock.now()); };
+    rig.pump.onProcessEvents = [&] {
+        // Events that a rest runs are not a pass of their own.
+        if (!std::exchange(inRest, false) && !rig.window->recording().isEmpty())
+            ++passes;
+        windowsRun(rig.clock.now());
+    };
     rig.download(QStringLiteral("4"));
     QCOMPARE(readFile(rig.dataPath()), QByteArray::fromStdString(text));
 
@@ -414,13 +425,47 @@ void TestDownload::captureWakesAFewTimesASecond() {
     const Nanos span = windowsRanUntil - *first;
     QVERIFY(span > 3s); // 6,600 characters at line speed
     const auto mostPasses = static_cast<int>(span / Downloader::kCapturePassEvery) + 2;
-    QVERIFY2(rests > 2 && rests <= mostPasses,
-             qPrintable(QStringLiteral("%1 passes in %2 ms")
-                            .arg(rests)
-                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(span).count())));
+    const auto mostLooks = static_cast<int>(span / SerialSession::kEndLookEvery) + passes + 2;
+    const QString seen = QStringLiteral("%1 passes, %2 rests in %3 ms")
+                             .arg(passes)
+                             .arg(rests)
+                             .arg(std::chrono::duration_cast<std::chrono::milliseconds>(span).count());
+    QVERIFY2(passes > 2 && passes <= mostPasses, qPrintable(seen));
+    QVERIFY2(rests >= passes && rests <= mostLooks, qPrintable(seen));
     QCOMPARE(restsNotHeld, 0);
     QVERIFY(!rig.comm->held);
     QVERIFY(longestGap <= SerialSession::kPollSlice);
+}
+
+void TestDownload::promptEndsTheCaptureAsItArrives_data() {
+    QTest::addColumn<int>("lines");
+    // Lengths that put the prompt at different points of a capture pass.
+    for (const int lines : {120, 121, 123, 126})
+        QTest::addRow("%d lines", lines) << lines;
+}
+
+// A recording at line speed ends within a look of its prompt's arrival, not at the next capture pass: the
+// file is complete and the window says so then, while the bulk of the recording still gathers between passes.
+void TestDownload::promptEndsTheCaptureAsItArrives() {
+    QFETCH(int, lines);
+    std::string text;
+    for (const std::string& l : kl460::LoggerModel::sampleLines(lines, 6))
+        text += l + "\r\n";
+    const QByteArray recording = QByteArray::fromStdString(text + ">");
+    constexpr Nanos kCharTime = std::chrono::microseconds(1042);
+    Connected rig(recording, kCharTime);
+    std::optional<Nanos> endedAt;
+    QObject::connect(&rig.window->recording(), &Recording::ended, rig.window, [&] { endedAt = rig.clock.now(); });
+    rig.download(QStringLiteral("4"));
+
+    QCOMPARE(readFile(rig.dataPath()), QByteArray::fromStdString(text));
+    QVERIFY(!rig.window->findChild<QLabel*>(QStringLiteral("lblEndState"))->text().isEmpty());
+    QVERIFY(endedAt);
+    // The number's comma went last; the logger's reply, character by character, ends with the prompt.
+    const Nanos promptAt = rig.comm->sent.last().at + FakeComm::Device().latency + kCharTime * recording.size();
+    const Nanos late = *endedAt - promptAt;
+    QVERIFY2(late >= 0ns && late <= SerialSession::kEndLookEvery,
+             qPrintable(QStringLiteral("%1 ms after the prompt").arg(late.count() / 1e6)));
 }
 
 // The keyboard alone: Enter in the number box downloads, Tab goes number, Download, Plot, and Enter on a
@@ -1268,6 +1313,8 @@ void TestDownload::collectedRowOpensItsPlot() {
     QAccessibleInterface* checkCell = accessibleTable->tableInterface()->cellAt(0, CollectWindow::CheckColumn);
     QVERIFY(checkCell);
     QCOMPARE(checkCell->text(QAccessible::Name), QStringLiteral("1 gaps, longest 3 h 10 min"));
+}
+
 // A screen reader following a download hears the box as a list that says its count and last line; an item it
 // holds stays the same item while lines arrive (nothing is made anew at each refresh), and goes with the
 // recording.

@@ -45,6 +45,8 @@ private slots:
     void readUntilEndsAnEndlessReply_data();
     void readUntilEndsAnEndlessReply();
     void flushInput();
+    void gatheringEndsAtTheReplysEnd_data();
+    void gatheringEndsAtTheReplysEnd();
     void closePortIgnoresFailures();
     void probe_data();
     void probe();
@@ -266,6 +268,7 @@ void TestSerialSession::flushInput() {
     line.comm.deliver("ab>left over");
     QCOMPARE(line.session.readUntil('>').text, QByteArray("ab"));
     line.comm.deliver("xyz");
+    line.session.letInputGather(SerialSession::kUnreadAtMost, '>');
     line.session.flushInput();
     QVERIFY(line.comm.buffered().isEmpty());
     line.comm.deliver(">");
@@ -275,6 +278,72 @@ void TestSerialSession::flushInput() {
     Line closed(false);
     closed.session.flushInput();
     QVERIFY(!closed.comm.portOpen());
+}
+
+// Input gathers between capture passes; the reply's end, once there, ends the gathering within a look, and
+// what was looked at is handed out whole and in order by the next pass.
+void TestSerialSession::gatheringEndsAtTheReplysEnd_data() {
+    QTest::addColumn<bool>("watchEnd");
+    QTest::addColumn<QByteArray>("before"); // arrives at once
+    QTest::addColumn<QByteArray>("later");  // arrives `laterMs` after the gathering starts
+    QTest::addColumn<int>("laterMs");
+    QTest::addColumn<int>("lostMs");       // the line is gone from then on; -1: never
+    QTest::addColumn<int>("endsWithinMs"); // the gathering's end, at most this after its start...
+    QTest::addColumn<int>("endsAfterMs");  // ...and at least this
+    QTest::addColumn<bool>("failed");      // the next pass is told the line failed
+
+    const int look =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(SerialSession::kEndLookEvery).count());
+    const int gather =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(SerialSession::kUnreadAtMost).count());
+    QTest::newRow("the end arrives while gathering")
+        << true << QByteArray("12.3\r\n") << QByteArray("4.5\r\n>") << 33 << -1 << 33 + look << 33 << false;
+    QTest::newRow("the end already waiting")
+        << true << QByteArray("4.5\r\n>") << QByteArray() << 0 << -1 << look << 1 << false;
+    QTest::newRow("no end: the whole gathering")
+        << true << QByteArray("12.3\r\n") << QByteArray("4.5\r\n") << 60 << -1 << gather << gather << false;
+    QTest::newRow("the end not watched for")
+        << false << QByteArray("12.3\r\n") << QByteArray("4.5\r\n>") << 33 << -1 << gather << gather << false;
+    QTest::newRow("a pass's worth arrives") << true << QByteArray() << QByteArray(SerialSession::kCharsPerPass, 'x')
+                                            << 20 << -1 << 20 + look << 20 << false;
+    QTest::newRow("the line lost while gathering")
+        << true << QByteArray("12.3\r\n") << QByteArray("4.5") << 15 << 40 << 40 + look << 40 << true;
+}
+
+void TestSerialSession::gatheringEndsAtTheReplysEnd() {
+    QFETCH(bool, watchEnd);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, later);
+    QFETCH(int, laterMs);
+    QFETCH(int, lostMs);
+    QFETCH(int, endsWithinMs);
+    QFETCH(int, endsAfterMs);
+    QFETCH(bool, failed);
+    Line line;
+    line.comm.setInputLen(0);
+    line.comm.deliver(before);
+    line.comm.deliver(later, std::chrono::milliseconds(laterMs));
+    if (lostMs >= 0)
+        line.comm.loseLineAfter(std::chrono::milliseconds(lostMs));
+    bool heldThroughout = true;
+    line.pump.onRest = [&](Nanos) { heldThroughout = heldThroughout && line.comm.held; };
+
+    const Nanos start = line.clock.now();
+    line.session.letInputGather(SerialSession::kUnreadAtMost, watchEnd ? std::optional<char>('>') : std::nullopt);
+    const Nanos took = line.elapsedSince(start);
+    QVERIFY2(took <= std::chrono::milliseconds(endsWithinMs), qPrintable(QString::number(took.count() / 1e6)));
+    QVERIFY2(took >= std::chrono::milliseconds(endsAfterMs), qPrintable(QString::number(took.count() / 1e6)));
+    QVERIFY(heldThroughout);
+    QVERIFY(!line.comm.held);
+
+    bool lineFailed = false;
+    const QByteArray all = before + (laterMs <= endsWithinMs ? later : QByteArray());
+    QCOMPARE(line.session.takeWaiting(SerialSession::kCharsPerPass, '>', &lineFailed), all);
+    QCOMPARE(lineFailed, failed);
+    // Told once; nothing is handed out twice.
+    QCOMPARE(line.session.takeWaiting(SerialSession::kCharsPerPass, '>', &lineFailed), QByteArray());
+    if (!failed)
+        QVERIFY(!lineFailed);
 }
 
 void TestSerialSession::closePortIgnoresFailures() {
