@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <thread>
 
 namespace gf {
@@ -16,6 +17,16 @@ void pauseUntil(const Clock& clock, EventPump& pump, Nanos start, Nanos limit, b
             return;
         // A timer may end early: the loop checks the clock again before it returns.
         pump.pause(limit - elapsed + 1us);
+    }
+}
+
+void EventPump::restLooking(Nanos d, Nanos every, const std::function<bool()>& look) {
+    for (Nanos rested{}; rested < d && !quitting();) {
+        const Nanos slice = std::min(every, d - rested);
+        rest(slice);
+        rested += slice;
+        if (look())
+            return;
     }
 }
 
@@ -51,6 +62,30 @@ void QtEventPump::pause(Nanos d) {
 void QtEventPump::rest(Nanos d) {
     if (!m_quitting && d > Nanos::zero())
         runEventsFor(d, QEventLoop::AllEvents);
+}
+
+void QtEventPump::restLooking(Nanos d, Nanos every, const std::function<bool()>& look) {
+    if (m_quitting || d <= Nanos::zero())
+        return;
+    if (every < 2ms || !QCoreApplication::instance()) {
+        EventPump::restLooking(d, every, look);
+        return;
+    }
+    // One loop for the whole rest, the looks made by a timer in it: cheaper than a loop for each.
+    QEventLoop loop;
+    QTimer end;
+    end.setTimerType(Qt::PreciseTimer);
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer looks;
+    looks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&looks, &QTimer::timeout, &loop, [&] {
+        if (look())
+            loop.quit();
+    });
+    end.start(std::chrono::duration_cast<std::chrono::milliseconds>(d));
+    looks.start(std::chrono::duration_cast<std::chrono::milliseconds>(every));
+    loop.exec(QEventLoop::AllEvents);
 }
 
 void QtEventPump::quit() {

@@ -2,6 +2,8 @@
 
 #include "seams/Clock.h"
 
+#include <functional>
+
 namespace gf {
 
 // How the long-running handlers give the windows a turn.
@@ -17,6 +19,10 @@ public:
     // that reads a line in passes lets the line's input gather this way (with the line's background reads
     // held) while the windows stay responsive. May return early: callers check their clock.
     virtual void rest(Nanos d) = 0;
+    // Rests as rest(d) does, calling `look` about every `every` meanwhile, and returns as soon as it returns
+    // true: a cheap check for something that should end the rest early. This one rests in slices; a pump
+    // that can call back during one rest does better.
+    virtual void restLooking(Nanos d, Nanos every, const std::function<bool()>& look);
     // The program is ending: loops leave as soon as they see it.
     virtual bool quitting() const = 0;
     virtual void quit() = 0;
@@ -32,6 +38,7 @@ public:
     void processEvents() override;
     void pause(Nanos d) override;
     void rest(Nanos d) override;
+    void restLooking(Nanos d, Nanos every, const std::function<bool()>& look) override;
     bool quitting() const override { return m_quitting; }
     void quit() override;
 

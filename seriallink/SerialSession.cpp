@@ -83,17 +83,14 @@ bool SerialSession::sendCommand(const QByteArray& command, const QByteArray& dat
 
 void SerialSession::letInputGather(Nanos d, std::optional<char> end) {
     BackgroundReadsHeld held(m_comm);
-    const Nanos start = m_clock.now();
     const Nanos gather = std::min(d, kUnreadAtMost);
     if (!end) {
         m_pump.rest(gather);
         return;
     }
-    for (;;) {
-        const Nanos left = gather - (m_clock.now() - start);
-        if (left <= Nanos::zero() || m_pump.quitting() || m_gatherFailed)
-            return;
-        m_pump.rest(std::min(left, kEndLookEvery));
+    m_pump.restLooking(gather, kEndLookEvery, [this, end] {
+        if (m_gatherFailed)
+            return true;
         const qsizetype searchFrom = m_gathered.size();
         try {
             // A full pass waiting is the capture's to take, end or not.
@@ -105,11 +102,10 @@ void SerialSession::letInputGather(Nanos d, std::optional<char> end) {
             }
         } catch (const CommError&) {
             m_gatherFailed = true;
-            return;
+            return true;
         }
-        if (m_gathered.size() >= kCharsPerPass || m_gathered.indexOf(*end, searchFrom) >= 0)
-            return;
-    }
+        return m_gathered.size() >= kCharsPerPass || m_gathered.indexOf(*end, searchFrom) >= 0;
+    });
 }
 
 QByteArray SerialSession::takeWaiting(int max, char stopAt, bool* lineFailed) {

@@ -59,7 +59,7 @@ public:
     // While input gathers for a reply whose end is known, how often the line is looked at for that end. A
     // look only moves what waits in the system into the program and searches the new characters: far less
     // than a capture pass, which files the lines and updates the windows.
-    static constexpr Nanos kEndLookEvery = 10ms;
+    static constexpr Nanos kEndLookEvery = 15ms;
     // Of the probe's reply only this much of the end is kept: the marker and the line feeds are looked for as
     // it comes, so a device that floods the line cannot fill the memory.
     static constexpr qsizetype kProbeReplyKept = 4 * 1024;

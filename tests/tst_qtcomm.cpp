@@ -81,6 +81,8 @@ private slots:
     void countsWhatTheSystemHolds();
     void inputGathersWhileTheWindowsRun_data();
     void inputGathersWhileTheWindowsRun();
+    void restEndsAtTheFirstLookThatSaysSo();
+    void replyTakenWholeByTheLooks();
     void oneCharacterPerReadAsLatin1();
     void adapterPulledClosesLine();
     void adapterPulledWhileIdleClosesLine();
@@ -481,6 +483,46 @@ void TestQtComm::inputGathersWhileTheWindowsRun() {
     gatherOrRest();
     sim.reset();
     QCOMPARE(comm.input(), reply);
+}
+
+// A rest that looks for something ends at the look that finds it, not at its time, and the window events
+// run meanwhile.
+void TestQtComm::restEndsAtTheFirstLookThatSaysSo() {
+    QtEventPump pump;
+    bool windowEventRan = false;
+    QTimer::singleShot(0, [&] { windowEventRan = true; });
+    int looks = 0;
+    pump.restLooking(std::chrono::seconds(30), std::chrono::milliseconds(5), [&] { return ++looks == 3; });
+    QCOMPARE(looks, 3);
+    QVERIFY(windowEventRan);
+}
+
+// Looking for the reply's end while input gathers takes the reply into the program whole and in order, once:
+// the next read of the line has nothing more.
+void TestQtComm::replyTakenWholeByTheLooks() {
+    SimProcess sim({"--unpaced"});
+    GF_REQUIRE_SIM(sim);
+    QtCommControl comm(PortMap::fromList({sim.device()}));
+    openOnSim(comm);
+    comm.setInputLen(0);
+    SteadyClock clock;
+    QtEventPump pump;
+    SerialSession session(comm, clock, pump);
+    const QByteArray reply("\r\nKL215\r\n>");
+    for (int i = 0; i < 3; ++i) {
+        comm.output("V");
+        session.letInputGather(SerialSession::kUnreadAtMost, '>');
+        bool failed = true;
+        QByteArray got = session.takeWaiting(SerialSession::kCharsPerPass, '>', &failed);
+        // On a loaded machine the reply may still be on its way when the gathering ends.
+        for (int tries = 0; !got.endsWith('>') && tries < 20; ++tries) {
+            comm.waitForNewInput(std::chrono::milliseconds(100));
+            got += session.takeWaiting(SerialSession::kCharsPerPass, '>', &failed);
+        }
+        QCOMPARE(got, reply);
+        QVERIFY(!failed);
+        QCOMPARE(comm.inBufferCount(), 0);
+    }
 }
 
 void TestQtComm::oneCharacterPerReadAsLatin1() {
