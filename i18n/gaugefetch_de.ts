@@ -1637,6 +1637,10 @@ Die Datei enthält die ersten %n vollständigen Zeilen %3.</numerusform>
         <source>no gaps, no suspect readings</source>
         <translation>keine Lücken, keine verdächtigen Messwerte</translation>
     </message>
+    <message>
+        <source> (besides %1)</source>
+        <translation> (außer %1)</translation>
+    </message>
 </context>
 <context>
     <name>gf::SettingsFile</name>

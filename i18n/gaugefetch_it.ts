@@ -1635,6 +1635,10 @@ Il file contiene le prime %n righe complete %3.</numerusform>
         <source>no gaps, no suspect readings</source>
         <translation>nessuna interruzione, nessuna lettura sospetta</translation>
     </message>
+    <message>
+        <source> (besides %1)</source>
+        <translation> (oltre a %1)</translation>
+    </message>
 </context>
 <context>
     <name>gf::SettingsFile</name>

@@ -335,10 +335,12 @@ QStringList RecordingCheck::lines() const {
                               ? tr("Lines skipped: none of %1", "", static_cast<int>(lineCount)).arg(count(lineCount))
                               : tr("Lines skipped: %1 of %2, the first at line %3", "", static_cast<int>(skipped))
                                     .arg(count(skipped), count(lineCount), count(firstSkipped));
-    if (header > 0 || blank > 0)
-        skippedLine += tr(" (besides %1 and %2)")
-                           .arg(tr("%n header", "lines", static_cast<int>(header)),
-                                tr("%n blank", "lines", static_cast<int>(blank)));
+    const QString headers = tr("%n header", "lines", static_cast<int>(header));
+    const QString blanks = tr("%n blank", "lines", static_cast<int>(blank));
+    if (header > 0 && blank > 0)
+        skippedLine += tr(" (besides %1 and %2)").arg(headers, blanks);
+    else if (header > 0 || blank > 0)
+        skippedLine += tr(" (besides %1)").arg(header > 0 ? headers : blanks);
     out << skippedLine;
     return out;
 }

@@ -352,7 +352,7 @@ void TestParser::check() {
         "  gap from 2026-03-01 02:30 to 2026-03-04 02:30 (3 d)",
         "Suspect readings in Spostamento: 1",
         "  2026-03-01 02:10: 9999.9999 (a value loggers write for no reading)",
-        "Lines skipped: none of 12 (besides 1 header and 0 blank)",
+        "Lines skipped: none of 12 (besides 1 header)",
     };
     QCOMPARE(check.lines(), expected);
 }

@@ -161,8 +161,7 @@ void TestPlotFile::drawsAPicture() {
     const Run run = gaugefetch(f.dir.path(), {"--plot", "data.txt", "--png", "out.png", "--size", "640x400"});
     QVERIFY2(run.code == 0, run.err.constData());
     QCOMPARE(run.err, QByteArray("Spostamento: 3 readings from 2026-12-06 10:00 to 2026-12-06 10:20, usually every "
-                                 "10 min; values 12.5 to 12.7\nLines skipped: none of 4 (besides 1 header and 0 "
-                                 "blank)\n"));
+                                 "10 min; values 12.5 to 12.7\nLines skipped: none of 4 (besides 1 header)\n"));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QImage(f.path("out.png")).size(), QSize(640, 400));
     QVERIFY(!QFileInfo(f.path("out.png")).isSymLink());
