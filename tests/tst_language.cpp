@@ -235,17 +235,21 @@ void TestLanguage::commandLine_data() {
     QTest::addColumn<QString>("helpHas");
     QTest::addColumn<QString>("usageHas");
     QTest::addColumn<QString>("unknownHas");
+    QTest::addColumn<QString>("notAFileHas"); // a folder given to --plot: read before any window exists
     QTest::newRow("LANG=it_IT.UTF-8") << Environment{{"LANG", "it_IT.UTF-8"}}
                                       << "Scarica le registrazioni da un datalogger"
                                       << "--download va con --output FILE oppure con --output-dir DIR (vedere --help)"
-                                      << "Opzione sconosciuta 'bogus'. (vedere --help)";
+                                      << "Opzione sconosciuta 'bogus'. (vedere --help)"
+                                      << "è una cartella, non un file di dati";
     QTest::newRow("LC_ALL=de_DE.UTF-8") << Environment{{"LC_ALL", "de_DE.UTF-8"}} << "Lädt Aufzeichnungen"
                                         << "--download gehört entweder zu --output FILE oder zu --output-dir DIR "
                                            "(siehe --help)"
-                                        << "Unbekannte Option 'bogus'. (siehe --help)";
+                                        << "Unbekannte Option 'bogus'. (siehe --help)"
+                                        << "ist ein Ordner, keine Datendatei";
     QTest::newRow("LC_ALL=C") << Environment{{"LC_ALL", "C"}} << "Downloads recordings from a KL460"
                               << "--download goes with either --output FILE or --output-dir DIR (see --help)"
-                              << "Unknown option 'bogus'. (see --help)";
+                              << "Unknown option 'bogus'. (see --help)"
+                              << "is a folder, not a data file";
 }
 
 void TestLanguage::commandLine() {
@@ -287,6 +291,14 @@ void TestLanguage::commandLine() {
     const Run unknown = runProgram({"--bogus"}, environment);
     QCOMPARE(unknown.code, 2);
     QVERIFY2(unknown.err.contains(unknownHas), qPrintable(unknown.err));
+
+    QFETCH(QString, notAFileHas);
+    QTemporaryDir folder;
+    for (const QStringList& how : {QStringList{"--check"}, QStringList{"--png", folder.filePath("out.png")}}) {
+        const Run notAFile = runProgram(QStringList{"--plot", folder.path()} + how, environment);
+        QCOMPARE(notAFile.code, 5);
+        QVERIFY2(notAFile.err.contains(notAFileHas), qPrintable(notAFile.err));
+    }
 }
 
 // The texts that count, in-process: the form for one and the form for more, in each language and as the source

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -171,6 +173,15 @@ PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error
 
 PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, const std::function<Prompts&()>& prompts) {
     const auto say = [log](const QString& text) { std::fprintf(log, "gaugefetch: %s\n", qPrintable(text)); };
+    // Before the application exists the texts are in the original words: the program ending with one makes an
+    // application for it alone.
+    const auto sayTranslated = [&](const std::function<QString()>& text) {
+        std::optional<QCoreApplication> app;
+        if (!QCoreApplication::instance())
+            app.emplace(argc, argv);
+        installTranslations();
+        say(text());
+    };
     QString error;
     if (job.file.isEmpty())
         return showPlot(argc, argv, job, log, prompts);
@@ -180,7 +191,13 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, cons
             // Started from a menu or a file manager: nobody reads standard error.
             return showPlot(argc, argv, job, log, prompts);
         }
-        say(error);
+        // Asked again for the reason in the user's words; a file that has become readable meanwhile keeps the
+        // first one.
+        sayTranslated([&] {
+            RecordingParser again;
+            QString reason;
+            return readRecording(job.file, again, &reason) ? error : reason;
+        });
         return PlotOutcome::NotReadable;
     }
     const QString title = QFileInfo(job.file).fileName();
@@ -192,9 +209,11 @@ PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, cons
     }
     if (!job.png.isEmpty()) {
         if (isSameFile(job.file, job.png)) {
-            say(Texts::tr("--png %1 is the data file itself: the picture would replace the recording. Choose another "
-                          "name for the picture.")
-                    .arg(job.png));
+            sayTranslated([&] {
+                return Texts::tr("--png %1 is the data file itself: the picture would replace the recording. Choose "
+                                 "another name for the picture.")
+                    .arg(job.png);
+            });
             return PlotOutcome::SameFile;
         }
         // A picture needs no display: drawn off-screen unless a platform was chosen.
