@@ -3,8 +3,10 @@
 #include "seriallink/QtCommControl.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace gf;
 using namespace gf::test;
@@ -32,6 +34,18 @@ struct Line {
     }
 };
 
+// Processor time a process has used so far, in seconds.
+double processorSeconds(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the command's name in parentheses: the state is the first field, user and system time the 12th
+    // and 13th, in clock ticks.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 } // namespace
 
 class TestSim : public QObject {
@@ -44,6 +58,7 @@ private slots:
     void pacing();
     void logsWhatItReceives();
     void stallAndHangUp();
+    void waitsForRoomWithoutSpinning();
 };
 
 void TestSim::dialogue_data() {
@@ -176,6 +191,34 @@ void TestSim::stallAndHangUp() {
         QCOMPARE(got.count("\r\n"), 3);
         QVERIFY(sim.waitForExit(2000));
     }
+}
+
+// A program that stops reading in the middle of a recording (ended, or killed) leaves the simulator waiting
+// for room on the full line, not spinning on it: a test run or a demo must not lose a core to it.
+void TestSim::waitsForRoomWithoutSpinning() {
+    // Paced, but fast enough to fill the line within a moment.
+    SimProcess sim({"--baud", "2000000", "--chunk", "1024"});
+    GF_REQUIRE_SIM(sim);
+    Line line(sim.device());
+    line.exchange("D");
+    line.comm.output("9,");
+    // Nothing is read from now on.
+    QThread::msleep(2000);
+    const double before = processorSeconds(sim.pid());
+    QVERIFY(before >= 0);
+    QThread::msleep(1000);
+    const double used = processorSeconds(sim.pid()) - before;
+    QVERIFY2(used < 0.3, qPrintable(QStringLiteral("%1 s of processor time in 1 s").arg(used)));
+    // The recording goes on where it stopped once the program reads again.
+    QByteArray got;
+    QElapsedTimer timer;
+    timer.start();
+    while (!got.contains('>') && timer.elapsed() < 20000) {
+        got += line.comm.input();
+        line.comm.waitForNewInput(std::chrono::milliseconds(20));
+    }
+    QCOMPARE(got.size(), recordingFile(9).size() + 1);
+    QCOMPARE(got, recordingFile(9) + '>');
 }
 
 QTEST_MAIN(TestSim)

@@ -225,6 +225,9 @@ int main(int argc, char** argv) {
     std::size_t sentOfFront = 0;
     auto nextSend = Clock::now();
     bool hungUp = false;
+    // The program stopped reading and the line is full: nothing is sent until it can take more, and the wait
+    // for that blocks, however late the next character is.
+    bool writeBlocked = false;
     if (cfg.sendingAtStart >= 0) {
         Segment seg;
         seg.text = model.recordingText(cfg.sendingAtStart);
@@ -234,15 +237,17 @@ int main(int argc, char** argv) {
     while (!g_stop && !hungUp) {
         const auto now = Clock::now();
         int timeoutMs = 200;
-        if (!queue.empty() && !cfg.unpaced) {
+        if (!queue.empty() && !cfg.unpaced && !writeBlocked) {
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextSend - now).count();
             timeoutMs = static_cast<int>(std::max<long long>(0, std::min<long long>(wait, 200)));
         }
         pollfd p{master, POLLIN, 0};
-        if (!queue.empty() && (cfg.unpaced || timeoutMs == 0))
+        if (!queue.empty() && (cfg.unpaced || timeoutMs == 0 || writeBlocked))
             p.events |= POLLOUT;
         if (poll(&p, 1, timeoutMs) < 0 && errno != EINTR)
             die(std::string("poll: ") + std::strerror(errno));
+        if (p.revents & POLLOUT)
+            writeBlocked = false;
 
         if (p.revents & POLLIN) {
             char buf[256];
@@ -279,15 +284,19 @@ int main(int argc, char** argv) {
             }
         }
 
-        while (!queue.empty() && (cfg.unpaced || Clock::now() >= nextSend)) {
+        while (!queue.empty() && !writeBlocked && (cfg.unpaced || Clock::now() >= nextSend)) {
             Segment& seg = queue.front();
             std::size_t want = seg.text.size() - sentOfFront;
             if (!cfg.unpaced)
                 want = std::min(want, seg.chunk ? seg.chunk : cfg.chunk);
             const ssize_t n = want ? write(master, seg.text.data() + sentOfFront, want) : 0;
             if (n < 0) {
-                if (errno == EAGAIN || errno == EINTR)
-                    break; // the program is not reading: wait until it does
+                if (errno == EAGAIN) {
+                    writeBlocked = true; // the program is not reading: wait until it does
+                    break;
+                }
+                if (errno == EINTR)
+                    break;
                 die(std::string("write: ") + std::strerror(errno));
             }
             sentOfFront += static_cast<std::size_t>(n);

@@ -17,6 +17,7 @@ public:
     bool started() const { return !m_device.isEmpty(); }
     QString device() const { return m_device; }
     QString error() const { return m_error; }
+    qint64 pid() const { return m_process.processId(); }
     void stop();
     bool waitForExit(int ms);
 
