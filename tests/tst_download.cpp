@@ -439,33 +439,51 @@ void TestDownload::captureWakesAFewTimesASecond() {
 
 void TestDownload::promptEndsTheCaptureAsItArrives_data() {
     QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("lineGoesAfterPrompt"); // the cable pulled as soon as the prompt is in
     // Lengths that put the prompt at different points of a capture pass.
     for (const int lines : {120, 121, 123, 126})
-        QTest::addRow("%d lines", lines) << lines;
+        QTest::addRow("%d lines", lines) << lines << false;
+    // The recording is whole all the same.
+    for (const int lines : {120, 123})
+        QTest::addRow("%d lines, the line gone after the prompt", lines) << lines << true;
 }
 
 // A recording at line speed ends within a look of its prompt's arrival, not at the next capture pass: the
 // file is complete and the window says so then, while the bulk of the recording still gathers between passes.
 void TestDownload::promptEndsTheCaptureAsItArrives() {
     QFETCH(int, lines);
+    QFETCH(bool, lineGoesAfterPrompt);
     std::string text;
     for (const std::string& l : kl460::LoggerModel::sampleLines(lines, 6))
         text += l + "\r\n";
     const QByteArray recording = QByteArray::fromStdString(text + ">");
     constexpr Nanos kCharTime = std::chrono::microseconds(1042);
     Connected rig(recording, kCharTime);
+    rig.comm->lossKeepsWhatArrived = true;
+    bool lossArmed = false;
+    rig.pump.onRest = [&](Nanos) {
+        // Once the number is sent, the line is set to go a moment after the prompt arrives.
+        if (!lineGoesAfterPrompt || lossArmed || rig.comm->sent.isEmpty() || !rig.comm->sent.last().bytes.endsWith(','))
+            return;
+        lossArmed = true;
+        const Nanos promptAt = rig.comm->sent.last().at + FakeComm::Device().latency + kCharTime * recording.size();
+        rig.comm->loseLineAfter(promptAt + 1us - rig.clock.now());
+    };
     std::optional<Nanos> endedAt;
     QObject::connect(&rig.window->recording(), &Recording::ended, rig.window, [&] { endedAt = rig.clock.now(); });
     rig.download(QStringLiteral("4"));
 
     QCOMPARE(readFile(rig.dataPath()), QByteArray::fromStdString(text));
     QVERIFY(!rig.window->findChild<QLabel*>(QStringLiteral("lblEndState"))->text().isEmpty());
+    // Nothing went wrong that the user should be told of.
+    QVERIFY2(rig.prompts.messages.isEmpty(), qPrintable(rig.prompts.messages.value(0).text));
     QVERIFY(endedAt);
     // The number's comma went last; the logger's reply, character by character, ends with the prompt.
     const Nanos promptAt = rig.comm->sent.last().at + FakeComm::Device().latency + kCharTime * recording.size();
     const Nanos late = *endedAt - promptAt;
     QVERIFY2(late >= 0ns && late <= SerialSession::kEndLookEvery,
              qPrintable(QStringLiteral("%1 ms after the prompt").arg(late.count() / 1e6)));
+    QCOMPARE(lossArmed, lineGoesAfterPrompt);
 }
 
 // The keyboard alone: Enter in the number box downloads, Tab goes number, Download, Plot, and Enter on a
