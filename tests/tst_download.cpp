@@ -140,6 +140,8 @@ private slots:
     void collectSeveral();
     void collectedRowOpensItsPlot();
     void screenReaderFollowsTheBoxAsAList();
+    void screenReaderHearsTheRowTheUserIsOn_data();
+    void screenReaderHearsTheRowTheUserIsOn();
 };
 
 void TestDownload::fileNumber_data() {
@@ -1362,6 +1364,64 @@ void TestDownload::screenReaderFollowsTheBoxAsAList() {
     shown.recording.start(2);
     QCOMPARE(QAccessible::accessibleInterface(held), nullptr);
     QCOMPARE(box->childCount(), 1);
+}
+
+namespace {
+
+// What a screen reader was told of the data box: each event's kind and the name of the item it is about.
+QList<std::pair<QAccessible::Event, QString>> heardOfTheBox;
+
+void listenToTheBox(QAccessibleEvent* event) {
+    if (!qobject_cast<DataBox*>(event->object()))
+        return;
+    const QAccessibleInterface* about = event->accessibleInterface();
+    heardOfTheBox.append({event->type(), about ? about->text(QAccessible::Name) : QString()});
+}
+
+} // namespace
+
+void TestDownload::screenReaderHearsTheRowTheUserIsOn_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("event");
+    QTest::newRow("moved to a line") << "current" << 2 << int(QAccessible::Focus);
+    QTest::newRow("the first row") << "current" << 0 << int(QAccessible::Focus);
+    QTest::newRow("a line selected") << "select" << 5 << int(QAccessible::SelectionAdd);
+    QTest::newRow("a line let go") << "deselect" << 3 << int(QAccessible::SelectionRemove);
+}
+
+// The box is a list to a screen reader, whose items are its rows: moving to a line, or selecting one, is told
+// of that line's item, not of the item a table's cell numbering would give.
+void TestDownload::screenReaderHearsTheRowTheUserIsOn() {
+    QFETCH(QString, change);
+    QFETCH(int, row);
+    QFETCH(int, event);
+    ShownBox shown;
+    shown.recording.start(1);
+    shown.arrive(30);
+    // Only while a screen reader listens are these told at all: tests/with-screen-reader-bus.sh runs this
+    // test where one could. The bridge comes up once the application runs its events.
+    if (qEnvironmentVariableIsSet("GAUGEFETCH_SCREEN_READER_BUS"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
+    else if (!QAccessible::isActive())
+        QSKIP("no accessibility bus: run by the screen-reader test");
+    const QModelIndex index = shown.box.model()->index(row, 0);
+    QItemSelectionModel* selection = shown.box.selectionModel();
+    if (change == QLatin1String("deselect"))
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    heardOfTheBox.clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(listenToTheBox);
+    if (change == QLatin1String("current"))
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    else if (change == QLatin1String("select"))
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    else
+        selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    QAccessible::installUpdateHandler(before);
+
+    QCOMPARE(heardOfTheBox.size(), 1);
+    QCOMPARE(int(heardOfTheBox[0].first), event);
+    QCOMPARE(heardOfTheBox[0].second, shown.box.rowText(row));
 }
 
 QTEST_MAIN(TestDownload)
