@@ -338,7 +338,14 @@ QByteArray QtCommControl::input() {
         try {
             if (m_inputLen <= 0 || m_port.bytesAvailable() < m_inputLen)
                 pullPending();
-            return m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll();
+            QByteArray got = m_inputLen > 0 ? m_port.read(m_inputLen) : m_port.readAll();
+            // A read that empties QSerialPort's buffer turns its read notifier back on: held, it stays off,
+            // and is turned on when the hold ends.
+            if (m_heldNotifier && m_heldNotifier->isEnabled()) {
+                m_heldNotifierWasOn = true;
+                m_heldNotifier->setEnabled(false);
+            }
+            return got;
         } catch (const CommError&) {
             // lost just now: what it received is read below
         }

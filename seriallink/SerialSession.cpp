@@ -91,20 +91,22 @@ void SerialSession::letInputGather(Nanos d, std::optional<char> end) {
     m_pump.restLooking(gather, kEndLookEvery, [this, end] {
         if (m_gatherFailed)
             return true;
-        const qsizetype searchFrom = m_gathered.size();
+        bool ended = false;
         try {
-            // A full pass waiting is the capture's to take, end or not.
-            while (m_gathered.size() < kCharsPerPass) {
+            // A full pass waiting is the capture's to take, end or not. Nothing is read past the end: what
+            // follows it, a line that goes just after it included, is no part of this reply.
+            while (!ended && m_gathered.size() < kCharsPerPass) {
                 const QByteArray got = m_comm.input();
                 if (got.isEmpty())
                     break;
                 m_gathered += got;
+                ended = got.contains(*end);
             }
         } catch (const CommError&) {
             m_gatherFailed = true;
             return true;
         }
-        return m_gathered.size() >= kCharsPerPass || m_gathered.indexOf(*end, searchFrom) >= 0;
+        return ended || m_gathered.size() >= kCharsPerPass;
     });
 }
 

@@ -140,6 +140,8 @@ private slots:
     void collectSeveral();
     void collectedRowOpensItsPlot();
     void screenReaderFollowsTheBoxAsAList();
+    void screenReaderHearsTheRowTheUserIsOn_data();
+    void screenReaderHearsTheRowTheUserIsOn();
 };
 
 void TestDownload::fileNumber_data() {
@@ -439,33 +441,51 @@ void TestDownload::captureWakesAFewTimesASecond() {
 
 void TestDownload::promptEndsTheCaptureAsItArrives_data() {
     QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("lineGoesAfterPrompt"); // the cable pulled as soon as the prompt is in
     // Lengths that put the prompt at different points of a capture pass.
     for (const int lines : {120, 121, 123, 126})
-        QTest::addRow("%d lines", lines) << lines;
+        QTest::addRow("%d lines", lines) << lines << false;
+    // The recording is whole all the same.
+    for (const int lines : {120, 123})
+        QTest::addRow("%d lines, the line gone after the prompt", lines) << lines << true;
 }
 
 // A recording at line speed ends within a look of its prompt's arrival, not at the next capture pass: the
 // file is complete and the window says so then, while the bulk of the recording still gathers between passes.
 void TestDownload::promptEndsTheCaptureAsItArrives() {
     QFETCH(int, lines);
+    QFETCH(bool, lineGoesAfterPrompt);
     std::string text;
     for (const std::string& l : kl460::LoggerModel::sampleLines(lines, 6))
         text += l + "\r\n";
     const QByteArray recording = QByteArray::fromStdString(text + ">");
     constexpr Nanos kCharTime = std::chrono::microseconds(1042);
     Connected rig(recording, kCharTime);
+    rig.comm->lossKeepsWhatArrived = true;
+    bool lossArmed = false;
+    rig.pump.onRest = [&](Nanos) {
+        // Once the number is sent, the line is set to go a moment after the prompt arrives.
+        if (!lineGoesAfterPrompt || lossArmed || rig.comm->sent.isEmpty() || !rig.comm->sent.last().bytes.endsWith(','))
+            return;
+        lossArmed = true;
+        const Nanos promptAt = rig.comm->sent.last().at + FakeComm::Device().latency + kCharTime * recording.size();
+        rig.comm->loseLineAfter(promptAt + 1us - rig.clock.now());
+    };
     std::optional<Nanos> endedAt;
     QObject::connect(&rig.window->recording(), &Recording::ended, rig.window, [&] { endedAt = rig.clock.now(); });
     rig.download(QStringLiteral("4"));
 
     QCOMPARE(readFile(rig.dataPath()), QByteArray::fromStdString(text));
     QVERIFY(!rig.window->findChild<QLabel*>(QStringLiteral("lblEndState"))->text().isEmpty());
+    // Nothing went wrong that the user should be told of.
+    QVERIFY2(rig.prompts.messages.isEmpty(), qPrintable(rig.prompts.messages.value(0).text));
     QVERIFY(endedAt);
     // The number's comma went last; the logger's reply, character by character, ends with the prompt.
     const Nanos promptAt = rig.comm->sent.last().at + FakeComm::Device().latency + kCharTime * recording.size();
     const Nanos late = *endedAt - promptAt;
     QVERIFY2(late >= 0ns && late <= SerialSession::kEndLookEvery,
              qPrintable(QStringLiteral("%1 ms after the prompt").arg(late.count() / 1e6)));
+    QCOMPARE(lossArmed, lineGoesAfterPrompt);
 }
 
 // The keyboard alone: Enter in the number box downloads, Tab goes number, Download, Plot, and Enter on a
@@ -1344,6 +1364,64 @@ void TestDownload::screenReaderFollowsTheBoxAsAList() {
     shown.recording.start(2);
     QCOMPARE(QAccessible::accessibleInterface(held), nullptr);
     QCOMPARE(box->childCount(), 1);
+}
+
+namespace {
+
+// What a screen reader was told of the data box: each event's kind and the name of the item it is about.
+QList<std::pair<QAccessible::Event, QString>> heardOfTheBox;
+
+void listenToTheBox(QAccessibleEvent* event) {
+    if (!qobject_cast<DataBox*>(event->object()))
+        return;
+    const QAccessibleInterface* about = event->accessibleInterface();
+    heardOfTheBox.append({event->type(), about ? about->text(QAccessible::Name) : QString()});
+}
+
+} // namespace
+
+void TestDownload::screenReaderHearsTheRowTheUserIsOn_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("event");
+    QTest::newRow("moved to a line") << "current" << 2 << int(QAccessible::Focus);
+    QTest::newRow("the first row") << "current" << 0 << int(QAccessible::Focus);
+    QTest::newRow("a line selected") << "select" << 5 << int(QAccessible::SelectionAdd);
+    QTest::newRow("a line let go") << "deselect" << 3 << int(QAccessible::SelectionRemove);
+}
+
+// The box is a list to a screen reader, whose items are its rows: moving to a line, or selecting one, is told
+// of that line's item, not of the item a table's cell numbering would give.
+void TestDownload::screenReaderHearsTheRowTheUserIsOn() {
+    QFETCH(QString, change);
+    QFETCH(int, row);
+    QFETCH(int, event);
+    ShownBox shown;
+    shown.recording.start(1);
+    shown.arrive(30);
+    // Only while a screen reader listens are these told at all: tests/with-screen-reader-bus.sh runs this
+    // test where one could. The bridge comes up once the application runs its events.
+    if (qEnvironmentVariableIsSet("GAUGEFETCH_SCREEN_READER_BUS"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
+    else if (!QAccessible::isActive())
+        QSKIP("no accessibility bus: run by the screen-reader test");
+    const QModelIndex index = shown.box.model()->index(row, 0);
+    QItemSelectionModel* selection = shown.box.selectionModel();
+    if (change == QLatin1String("deselect"))
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    heardOfTheBox.clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(listenToTheBox);
+    if (change == QLatin1String("current"))
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    else if (change == QLatin1String("select"))
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    else
+        selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    QAccessible::installUpdateHandler(before);
+
+    QCOMPARE(heardOfTheBox.size(), 1);
+    QCOMPARE(int(heardOfTheBox[0].first), event);
+    QCOMPARE(heardOfTheBox[0].second, shown.box.rowText(row));
 }
 
 QTEST_MAIN(TestDownload)

@@ -437,8 +437,11 @@ void TestQtComm::lockFileContents() {
 
 void TestQtComm::inputGathersWhileTheWindowsRun_data() {
     QTest::addColumn<bool>("gathering");
-    QTest::newRow("a capture letting input gather") << true;
-    QTest::newRow("events run as anywhere else") << false;
+    QTest::addColumn<QByteArray>("lookingFor"); // the end looked for while gathering; none when empty
+    QTest::newRow("a capture letting input gather") << true << QByteArray();
+    // The looks read the line between rests; the reply comes after the first looks found the line empty.
+    QTest::newRow("a capture looking for an end that does not come") << true << QByteArray("#");
+    QTest::newRow("events run as anywhere else") << false << QByteArray();
 }
 
 // While a capture lets input gather, the window events run but the line is not read behind its back: the
@@ -446,6 +449,7 @@ void TestQtComm::inputGathersWhileTheWindowsRun_data() {
 // the line is read in the background again.
 void TestQtComm::inputGathersWhileTheWindowsRun() {
     QFETCH(bool, gathering);
+    QFETCH(QByteArray, lookingFor);
     auto sim = std::make_unique<SimProcess>(QStringList{"--unpaced"});
     GF_REQUIRE_SIM(*sim);
     QtCommControl comm(PortMap::fromList({sim->device()}));
@@ -460,17 +464,28 @@ void TestQtComm::inputGathersWhileTheWindowsRun() {
     bool windowEventRan = false;
     QTimer::singleShot(50, [&] { windowEventRan = true; });
     const auto gatherOrRest = [&] {
-        if (gathering)
+        if (gathering && !lookingFor.isEmpty())
+            session.letInputGather(SerialSession::kUnreadAtMost, lookingFor.front());
+        else if (gathering)
             session.letInputGather(SerialSession::kUnreadAtMost);
         else
             pump.rest(SerialSession::kUnreadAtMost);
     };
-    comm.output("V");
+    // What the looks took is the session's to hand out.
+    const auto taken = [&] {
+        bool failed = false;
+        return lookingFor.isEmpty() ? comm.input() : session.takeWaiting(SerialSession::kCharsPerPass, '>', &failed);
+    };
+    if (lookingFor.isEmpty())
+        comm.output("V");
+    else
+        QTimer::singleShot(40, [&] { comm.output("V"); });
     gatherOrRest();
     QVERIFY(windowEventRan);
     QCOMPARE(reads.count == 0, gathering);
-    QCOMPARE(comm.inBufferCount(), reply.size());
-    QCOMPARE(comm.input(), reply);
+    if (lookingFor.isEmpty())
+        QCOMPARE(comm.inBufferCount(), reply.size());
+    QCOMPARE(taken(), reply);
 
     reads.count = 0;
     comm.output("V");
@@ -482,7 +497,7 @@ void TestQtComm::inputGathersWhileTheWindowsRun() {
     comm.output("V");
     gatherOrRest();
     sim.reset();
-    QCOMPARE(comm.input(), reply);
+    QCOMPARE(taken(), reply);
 }
 
 // A rest that looks for something ends at the look that finds it, not at its time, and the window events

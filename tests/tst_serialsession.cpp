@@ -308,6 +308,9 @@ void TestSerialSession::gatheringEndsAtTheReplysEnd_data() {
                                             << 20 << -1 << 20 + look << 20 << false;
     QTest::newRow("the line lost while gathering")
         << true << QByteArray("12.3\r\n") << QByteArray("4.5") << 15 << 40 << 40 + look << 40 << true;
+    // The reply is whole: the line going right after it is no failure of this reply.
+    QTest::newRow("the line lost just after the end")
+        << true << QByteArray("12.3\r\n") << QByteArray("4.5\r\n>") << 33 << 35 << 33 + look << 33 << false;
 }
 
 void TestSerialSession::gatheringEndsAtTheReplysEnd() {
@@ -321,6 +324,7 @@ void TestSerialSession::gatheringEndsAtTheReplysEnd() {
     QFETCH(bool, failed);
     Line line;
     line.comm.setInputLen(0);
+    line.comm.lossKeepsWhatArrived = true;
     line.comm.deliver(before);
     line.comm.deliver(later, std::chrono::milliseconds(laterMs));
     if (lostMs >= 0)
@@ -342,7 +346,7 @@ void TestSerialSession::gatheringEndsAtTheReplysEnd() {
     QCOMPARE(lineFailed, failed);
     // Told once; nothing is handed out twice.
     QCOMPARE(line.session.takeWaiting(SerialSession::kCharsPerPass, '>', &lineFailed), QByteArray());
-    if (!failed)
+    if (lostMs < 0)
         QVERIFY(!lineFailed);
 }
 

@@ -247,6 +247,35 @@ void DataBox::showNewLines() {
     }
 }
 
+namespace {
+
+// Tells a screen reader of `what` about the item of `index`'s row, if any.
+void tellOfRow(DataBox* box, QAccessible::Event what, const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    QAccessibleEvent said(box, what);
+    said.setChild(index.row());
+    QAccessible::updateAccessibility(&said);
+}
+
+} // namespace
+
+// The table view would number the item as a table's cell, its hidden headers counted: to a screen reader the
+// box is a list, whose items are its rows.
+void DataBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (QAccessible::isActive())
+        tellOfRow(this, QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void DataBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (QAccessible::isActive()) {
+        tellOfRow(this, QAccessible::SelectionAdd, selected.indexes().value(0));
+        tellOfRow(this, QAccessible::SelectionRemove, deselected.indexes().value(0));
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
 DataBox::~DataBox() {
     forgetAccessibleRows();
 }

@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include <utility>
+
 namespace gf::test {
 
 FakeComm::Device modelLogger(std::shared_ptr<kl460::LoggerModel> model, std::function<QByteArray()> recording) {
@@ -45,6 +47,11 @@ void FakeComm::maybeFail(Op op) {
 
 void FakeComm::requireOpen() {
     if (m_lostAt && m_clock.now() >= *m_lostAt) {
+        if (lossKeepsWhatArrived) {
+            m_keptFromLostLine = std::exchange(m_buffer, {});
+            for (; !m_pending.empty() && m_pending.front().at <= *m_lostAt; m_pending.pop_front())
+                m_keptFromLostLine += m_pending.front().bytes;
+        }
         m_open = false;
         m_lostAt.reset();
         throw CommError(CommFault::LineLost, QStringLiteral("line lost"));
@@ -93,6 +100,7 @@ void FakeComm::setPortOpen(bool open) {
         m_open = false;
         m_pending.clear();
         m_buffer.clear();
+        m_keptFromLostLine.clear();
         return;
     }
     if (m_open)
@@ -136,7 +144,13 @@ void FakeComm::output(const QByteArray& data) {
 
 QByteArray FakeComm::input() {
     maybeFail(Op::Input);
-    requireOpen();
+    try {
+        requireOpen();
+    } catch (const CommError&) {
+        if (m_keptFromLostLine.isEmpty())
+            throw;
+        return takeInput(m_keptFromLostLine, inputLen);
+    }
     collect();
     return takeInput(m_buffer, inputLen);
 }

@@ -103,6 +103,8 @@ public:
     void failOn(Op op, CommFault fault, int skip = 0) { m_failures[op] = {fault, skip}; }
     // From `after` on, the line is gone: reads fail and the port closes.
     void loseLineAfter(Nanos after) { m_lostAt = m_clock.now() + after; }
+    // A lost line hands out what arrived before it went, then reads fail: as the system's controls do.
+    bool lossKeepsWhatArrived = false;
 
     void setCommPort(qint16 port) override;
     qint16 commPort() const override { return m_port; }
@@ -162,6 +164,8 @@ private:
     qint16 m_port = 1;
     bool m_open = false;
     std::optional<Nanos> m_lostAt;
+    // What a lost line had received, still to be read (lossKeepsWhatArrived).
+    QByteArray m_keptFromLostLine;
 };
 
 // A logger played by the shared model, as the simulator plays it. Where a test needs bytes the model never
