@@ -48,12 +48,14 @@ void SerialSession::waitHundredths(Hundredths n) {
 }
 
 void SerialSession::flushInput() {
+    // What the program holds goes too when the line is closed: a reply left from before must not answer the
+    // next question on a line opened again.
+    m_received.clear();
     m_gathered.clear();
     m_gatherFailed = false;
     try {
         m_comm.input();
         m_comm.clearInBuffer();
-        m_received.clear();
     } catch (const CommError&) {
         // The line is closed or gone: nothing to discard.
     }

@@ -278,6 +278,16 @@ void TestSerialSession::flushInput() {
     Line closed(false);
     closed.session.flushInput();
     QVERIFY(!closed.comm.portOpen());
+
+    // What followed a reply does not outlive a line closed meanwhile: opened again, the next reply is new.
+    line.comm.setInputLen(0); // the reply and what follows it in one read
+    line.comm.deliver("KL215>stale");
+    QCOMPARE(line.session.readUntil('>').text, QByteArray("KL215"));
+    line.session.closePort();
+    line.session.flushInput();
+    line.comm.setPortOpen(true);
+    line.comm.deliver(">");
+    QCOMPARE(line.session.readUntil('>').text, QByteArray());
 }
 
 // Input gathers between capture passes; the reply's end, once there, ends the gathering within a look, and
