@@ -1383,11 +1383,14 @@ void listenToTheBox(QAccessibleEvent* event) {
 void TestDownload::screenReaderHearsTheRowTheUserIsOn_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("event");
-    QTest::newRow("moved to a line") << "current" << 2 << int(QAccessible::Focus);
-    QTest::newRow("the first row") << "current" << 0 << int(QAccessible::Focus);
-    QTest::newRow("a line selected") << "select" << 5 << int(QAccessible::SelectionAdd);
-    QTest::newRow("a line let go") << "deselect" << 3 << int(QAccessible::SelectionRemove);
+    QTest::addColumn<int>("event"); // -1: nothing is told
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("moved to a line") << "current" << 2 << int(QAccessible::Focus) << true;
+    QTest::newRow("the first row") << "current" << 0 << int(QAccessible::Focus) << true;
+    // The focus is elsewhere: a reader following it must not be taken to the box.
+    QTest::newRow("moved to a line, the focus elsewhere") << "current" << 2 << -1 << false;
+    QTest::newRow("a line selected") << "select" << 5 << int(QAccessible::SelectionAdd) << true;
+    QTest::newRow("a line let go") << "deselect" << 3 << int(QAccessible::SelectionRemove) << true;
 }
 
 // The box is a list to a screen reader, whose items are its rows: moving to a line, or selecting one, is told
@@ -1396,9 +1399,17 @@ void TestDownload::screenReaderHearsTheRowTheUserIsOn() {
     QFETCH(QString, change);
     QFETCH(int, row);
     QFETCH(int, event);
+    QFETCH(bool, focused);
     ShownBox shown;
     shown.recording.start(1);
     shown.arrive(30);
+    if (focused) {
+        QApplication::setActiveWindow(&shown.box);
+        shown.box.setFocus();
+        QTRY_VERIFY(shown.box.hasFocus());
+    } else {
+        shown.box.clearFocus();
+    }
     // Only while a screen reader listens are these told at all: tests/with-screen-reader-bus.sh runs this
     // test where one could. The bridge comes up once the application runs its events.
     if (qEnvironmentVariableIsSet("GAUGEFETCH_SCREEN_READER_BUS"))
@@ -1409,6 +1420,9 @@ void TestDownload::screenReaderHearsTheRowTheUserIsOn() {
     QItemSelectionModel* selection = shown.box.selectionModel();
     if (change == QLatin1String("deselect"))
         selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // Taking the focus made the first row current: the move starts from another one.
+    if (change == QLatin1String("current"))
+        selection->setCurrentIndex(shown.box.model()->index(row + 1, 0), QItemSelectionModel::NoUpdate);
     heardOfTheBox.clear();
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(listenToTheBox);
     if (change == QLatin1String("current"))
@@ -1419,6 +1433,10 @@ void TestDownload::screenReaderHearsTheRowTheUserIsOn() {
         selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     QAccessible::installUpdateHandler(before);
 
+    if (event < 0) {
+        QCOMPARE(heardOfTheBox.size(), 0);
+        return;
+    }
     QCOMPARE(heardOfTheBox.size(), 1);
     QCOMPARE(int(heardOfTheBox[0].first), event);
     QCOMPARE(heardOfTheBox[0].second, shown.box.rowText(row));

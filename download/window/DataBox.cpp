@@ -263,7 +263,8 @@ void tellOfRow(DataBox* box, QAccessible::Event what, const QModelIndex& index) 
 // The table view would number the item as a table's cell, its hidden headers counted: to a screen reader the
 // box is a list, whose items are its rows.
 void DataBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (QAccessible::isActive())
+    // Only with the focus: a reader following it is not taken away from where the user is.
+    if (QAccessible::isActive() && hasFocus())
         tellOfRow(this, QAccessible::Focus, current);
     QAbstractItemView::currentChanged(current, previous);
 }
