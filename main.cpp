@@ -22,18 +22,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace {
 
-// Prints `text` (a line end added when it has none) in the user's language and returns `code`: translations
-// need an application object, made here for the message alone when the program ends with it.
+// Prints `text` (a line end added when it has none) in the user's language and returns `code`.
 int endWith(int& argc, char** argv, FILE* to, const std::function<QString()>& text, int code) {
-    std::optional<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app.emplace(argc, argv);
-    gf::installTranslations();
-    QString said = text();
+    QString said = gf::inUserLanguages(argc, argv, text);
     if (!said.endsWith(QLatin1Char('\n')))
         said += QLatin1Char('\n');
     std::fputs(said.toLocal8Bit().constData(), to);

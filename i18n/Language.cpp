@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <optional>
 
 namespace gf {
 
@@ -117,6 +118,14 @@ bool installTranslations(const QLocale& locale) {
     choice.sourceTexts = locale.language() == QLocale::C;
     choice.languages << locale;
     return install(choice);
+}
+
+QString inUserLanguages(int& argc, char** argv, const std::function<QString()>& text) {
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+    installTranslations();
+    return text();
 }
 
 } // namespace gf

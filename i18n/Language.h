@@ -29,4 +29,8 @@ bool installTranslations();
 // The same for `locale` alone; the C locale removes every translation installed before.
 bool installTranslations(const QLocale& locale);
 
+// `text` in the user's languages also where the program has no application object yet (translations need
+// one): one is made for the text alone then, for a program that ends with a message.
+QString inUserLanguages(int& argc, char** argv, const std::function<QString()>& text);
+
 } // namespace gf

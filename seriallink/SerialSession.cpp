@@ -91,8 +91,6 @@ void SerialSession::letInputGather(Nanos d, std::optional<char> end) {
         return;
     }
     m_pump.restLooking(gather, kEndLookEvery, [this, end] {
-        if (m_gatherFailed)
-            return true;
         bool ended = false;
         try {
             // A full pass waiting is the capture's to take, end or not. Nothing is read past the end: what

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -173,15 +172,8 @@ PlotWindow* openPlotWindow(const QString& path, Prompts* prompts, QString* error
 
 PlotOutcome plotFile(int& argc, char** argv, const PlotJob& job, FILE* log, const std::function<Prompts&()>& prompts) {
     const auto say = [log](const QString& text) { std::fprintf(log, "gaugefetch: %s\n", qPrintable(text)); };
-    // Before the application exists the texts are in the original words: the program ending with one makes an
-    // application for it alone.
-    const auto sayTranslated = [&](const std::function<QString()>& text) {
-        std::optional<QCoreApplication> app;
-        if (!QCoreApplication::instance())
-            app.emplace(argc, argv);
-        installTranslations();
-        say(text());
-    };
+    // Before the application exists the texts would be in the original words.
+    const auto sayTranslated = [&](const std::function<QString()>& text) { say(inUserLanguages(argc, argv, text)); };
     QString error;
     if (job.file.isEmpty())
         return showPlot(argc, argv, job, log, prompts);
